@@ -37,7 +37,11 @@ void LdShowHelp(int context)
     // The user learns which driver's help failed and which file to install or look at.
     std::string text = "Could not initialize help system!";
     if (!file.empty()) {
-        const std::string driver = std::filesystem::path(file).stem().string();
+        // The driver by the name its protocols report, with the library that carries it.
+        const std::string library = std::filesystem::path(file).stem().string();
+        const auto protocols = LdGetDriverTables().protocols;
+        const std::string name = !protocols.empty() && protocols.front().driverName ? protocols.front().driverName : "";
+        const std::string driver = name.empty() || name == library ? library : name + " (" + library + ")";
         text += "\n\nThe help file of the driver " + driver + (present ? " could not be opened:\n" : " is missing:\n") +
                 file;
     }

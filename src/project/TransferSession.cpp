@@ -13,6 +13,7 @@
 #include "transfer/TransferStatus.h"
 
 #include <charconv>
+#include <string>
 
 namespace td {
 
@@ -272,11 +273,17 @@ bool TransferSession::openTCPWithLogin(bool autoSwitch, const std::string& capti
     if (!m_view.AskLogin(caption, autoSwitch, password))
         return false;
     m_message->ResetCounters();
-    const int32_t result = m_message->OpenTCP(
-        m_project.tcpipAddress.Get(), m_project.tcpipTransferPort.GetValue(), m_project.tcpipMacCtrlPort.GetValue(),
-        autoSwitch, m_project.userId.Get(), password);
+    const std::string host = m_project.tcpipAddress.Get();
+    const int32_t transferPort = m_project.tcpipTransferPort.GetValue();
+    const int32_t controlPort = m_project.tcpipMacCtrlPort.GetValue();
+    const int32_t result =
+        m_message->OpenTCP(host, transferPort, controlPort, autoSwitch, m_project.userId.Get(), password);
     if (result != 0) {
-        GetUserPrompt().ShowMessage(m_message->GetChannelErrorText(), "Error", UserPrompt::Icon::Warning);
+        // The user learns which terminal and ports were tried, to check them in the settings.
+        GetUserPrompt().ShowMessage(m_message->GetChannelErrorText() + "\n\nTerminal " + host + ", control port " +
+                                        std::to_string(controlPort) + ", transfer port " +
+                                        std::to_string(transferPort),
+                                    "Error", UserPrompt::Icon::Warning);
         return false;
     }
     return true;
@@ -352,11 +359,13 @@ bool TransferSession::Send(const TransferValues& values)
     return true;
 }
 
-bool TransferSession::openForReceive(bool autoSwitch, const std::string& caption)
+bool TransferSession::openForReceive(bool autoSwitch, const std::string& caption, bool stopAtFailedSwitch)
 {
     if (UsesTCP())
         return m_channelOpen = openTCPWithLogin(autoSwitch, caption);
     const bool switched = SwitchToTransferMode();
+    if (!switched && stopAtFailedSwitch)
+        return false;
     const bool setsSpeed = m_project.GetTerminal()->SupportsSpeedNegotiation() && !IsTransferSpeedManual();
     const bool speedSet = !setsSpeed || SetTransferSpeed();
     if (!m_channelOpen)
@@ -378,7 +387,7 @@ bool TransferSession::Receive(const TransferValues& values)
     m_running = true;
     CurrentProjectScope current(&m_project);
     // A failed switch or speed step on the serial line still reads what the terminal sends.
-    if (openForReceive(choices.autoSwitch, "Receive") || !UsesTCP()) {
+    if (openForReceive(choices.autoSwitch, "Receive", false) || !UsesTCP()) {
         m_project.Upload(*m_message, MakeOptions(choices, 0, 0), false);
         finishTransfer();
         m_view.RefreshViews();
@@ -409,9 +418,11 @@ bool TransferSession::Verify(const TransferValues& values)
         return true;
     }
     CurrentProjectScope current(&m_project);
-    if (!openForReceive(choices.autoSwitch, "Verify")) {
+    if (!openForReceive(choices.autoSwitch, "Verify", true)) {
         m_view.CommandEnded(false);
-        GetUserPrompt().ShowMessage(StatusLine(*m_message), "Verify Error", UserPrompt::Icon::Warning);
+        // Over TCP/IP the log-in has told why it failed, or the user cancelled it.
+        if (!UsesTCP())
+            GetUserPrompt().ShowMessage(StatusLine(*m_message), "Verify Error", UserPrompt::Icon::Warning);
         return true;
     }
     m_running = true;

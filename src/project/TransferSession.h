@@ -123,7 +123,9 @@ private:
     // parity, 8 data bits, 1 stop bit; pulses gets the break pulses for it.
     bool openTalkingLine(int32_t& pulses);
     bool openTCPWithLogin(bool autoSwitch, const std::string& caption);
-    bool openForReceive(bool autoSwitch, const std::string& caption);
+    // Opens the channel for reading the terminal's project. With stopAtFailedSwitch, a failed
+    // switch to transfer mode ends the opening at once (no speed setting is tried after it).
+    bool openForReceive(bool autoSwitch, const std::string& caption, bool stopAtFailedSwitch);
     bool passesProjectTest();
     // Switches back to run mode and ends a TCP/IP session, keeping the transfer's status.
     void finishTransfer();

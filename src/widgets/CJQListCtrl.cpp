@@ -20,8 +20,10 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const QFontMetrics metrics(static_cast<const QWidget*>(parent())->font());
-        return {QStyledItemDelegate::sizeHint(option, index).width(),
-                metrics.height() + std::max(0, metrics.leading()) + 4};
+        const int line = metrics.height() + std::max(0, metrics.leading()) + 4;
+        // A row that asks for more room (a message wrapped onto several lines) gets it.
+        const int asked = index.data(Qt::SizeHintRole).toSize().height();
+        return {QStyledItemDelegate::sizeHint(option, index).width(), std::max(line, asked)};
     }
 };
 
@@ -277,8 +279,14 @@ void CJQListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
 
 void CJQListCtrl::DrawCellText(QPainter& painter, const QRect& cell, const QModelIndex& item) const
 {
-    const QString text = FitTextWithEllipsis(QFontMetrics(font()), item.data(Qt::DisplayRole).toString(), cell.width());
-    painter.drawText(cell.adjusted(2, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    const QString text = item.data(Qt::DisplayRole).toString();
+    // A list that wraps its texts shows each whole on as many lines as its row holds.
+    if (wordWrap()) {
+        painter.drawText(cell.adjusted(2, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        return;
+    }
+    painter.drawText(cell.adjusted(2, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     FitTextWithEllipsis(QFontMetrics(font()), text, cell.width()));
 }
 
 int ListSelection::Refresh()

@@ -208,20 +208,28 @@ TEST_F(ConfigSheet, PageWithARefusedValueStaysInFront)
     EXPECT_EQ(driver.Transaction(), "DefaultStation=0\nLowPoll=10\nTimeout=2000\nRetries=3\n");
 }
 
-TEST_F(ConfigSheet, HelpWithoutAHelpFileSaysSoAndKeepsTheSheetOpen)
+// The Help button and F1 of a driver's sheet did nothing a user could use: no driver
+// shipped a help file, so both only said the help system could not start.
+TEST_F(ConfigSheet, HelpAndF1ShowTheDriversPageAndKeepTheSheetOpen)
 {
+    td::HelpWindow::PublishForPlugins();
+    const QUrl page = QUrl::fromLocalFile(
+        QString::fromStdString(std::filesystem::path(DriverPath("drv_kollmorgen_drive")).replace_extension("chm")));
     DriverSession driver(*s_servo);
-    Configure(driver, [](QDialog* sheet) {
+    Configure(driver, [&page](QDialog* sheet) {
         PressButton(sheet, QDialogButtonBox::Help);
+        ASSERT_TRUE(td::HelpWindow::Existing());
+        EXPECT_TRUE(td::HelpWindow::Existing()->isVisible());
+        EXPECT_EQ(td::HelpWindow::Existing()->CurrentPage(), page);
+        td::HelpWindow::Existing()->close();
         QTest::keyClick(sheet, Qt::Key_F1);
+        EXPECT_TRUE(td::HelpWindow::Existing()->isVisible());
+        EXPECT_EQ(td::HelpWindow::Existing()->CurrentPage(), page);
         EXPECT_TRUE(sheet->isVisible());
-        const std::string help =
-            std::filesystem::path(DriverPath("drv_kollmorgen_drive")).replace_extension("chm").string();
-        EXPECT_EQ(messageTexts(), std::vector<std::string>(2, "Could not initialize help system!\n\nThe help file of "
-                                                              "the driver drv_kollmorgen_drive is missing:\n" +
-                                                                  help));
+        EXPECT_TRUE(messageTexts().empty());
         PressButton(sheet, QDialogButtonBox::Cancel);
     });
+    td::HelpWindow::Destroy();
 }
 
 TEST_F(ConfigSheet, AboutPageShowsTheLibraryAndItsProtocols)

@@ -28,13 +28,13 @@ void writeFile(const std::filesystem::path& path, const std::string& text)
 } // namespace
 
 // The message said only "Could not initialize help system!": not whose help failed, nor
-// which file was missing.
+// which file was missing; then it named the library file instead of the driver.
 TEST(DriverHelp, MissingHelpFileShowsTheHelpSystemMessage)
 {
-    // The build folder holds no help files.
-    const std::string help = std::filesystem::path(DriverPath("Intern")).replace_extension("chm").string();
-    ASSERT_FALSE(std::filesystem::exists(help));
-    PluginLibrary library(DriverPath("Intern"));
+    td::test::TempDir folder;
+    std::filesystem::copy_file(DriverPath("drv_modbus_responder"), folder / "drv_modbus_responder.so");
+    const std::string help = (folder / "drv_modbus_responder.chm").string();
+    PluginLibrary library((folder / "drv_modbus_responder.so").string());
     ASSERT_TRUE(library.Loaded()) << library.Error();
     td::test::HookMessages(library);
 
@@ -43,10 +43,28 @@ TEST(DriverHelp, MissingHelpFileShowsTheHelpSystemMessage)
         EXPECT_EQ(LD_OF(library, ld_ShowHelp)(0, context), 1);
         ASSERT_EQ(ShownMessages().size(), 1u);
         EXPECT_EQ(ShownMessages()[0].text,
-                  "Could not initialize help system!\n\nThe help file of the driver Intern is missing:\n" + help);
+                  "Could not initialize help system!\n\nThe help file of the driver MODBUS Slave (drv_modbus_responder) is missing:\n" + help);
         EXPECT_EQ(ShownMessages()[0].caption, "Error");
         EXPECT_EQ(ShownMessages()[0].icon, 0);
     }
+}
+
+// No driver shipped a help file, so its help failed for every driver.
+TEST(DriverHelp, EveryDriverHasAHelpPageOfItsOwnBesideIt)
+{
+    const std::filesystem::path drivers = std::filesystem::path(DriverPath("Intern")).parent_path();
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(drivers)) {
+        if (entry.path().extension() != ".so")
+            continue;
+        ++count;
+        const std::filesystem::path help = std::filesystem::path(entry.path()).replace_extension("chm");
+        const std::string page = readFile(help);
+        ASSERT_TRUE(page.starts_with("<!DOCTYPE html>")) << help;
+        EXPECT_NE(page.find("<h2>Protocols and controllers</h2>"), std::string::npos) << help;
+        EXPECT_EQ(page.find("<title></title>"), std::string::npos) << help;
+    }
+    EXPECT_GT(count, 0);
 }
 
 TEST(DriverHelp, DeliveredHelpFileReplacesTheOldOne)
@@ -114,7 +132,7 @@ TEST(DriverHelp, EveryHandleOpensTheHelpAtItsContext)
         // Without a desktop the file cannot be shown, whatever the handle.
         ASSERT_EQ(ShownMessages().size(), 1u) << handle;
         EXPECT_EQ(ShownMessages()[0].text, "Could not initialize help system!\n\nThe help file of the driver "
-                                           "drv_idec_plc could not be opened:\n" +
+                                           "MICRO (drv_idec_plc) could not be opened:\n" +
                                                (folder / "drv_idec_plc.chm").string());
     }
 }

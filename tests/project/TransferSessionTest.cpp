@@ -18,6 +18,7 @@
 #include "setup/SetupAccessors.h"
 #include "support/PopulatedProject.h"
 #include "support/ProjectTerminal.h"
+#include "support/RefusedLoopbackPort.h"
 #include "support/SimulatorLine.h"
 #include "terminal/Terminal.h"
 #include "transfer/DKDPort.h"
@@ -492,6 +493,25 @@ TEST_F(TransferSessionTest, WithoutManualSpeedTheLineGetsNoParityAndOneStopBit)
     EXPECT_FALSE(terminal.LineSettings().c_cflag & CSTOPB);
 }
 
+// With no terminal answering, a verify went on to set the speed after the switch to transfer
+// mode had failed, and so waited twice as long as a send before saying so.
+TEST_F(TransferSessionTest, AVerifyWhoseSwitchGetsNoAnswerStopsThereWithOneBox)
+{
+    PopulatedProject original("TAVIRO70_420");
+    ASSERT_TRUE(original.Project().GetTerminal()->SupportsSpeedNegotiation());
+    TransferSession& transfer = startSession(original.Project());
+    terminal.SetDefaultReply(TerminalSimulator::Reply::Silent);
+    session->Message().SetReplyTimeout(50);
+    ASSERT_TRUE(transfer.Verify(complete(true)));
+    EXPECT_TRUE(sent("TF"));
+    EXPECT_FALSE(sent("BS"));
+    ASSERT_EQ(scripted.Asked().size(), 1u) << testing::PrintToString(messages());
+    EXPECT_EQ(scripted.Asked()[0].caption, "Verify Error");
+    EXPECT_EQ(view.events.back(), "end quietly");
+    session->Message().CloseChannel();
+    session.reset();
+}
+
 class TransferSessionTCP : public TransferSessionTest {
 protected:
     void SetUp() override
@@ -553,6 +573,34 @@ TEST_F(TransferSessionTCP, AWrongPasswordShowsTheErrorAndCancelStartsNothing)
     ASSERT_TRUE(transfer.Send(complete(true)));
     EXPECT_TRUE(scripted.Asked().empty());
     EXPECT_EQ(static_cast<size_t>(terminal.ControlConnections()), connections);
+    endSession();
+}
+
+// A verify whose connection failed showed two boxes (the error, then "Verify Error" with a
+// stale status), and neither said which terminal and port had been tried.
+TEST_F(TransferSessionTCP, AVerifyThatCannotConnectShowsOneBoxNamingTheAddressAndPort)
+{
+    PopulatedProject original("TAVIRO70_420");
+    TransferSession& transfer = startSession(original.Project());
+    const uint32_t port = RefusedLoopbackPort();
+    ASSERT_NE(port, 0u);
+    view.login = [&original, port](std::string& typed) {
+        original.Project().tcpipAddress.SetText("127.0.0.1");
+        original.Project().tcpipTransferPort.SetValue(port);
+        original.Project().tcpipMacCtrlPort.SetValue(port);
+        original.Project().userId.SetText("operator");
+        typed = "pump-room";
+        return true;
+    };
+    for (bool verify : {true, false}) {
+        scripted.ClearAsked();
+        ASSERT_TRUE(verify ? transfer.Verify(complete(true)) : transfer.Send(complete(true)));
+        ASSERT_EQ(scripted.Asked().size(), 1u) << verify;
+        EXPECT_EQ(scripted.Asked()[0].caption, "Error");
+        EXPECT_NE(scripted.Asked()[0].text.find("127.0.0.1"), std::string::npos) << scripted.Asked()[0].text;
+        EXPECT_NE(scripted.Asked()[0].text.find("port " + std::to_string(port)), std::string::npos)
+            << scripted.Asked()[0].text;
+    }
     endSession();
 }
 

@@ -12,6 +12,7 @@
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/CProjectFileDialog.h"
+#include "ui/shell/DialogRegistry.h"
 #include "ui/shell/ViewOpening.h"
 #include "widgets/HelpWindow.h"
 
@@ -19,15 +20,21 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QPageSetupDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QScreen>
 #include <QMessageBox>
+#include <QTextBrowser>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace td::test {
 namespace {
@@ -249,26 +256,30 @@ TEST_F(HelpCommandsTest, TheIndexShowsThePageOfTheTitleTyped)
     EXPECT_TRUE(PageBecomes("alarm-groups.html"));
 }
 
-// Help > Controller Help said only "Could not initialize help system!": not which driver's
-// help it was, nor which file was missing.
-TEST_F(HelpCommandsTest, ControllerHelpNamesTheDriverAndItsMissingHelpFile)
+// Help > Controller Help failed for every driver ("Could not initialize help system!"): no
+// driver shipped a help file.
+TEST_F(HelpCommandsTest, ControllerHelpShowsTheDriversOwnPage)
 {
     ASSERT_NE(OpenProject(), nullptr);
     Frame().OnRebuildMenus();
     Frame().UpdateCommandStates();
-    std::string text;
-    WhenModal([&text](QWidget* box) {
-        text = static_cast<QMessageBox*>(box)->text().toStdString();
-        static_cast<QMessageBox*>(box)->accept();
+    // A box the command shows instead is closed, so that the test goes on.
+    bool asked = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&asked] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked = true;
+            box->accept();
+        }
     });
+    closer.start(10);
     Frame().OnCommand(30167);
-    const std::string first = "Could not initialize help system!\n\nThe help file of the driver drv_modbus_responder "
-                              "is missing:\n";
-    ASSERT_EQ(text.substr(0, first.size()), first) << text;
-    const std::filesystem::path help = text.substr(first.size());
-    EXPECT_EQ(help.filename(), "drv_modbus_responder.chm");
-    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(help).replace_extension("so"))) << help;
-    EXPECT_FALSE(std::filesystem::exists(help));
+    closer.stop();
+    EXPECT_FALSE(asked);
+    ASSERT_TRUE(Help());
+    EXPECT_TRUE(Help()->isVisible());
+    EXPECT_TRUE(PageBecomes("drv_modbus_responder.chm"));
+    EXPECT_TRUE(Help()->findChild<QTextBrowser*>()->toPlainText().contains("Modbus Slave RTU"));
 }
 
 // A sheet of one empty page, of a class the help has no page of its own for.
@@ -315,6 +326,38 @@ TEST_F(HelpCommandsTest, TheHelpButtonsOfPropertySheetsAndFileDialogsOpenTheirPa
 }
 
 // The help window opened with its bottom edge off the screen.
+// F1 did nothing in these dialogs: the help had no page for them.
+TEST_F(HelpCommandsTest, F1OverTheWizardTheNetworkConnectionPageSetupAndFontDialogsOpensTheirPages)
+{
+    ASSERT_NE(OpenProject(), nullptr);
+    QPrinter printer;
+    struct Case {
+        std::function<std::unique_ptr<QDialog>()> make;
+        const char* page;
+    };
+    const Case cases[] = {
+        {[this] { return CreateRegisteredDialog("MultiLangSheet", &Frame()); }, "multi-language-wizard.html"},
+        {[this] { return CreateRegisteredDialog("DIASetupTCPIPEthConn", &Frame(), "1"); },
+         "tcp-ip-network-connection.html"},
+        {[this, &printer] { return std::make_unique<QPageSetupDialog>(&printer, &Frame()); }, "page-setup.html"},
+        {[this] { return std::make_unique<QFontDialog>(&Frame()); }, "select-font.html"},
+    };
+    for (const Case& c : cases) {
+        if (Help())
+            Help()->CloseAll();
+        std::unique_ptr<QDialog> dialog = c.make();
+        ASSERT_TRUE(dialog) << c.page;
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog.get(), Qt::Key_F1);
+        ASSERT_TRUE(Help()) << c.page;
+        EXPECT_TRUE(Help()->isVisible()) << c.page;
+        EXPECT_TRUE(PageBecomes(c.page)) << c.page;
+        EXPECT_TRUE(dialog->isVisible()) << c.page;
+        dialog->reject();
+    }
+}
+
 TEST_F(HelpCommandsTest, TheHelpWindowOpensInsideTheScreen)
 {
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();

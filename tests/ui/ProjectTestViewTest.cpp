@@ -127,6 +127,34 @@ TEST_F(ProjectTestViewTest, AnInvalidProjectOpensTheViewWithOneRowPerFaultInChec
     EXPECT_EQ(list.CountItems(), 3);
 }
 
+// Every message wider than the column was cut with "..." and could be read only in its tip.
+TEST_F(ProjectTestViewTest, AMessageWiderThanTheColumnWrapsOntoMoreLinesOfItsRow)
+{
+    OpenFaultyProject();
+    CViewTest* view = RunTest();
+    ASSERT_NE(view, nullptr);
+    CJQListCtrl& list = *view->GetList();
+    QTreeWidgetItem* row = list.topLevelItem(0);
+    ASSERT_NE(row, nullptr);
+    const QFontMetrics metrics(list.font());
+    ASSERT_GT(metrics.horizontalAdvance(row->text(0)), list.columnWidth(0));
+    EXPECT_EQ(list.columnWidth(0), list.width() - 20);
+    QCoreApplication::processEvents();
+    const QRect rect = list.visualItemRect(row);
+    EXPECT_GE(rect.height(), 2 * metrics.lineSpacing()) << rect.height();
+    const QRect needed = metrics.boundingRect(QRect(0, 0, list.columnWidth(0) - 8, 1000), Qt::TextWordWrap,
+                                              row->text(0));
+    EXPECT_GE(rect.height(), needed.height());
+    // The second line of the message is drawn in the row, below the first.
+    const QImage drawn = list.viewport()->grab().toImage();
+    const QColor base = list.palette().color(QPalette::Base);
+    bool secondLineDrawn = false;
+    for (int y = rect.top() + metrics.lineSpacing() + 2; y < rect.bottom() && !secondLineDrawn; ++y)
+        for (int x = rect.left(); x < rect.left() + list.columnWidth(0) && !secondLineDrawn; ++x)
+            secondLineDrawn = drawn.pixelColor(x, y) != base;
+    EXPECT_TRUE(secondLineDrawn);
+}
+
 TEST_F(ProjectTestViewTest, RowsGoWhenTheirObjectLeavesTheProject)
 {
     OpenFaultyProject();

@@ -23,6 +23,7 @@
 #include "support/PopulatedProject.h"
 #include "support/ProgramLanguageFile.h"
 #include "support/ProjectTerminal.h"
+#include "support/RefusedLoopbackPort.h"
 #include "support/SimulatorLine.h"
 #include "terminal/ModelFactory.h"
 #include "transfer/DKDPort.h"
@@ -50,11 +51,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <functional>
 #include <map>
 #include <memory>
@@ -78,21 +74,6 @@ void clickBox(QWidget* widget)
 {
     auto* button = static_cast<QAbstractButton*>(widget);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
-
-// A loopback port that was bound a moment ago and now refuses connections; 0 when none.
-uint32_t refusedLoopbackPort()
-{
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    const bool bound = probe >= 0 && bind(probe, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
-                       getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
-    if (probe >= 0)
-        close(probe);
-    return bound ? ntohs(address.sin_port) : 0;
 }
 
 class TransferDialogTest : public ShellTest {
@@ -789,7 +770,7 @@ TEST_F(TransferDialogTest, ARefusedTCPIPConnectionShowsTheFailureAndLeavesTheDia
 {
     DProject& project = useModel("TAVIRO70_420");
     GetMain()->GetTransferPort().SetProtocol(DKDPort::ProtocolTCPIP);
-    const uint32_t refused = refusedLoopbackPort();
+    const uint32_t refused = RefusedLoopbackPort();
     ASSERT_NE(refused, 0u);
     project.tcpipAddress.SetText("127.0.0.1");
     project.tcpipTransferPort.SetValue(refused);
@@ -812,7 +793,9 @@ TEST_F(TransferDialogTest, ARefusedTCPIPConnectionShowsTheFailureAndLeavesTheDia
     QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kSend)), Qt::LeftButton);
     ASSERT_TRUE(loggedIn);
     ASSERT_EQ(m_prompt.Asked().size(), 1u);
-    EXPECT_EQ(m_prompt.Asked()[0].text, "Unable to connect to terminal");
+    // The box said only that it could not connect, not where it had tried.
+    EXPECT_EQ(m_prompt.Asked()[0].text, "Unable to connect to terminal\n\nTerminal 127.0.0.1, control port " +
+                                            std::to_string(refused) + ", transfer port " + std::to_string(refused));
     EXPECT_EQ(m_prompt.Asked()[0].caption, "Error");
     EXPECT_EQ(dialog->Session()->Message().status, TransferStatus::PortFailed);
     EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)), "Failed to open port");

@@ -18,7 +18,9 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 
+#include <algorithm>
 #include <exception>
 
 namespace td {
@@ -56,6 +58,11 @@ CViewTest::CViewTest() : CFormViewGeneral(kTemplate, kTestFormSize)
     m_list->setColumnCount(1);
     m_list->setHeaderLabels({FromAnsi(LoadResString(kColumnTitle))});
     m_list->header()->resizeSection(0, m_list->width() - 20);
+    // A message wider than its column wraps onto further lines of its row instead of being
+    // cut short, so that it is read whole in the list.
+    m_list->setUniformRowHeights(false);
+    m_list->setWordWrap(true);
+    m_list->setTextElideMode(Qt::ElideNone);
     m_edit = DialogItem(new QPushButton(tr("Edit..."), GetForm()), kIdEdit);
     m_edit->setGeometry(335, 7, 78, 23);
     m_exit = DialogItem(new QPushButton(tr("E&xit"), GetForm()), kIdExit);
@@ -115,11 +122,17 @@ void CViewTest::CloseFrame()
 
 void CViewTest::AddRow(const std::string& text, const DBase* object)
 {
-    auto* item = new QTreeWidgetItem(m_list, {FromAnsi(text)});
-    // A message wider than the list is read whole in its tool tip.
-    item->setToolTip(0, FromAnsi(text));
+    const QString message = FromAnsi(text);
+    auto* item = new QTreeWidgetItem(QStringList{message});
+    item->setToolTip(0, message);
+    // The row is as tall as the message wrapped to the column's width.
+    const int margin = 2 * (m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1);
+    const QRect wrapped = m_list->fontMetrics().boundingRect(
+        QRect(0, 0, std::max(1, m_list->columnWidth(0) - margin), 0), Qt::TextWordWrap, message);
+    item->setSizeHint(0, QSize(m_list->columnWidth(0), wrapped.height() + 2));
     item->setData(0, kTestObjectRole, QVariant::fromValue(reinterpret_cast<quintptr>(object)));
     item->setData(0, kTypeIdRole, object ? object->GetTypeId() : 0);
+    m_list->addTopLevelItem(item);
     updateEditButton();
 }
 
