@@ -252,9 +252,11 @@ TEST_F(NetTransfer, ConnectionsTravelWithJoinedLogonScriptsAndComeBackEqual)
     EXPECT_TRUE(target.FindConnection(1)->IsEqualTo(first));
     EXPECT_TRUE(target.FindConnection(2)->IsEqualTo(second));
 
-    // A message for a connection the list lacks reads nothing and fails the upload.
-    EXPECT_FALSE(receive(*message, target, "NC", "Other\n", 4));
-    EXPECT_EQ(message->status, TransferStatus::AllocFailed);
+    // A message for a connection the list lacks is left out, counted as skipped, and the
+    // upload goes on.
+    const int32_t skipped = message->skippedObjects;
+    EXPECT_TRUE(receive(*message, target, "NC", "Other\n", 4));
+    EXPECT_EQ(message->skippedObjects, skipped + 1);
     EXPECT_EQ(target.GetCount(), 2);
 }
 

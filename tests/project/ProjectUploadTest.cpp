@@ -639,8 +639,8 @@ TEST_F(ProjectUpload, UploadWhileATransferRunsIsRefusedAndSendsNothing)
 
 TEST_F(ProjectUpload, CutOrGarbledFramesFromTheTerminalAreReadWithoutHarm)
 {
-    // A part that cannot read its frame sets the status that ends the upload; what a part
-    // reads past does not stop it.
+    // A frame a part cannot read whole leaves out only its object and the upload completes;
+    // the status a part sets for what it cannot read at all ends it.
     struct Case {
         const char* name;
         const char* type;
@@ -653,9 +653,9 @@ TEST_F(ProjectUpload, CutOrGarbledFramesFromTheTerminalAreReadWithoutHarm)
         {"block record of garbage", "TX", "\x05\x05\x07#\x01zz\n\n\n", 0, TransferStatus::Ready},
         {"network connection cut", "NC", "1\n", 0, TransferStatus::Ready},
         {"settings record of garbage", "SN", "\x07\x07\x07", 0, TransferStatus::Ready},
-        {"symbol continued without its start", "SY", "153\n\x05", 3, TransferStatus::Error},
-        {"symbol of an impossible size", "SY", "PUMP\n99999\n99999\n99999\n", 0, TransferStatus::Error},
-        {"library table cut", "TL", "LIB1005\n\x05", 0, TransferStatus::Error},
+        {"symbol continued without its start", "SY", "153\n\x05", 3, TransferStatus::Ready},
+        {"symbol of an impossible size", "SY", "PUMP\n99999\n99999\n99999\n", 0, TransferStatus::Ready},
+        {"library table cut", "TL", "LIB1005\n\x05", 0, TransferStatus::Ready},
         {"alarm of garbage", "AO", std::string("\x00\xFF\x05\x07", 4), 0, TransferStatus::Error},
     };
     for (const Case& c : cases) {

@@ -195,8 +195,9 @@ TEST_F(SymbolObjectsTransfer, ABlockOfSymbolObjectsAndItsUsedSymbolsComeBackEqua
 }
 
 // Without the check of received extents the static symbol took a negative size from a
-// right edge before its position, and the block reported the record as read.
-TEST_F(SymbolObjectsTransfer, ABlockWhoseSymbolExtentEndsBeforeItFailsWithNothingOfTheObject)
+// right edge before its position. Such a symbol is left out, counted as skipped, and the
+// block is read on.
+TEST_F(SymbolObjectsTransfer, ASymbolWhoseExtentEndsBeforeItIsLeftOutAndTheBlockReadOn)
 {
     buildProject();
     test::TerminalSimulator::Frame blockFrame;
@@ -212,8 +213,9 @@ TEST_F(SymbolObjectsTransfer, ABlockWhoseSymbolExtentEndsBeforeItFailsWithNothin
     std::unique_ptr<TransferMessage> message = openMessage();
     DGraphicBlock received;
     message->status = 0;
-    EXPECT_EQ(readBlock(*message, blockFrame, received), 0);
-    EXPECT_EQ(message->status, 41);
+    EXPECT_EQ(readBlock(*message, blockFrame, received), 1);
+    EXPECT_NE(message->status, 41);
+    EXPECT_EQ(message->skippedObjects, 1);
     std::vector<DBase*> objects;
     received.CollectChildren(objects);
     for (const DBase* object : objects)

@@ -577,7 +577,7 @@ TEST_F(GraphicEditorView, MenusCarryTheEditorsItemsWithTheirShortcuts)
     }
     for (uint32_t id : {30061u, 30062u, 30068u, 30106u, 30147u, 30072u, 30074u})
         EXPECT_NE(frame->FindMenuAction(id), nullptr) << id;
-    EXPECT_EQ(frame->FindMenuAction(30072)->text(), "Gri&d settings...");
+    EXPECT_EQ(frame->FindMenuAction(30072)->text(), "Grid &settings...");
     // Ctrl+A selects everything through the menu's shortcut.
     frame->UpdateCommandStates();
     QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);

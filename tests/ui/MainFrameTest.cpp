@@ -696,8 +696,9 @@ TEST_F(MainFrameTest, MenuItemsHaveAccessLettersOfTheirOwn)
         for (QMenu* menu : LoadMenuResource(resource, &parent, makeAction))
             collect(*menu, menu->title());
     }
-    EXPECT_EQ(clashes, (std::set<std::string>{"&Object: &Group / Messa&ge", "&Object: &Pointer / TCP/IP command &prompt",
-                                              "&Object: Lib&rary / &Rectangle", "F&unctions: &LED... / Data &logger..."}));
+    EXPECT_EQ(clashes, (std::set<std::string>{"&Draw: &Line / Fi&ll", "&Object: &Group / Messa&ge",
+                                              "&Object: &Pointer / TCP/IP command &prompt", "&Object: Lib&rary / &Rectangle",
+                                              "F&unctions: &LED... / Data &logger..."}));
 }
 
 // An editor view as the palettes see it: it records the palette choices it gets and says

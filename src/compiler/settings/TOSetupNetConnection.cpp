@@ -214,7 +214,7 @@ int32_t TOSetupNetConnection::ReadConnection(TransferMessage& message, DSetupNet
         // No connection of that number: the terminal's settings have no place here. They
         // are left out, counted as skipped, and the upload goes on.
         ++message.skippedObjects;
-        return 0;
+        return 1;
     }
     ReadNetText(message, c->connectionName);
     ReadNetText(message, c->terminalAddress);
