@@ -301,4 +301,13 @@ bool FileLock::IsHeldElsewhere(const std::filesystem::path& path)
     return held;
 }
 
+std::string FileTitle(std::string_view path)
+{
+    const size_t slash = path.find_last_of("/\\");
+    std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    if (const size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0)
+        name.erase(dot);
+    return name;
+}
+
 } // namespace td

@@ -108,4 +108,9 @@ std::filesystem::path ProgramDirectory();
 // own); an empty path restores the executable's folder.
 void SetProgramDirectory(const std::filesystem::path& folder);
 
+// The name of a file without its folder and its extension. Both "/" and a backslash end a folder:
+// names stored in project files made on other systems carry either. A leading dot is part
+// of the name, not an extension.
+std::string FileTitle(std::string_view path);
+
 } // namespace td

@@ -12,6 +12,7 @@
 #include "core/PrintWalker.h"
 #include "core/TypeRegistrySeam.h"
 #include "platform/CodePage.h"
+#include "platform/Files.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
 #include "project/DProject.h"
@@ -139,10 +140,7 @@ bool printTestList(std::unique_ptr<CTestPointArray>& list, PrintContext& page, C
 // The document's name as the fly-leaf shows it: without folder and extension, upper case.
 std::string flyLeafName(const std::string& title)
 {
-    const size_t slash = title.find_last_of("/\\");
-    std::string name = slash == std::string::npos ? title : title.substr(slash + 1);
-    if (const size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0)
-        name.erase(dot);
+    std::string name = FileTitle(title);
     for (char& c : name)
         c = char(std::toupper(static_cast<unsigned char>(c)));
     return name;

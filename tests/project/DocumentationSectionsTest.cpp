@@ -152,6 +152,20 @@ TEST_F(DocumentationSections, MessageLibraryPrintsUnderItsHeading)
     EXPECT_EQ(device.texts[size_t(library) + 1].text, "Library  5 - Messages");
 }
 
+// A symbol's file stored with the folders of another system printed them: only "/" ended
+// a folder.
+TEST_F(DocumentationSections, SymbolsPrintTheirFileWithoutFolderOrExtension)
+{
+    const PageDevice device = print(everySection());
+    for (const auto& [symbol, file] : {std::pair<const char*, const char*>{"VALVE", "valve"}, {"PUMP", "pump.v2"}}) {
+        const int64_t heading = find(device, symbol);
+        ASSERT_GE(heading, 0) << symbol;
+        const int64_t line = find(device, "Filename\t.*", size_t(heading));
+        ASSERT_GT(line, heading) << symbol;
+        EXPECT_EQ(device.texts[size_t(line)].text, std::string("Filename\t: ") + file);
+    }
+}
+
 // The block list printed whatever its choice, and without the page of each block; the
 // blocks' pictures printed whenever the print settings allowed pictures, though "Draw
 // terminal" was off.

@@ -17,6 +17,7 @@
 #include "objects/lists/SymbolBitmapLines.h"
 #include "platform/CodePage.h"
 #include "platform/Exceptions.h"
+#include "platform/Files.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
 #include "platform/TextCompare.h"
@@ -26,7 +27,6 @@
 #include "terminal/Terminal.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace td {
 
@@ -592,13 +592,12 @@ bool DSymbol::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
         return false;
     std::string colors;
     nbrOfColors.GetText(colors);
-    const std::string file = std::filesystem::path(filename.Get()).stem().string();
     std::string sourceText;
     source.GetText(sourceText);
     const std::pair<uint32_t, std::string> lines[] = {
         {kSizeLabel, FormatC("%u, %u", xSize.GetValue(), ySize.GetValue())},
         {kColorsLabel, colors},
-        {kFilenameLabel, file},
+        {kFilenameLabel, FileTitle(filename.Get())},
         {kCommentLabel, comment.Get()},
         {kDateCreatedLabel, dateCreated.Get()},
         {kSourceLabel, sourceText},
