@@ -5,6 +5,7 @@
 
 #include "ui-diagram/BlockManagerFixture.h"
 
+#include "support/AccessLetters.h"
 #include "ui/diagram/CDiaBlockDiagramSettings.h"
 #include "ui/diagram/CPtyPgBlockDiagramBlock.h"
 #include "ui/diagram/CPtyPgBlockDiagramEdit.h"
@@ -71,6 +72,8 @@ TEST_F(BlockManagerSettings, CaptionPagesInOrderAndNoApply)
         EXPECT_EQ(Item<QPlainTextEdit>(sheet.GetBlockPage(), CPtyPgBlockDiagramBlock::kNumberPreview)->toPlainText(),
                   "Font sample");
         EXPECT_GE(sheet.width(), sheet.minimumSizeHint().width());
+        // "Show &blockname" and the group "&Blockname" shared "b", the two "&Font..." "f".
+        EXPECT_EQ(SharedAccessLetters(sheet.GetBlockPage()), std::set<std::string>());
     });
     EXPECT_FALSE(document->IsModified());
 }

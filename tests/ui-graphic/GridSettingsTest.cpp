@@ -5,6 +5,7 @@
 #include "GraphEditorFixture.h"
 
 #include "platform/SettingsStore.h"
+#include "support/AccessLetters.h"
 #include "support/ReplaceText.h"
 #include "ui/dialogs/FieldBinding.h"
 #include "ui/graphic/CDiaCreateSeries.h"
@@ -143,6 +144,8 @@ TEST_F(Grid, TheDialogEnablesItsPairsAndRecomputesTheOther)
     auto* divisions = Item<QRadioButton>(dialog, DiaGridSettings::kDivisionsMode);
     auto* invisible = Item<QCheckBox>(dialog, DiaGridSettings::kInvisible);
     ASSERT_TRUE(grid && spacingX && spacingY && divisionsX && divisionsY && divisions && invisible);
+    // Both groups' edits were on "h" and "v": Alt+H reached only the spacing edit.
+    EXPECT_EQ(SharedAccessLetters(dialog), std::set<std::string>());
     // The grid off: everything but the check box waits.
     EXPECT_FALSE(grid->isChecked());
     EXPECT_EQ(spacingX->text(), "8");

@@ -33,6 +33,8 @@
 #include "ui/project/CDiaAlarmImport.h"
 #include "ui/project/CEmailListBox.h"
 #include "ui/project/CViewAlarm.h"
+#include "ui/shell/CKDMdiChildWnd.h"
+#include "ui/shell/CMainFrame.h"
 #include "ui/shell/ObjectClipboard.h"
 
 #include <fstream>
@@ -41,6 +43,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -196,6 +199,40 @@ TEST_F(AlarmView, OpensOnTheFixtureWithItsAlarmsAndLooksChangeNothing)
     EXPECT_FALSE(Enabled(CViewAlarm::kIdUpdate));
     EXPECT_FALSE(DocumentModified());
     ExpectBytesAsBefore(before);
+}
+
+// Once the user maximised a window every window opens maximised: the alarm view restored
+// itself to its stored place, or to the size of its form when none was stored.
+TEST_F(AlarmView, OpensMaximisedOnceWindowsOpenMaximised)
+{
+    OpenFixture(kKeysProject);
+    App().GetMainFrame()->GetViewSettings().mdiMaximized = 1;
+    for (const char* when : {"no place stored", "a restored place stored"}) {
+        SCOPED_TRACE(when);
+        ASSERT_NE(Open(), nullptr);
+        CKDMdiChildWnd* frame = m_view->GetFrame();
+        EXPECT_TRUE(frame->isMaximized());
+        frame->showNormal();
+        EXPECT_GE(frame->height(), CKDMdiChildWnd::GetUsableMinimum().height());
+        m_view->CloseIfDiscarded();
+        QApplication::processEvents();
+        ASSERT_EQ(FindViewOfKind(kViewAlarms), nullptr);
+        App().GetMainFrame()->GetViewSettings().mdiMaximized = 1;
+    }
+}
+
+// A form taller than the work area opened below its edge, hiding Exit.
+TEST_F(AlarmView, OpensInsideALowWorkArea)
+{
+    OpenFixture(kKeysProject);
+    CMainFrame& mainFrame = *App().GetMainFrame();
+    mainFrame.resize(900, 420);
+    mainFrame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainFrame));
+    ASSERT_NE(Open(), nullptr);
+    const QRect room = mainFrame.GetMdiArea()->viewport()->rect();
+    EXPECT_TRUE(room.contains(m_view->GetFrame()->geometry()))
+        << m_view->GetFrame()->geometry().height() << " in " << room.height();
 }
 
 // Every caption of the form shows its whole text and keeps clear of the field beside it:

@@ -9,6 +9,7 @@
 #include "objects/lists/DUnicodeCharacters.h"
 #include "platform/StringTable.h"
 #include "project/DProject.h"
+#include "support/AccessLetters.h"
 #include "terminal/ModelFactory.h"
 #include "terminal/TDisplay.h"
 #include "ui/project/BlockHeaderDialogs.h"
@@ -85,6 +86,8 @@ TEST_F(BlockHeaderDialog, EachKindOfBlockShowsAndEnablesItsControls)
         EXPECT_EQ(Enabled(Header::kTemplate), c.templateEnabled);
         EXPECT_EQ(Enabled(Header::kCursorColor), c.cursorEnabled && Block(0)->cursorColor.IsSupported());
         EXPECT_EQ(Enabled(Header::kKeyField), c.keyFieldEnabled);
+        // "&Print signal:" and "Mail com&pletion:" shared "p".
+        EXPECT_EQ(SharedAccessLetters(dialog), std::set<std::string>());
         if (c.blockNo < 0) {
             // A new graphic block takes the lowest free number; its width radios wait for "Text".
             EXPECT_EQ(Edit(Header::kNumber)->text(), "1");

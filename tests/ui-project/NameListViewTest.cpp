@@ -428,7 +428,8 @@ TEST_F(SeparatorDialog, PresetsAndTheTwoModes)
         EXPECT_FALSE(button->icon().isNull());
         EXPECT_FALSE(button->toolTip().isEmpty());
     }
-    EXPECT_LT(language.height(), full.height());
+    // The separator-only form was one pixel more than 150 lower than the full one.
+    EXPECT_EQ(full.height() - language.height(), 150);
     language.grab().save("separator-dialog-language.png");
 }
 

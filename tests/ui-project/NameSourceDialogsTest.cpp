@@ -228,6 +228,8 @@ TEST_F(NameSourceDialogs, WaitingErrorsOpenTheErrorsDialogWithOneRowPerText)
         for (int row = 0; row < dialog->GetList()->CountItems(); ++row)
             rows.push_back(dialog->GetList()->topLevelItem(row)->text(0).toStdString());
         EXPECT_EQ(dialog->GetList()->headerItem()->text(0), "Error text");
+        // The one column had the list's whole width, not the width less 20.
+        EXPECT_EQ(dialog->GetList()->columnWidth(0), dialog->GetList()->width() - 20);
         dialog->grab().save("tagbridge-errors-dialog.png");
         dialog->reject();
     });

@@ -24,6 +24,7 @@
 #include "ui/controls/CColorSelectButton.h"
 #include "ui/controls/CDataTipCtrl.h"
 #include "ui/controls/COemCharComboBox.h"
+#include "ui/shell/CIconStatusBar.h"
 #include "ui/shell/CKDDocTemplate.h"
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDWinDoc.h"
@@ -32,6 +33,7 @@
 #include "ui/shell/MenuResources.h"
 #include "ui/shell/ObjectClipboard.h"
 #include "ui/shell/ShellAccessors.h"
+#include "ui/shell/StatusBarPanes.h"
 #include "ui/shell/ViewKind.h"
 #include "ui/shell/ViewOpening.h"
 #include "ui/shell/ViewRegistry.h"
@@ -220,6 +222,29 @@ TEST_F(TextEditorView, KeysAndCharactersEditTheBlockAndMarkTheDocumentModified)
     EXPECT_GT(view->GetCaretRect().width(), insertWidth);
     QTest::keyClicks(view, "x");
     EXPECT_EQ(Rows(*view).substr(0, 2), "xC");
+}
+
+// The position was shown only when the mouse moved, one step behind the caret, and the
+// overwrite pane read "OVR" while typing inserted.
+TEST_F(TextEditorView, TheStatusBarFollowsTheCaretAndShowsOvrOnlyWhileTypingOverwrites)
+{
+    CViewText* view = Open("TAVIRO10_200", 20);
+    ASSERT_NE(view, nullptr);
+    CIconStatusBar& bar = *GetMainFrame()->GetStatusBar();
+    const auto message = [&bar] { return bar.GetPaneText(0).toStdString(); };
+    QTest::keyClicks(view, "AB");
+    EXPECT_EQ(message(), "1, 3");
+    EXPECT_EQ(bar.GetPaneText(kOverwritePane), "");
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(message(), "2, 1");
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(message(), "1, 1");
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_EQ(message(), "1, 2");
+    QTest::keyClick(view, Qt::Key_Insert);
+    EXPECT_EQ(bar.GetPaneText(kOverwritePane), "OVR");
+    QTest::keyClick(view, Qt::Key_Insert);
+    EXPECT_EQ(bar.GetPaneText(kOverwritePane), "");
 }
 
 TEST_F(TextEditorView, KeysThatChangeNothingLeaveASavedDocumentUnmodified)

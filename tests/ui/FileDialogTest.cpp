@@ -77,6 +77,28 @@ TEST_F(FileDialogTest, MissingExtensionIsCompletedWithTheSelectedType)
     EXPECT_EQ(dialog->GetPathName(), (m_temp / "plant.hna").string());
 }
 
+// A folder typed with Enter opens the folder; it was taken for a file and not found.
+TEST_F(FileDialogTest, ATypedFolderIsOpened)
+{
+    std::filesystem::create_directories(m_temp / "plans" / "old");
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open);
+        CKDFileDialog dialog(open, "hna", "", open ? CKDFileDialog::FileMustExist : CKDFileDialog::OverwritePrompt);
+        dialog.AddFilter("TAVIRO PROG Project File (*.hna)", "*.hna", true);
+        dialog.SetInitialDir(m_temp.Path().string());
+        dialog.open();
+        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        for (const std::string& typed : {std::string("plans"), (m_temp / "plans" / "old").string()}) {
+            name->setText(QString::fromStdString(typed));
+            QTest::keyClick(name, Qt::Key_Return);
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_TRUE(m_prompt.Asked().empty());
+        }
+        EXPECT_EQ(std::filesystem::path(dialog.directory().absolutePath().toStdString()), m_temp / "plans" / "old");
+        dialog.reject();
+    }
+}
+
 TEST_F(FileDialogTest, NameThatCannotBeCreatedIsRefused)
 {
     auto dialog = TwoExtensionDialog();

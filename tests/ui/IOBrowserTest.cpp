@@ -290,6 +290,12 @@ TEST_F(IOBrowserTest, ColumnWidthsAndPlacementReturnAndUnusablePlacesAreIgnored)
         EXPECT_GT(Item<CJQListCtrl>(&browser, 984)->width(), 444);
         Press(&browser, QDialogButtonBox::Cancel);
     });
+    // A place lower than the opening size opened at the opening size instead.
+    SettingsStore::Instance().WriteProfileString(kPlaceSection, kPlaceKey, "60,30,440,470");
+    Browse(dialog, [](CDiaIOBrowser& browser) {
+        EXPECT_EQ(browser.geometry(), QRect(30, 60, 440, 380));
+        Press(&browser, QDialogButtonBox::Cancel);
+    });
     // Fault: a place of no size, off every screen or without numbers moved the dialog there.
     for (const char* stored : {"50,40,50,560", "50,40,520,40", "-5000,-5000,-4000,-4000", "top"}) {
         SCOPED_TRACE(stored);

@@ -53,19 +53,20 @@ void CPtyPgBlockDiagramBlock::CreateControls()
     top->addWidget(m_drawIO, 2, 1);
     layout->addLayout(top);
 
-    const auto fontGroup = [this, layout](const char* title, int32_t buttonId, int32_t previewId,
+    // Each group's font button has a letter of its own.
+    const auto fontGroup = [this, layout](const char* title, const char* fontText, int32_t buttonId, int32_t previewId,
                                           QPlainTextEdit*& preview, bool name) {
         auto* group = new QGroupBox(title, this);
         auto* row = new QHBoxLayout(group);
         preview = makePreview(group, previewId);
-        auto* button = DialogItem(new QPushButton("&Font...", group), buttonId);
+        auto* button = DialogItem(new QPushButton(fontText, group), buttonId);
         row->addWidget(preview, 1);
         row->addWidget(button);
         layout->addWidget(group);
         connect(button, &QPushButton::clicked, this, [this, name] { OnFont(name); });
     };
-    fontGroup("&Blockname", kNameFont, kNamePreview, m_namePreview, true);
-    fontGroup("Block number && display signal", kNumberFont, kNumberPreview, m_numberPreview, false);
+    fontGroup("Block&name", "&Font...", kNameFont, kNamePreview, m_namePreview, true);
+    fontGroup("Block number && display signal", "F&ont...", kNumberFont, kNumberPreview, m_numberPreview, false);
 
     auto* colorGrid = new QGridLayout;
     for (int i = 0; i < 4; ++i) {

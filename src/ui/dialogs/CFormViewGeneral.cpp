@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QResizeEvent>
@@ -214,16 +215,33 @@ void CFormViewGeneral::connectCommandButtons()
 void CFormViewGeneral::restorePlacement(CKDMdiChildWnd& frame)
 {
     const std::string entry = SettingsStore::Instance().GetProfileString(kPositionSection, m_key);
+    if (entry.empty() && frame.isMaximized())
+        return;
     if (entry.empty()) {
         // The frame keeps its place and takes the size that shows the whole form; the view
         // has no border, so without scroll bars the form fills it.
         if (QLayout* layout = frame.layout())
             layout->activate();
         frame.resize(frame.size() + (m_resize.GetInitialRect().size() - size()));
+        keepInsideWorkArea(frame);
         m_normalGeometry = frame.geometry();
         return;
     }
     ApplyFramePlacement(frame, entry, m_normalGeometry, CKDMdiChildWnd::GetUsableMinimum());
+}
+
+void CFormViewGeneral::keepInsideWorkArea(CKDMdiChildWnd& frame)
+{
+    // A form taller or wider than the work area scrolls rather than hiding its buttons
+    // below the area's edge.
+    const QMdiArea* area = frame.mdiArea();
+    if (!area || !area->isVisible())
+        return;
+    const QSize room = area->viewport()->size();
+    QRect placed(frame.pos(), frame.size().boundedTo(room));
+    placed.moveLeft(std::clamp(placed.left(), 0, room.width() - placed.width()));
+    placed.moveTop(std::clamp(placed.top(), 0, room.height() - placed.height()));
+    frame.setGeometry(placed);
 }
 
 void CFormViewGeneral::restoreColumnWidths()

@@ -159,6 +159,7 @@ protected:
 private:
     void connectCommandButtons();
     void restorePlacement(CKDMdiChildWnd& frame);
+    void keepInsideWorkArea(CKDMdiChildWnd& frame);
     void restoreColumnWidths();
     void savePlacement();
     void closeFrame();

@@ -56,8 +56,8 @@ DiaGridSettings::DiaGridSettings(QWidget* parent) : CDiaGeneral(parent)
     layout->addWidget(spacing);
     auto* divisions = new QGroupBox("Divisions");
     auto* divisionsForm = new QFormLayout(divisions);
-    m_divisionsXEdit = addEdit(divisionsForm, "&Horizontal spacing:", kDivisionsX);
-    m_divisionsYEdit = addEdit(divisionsForm, "&Vertical:", kDivisionsY);
+    m_divisionsXEdit = addEdit(divisionsForm, "Hori&zontal spacing:", kDivisionsX);
+    m_divisionsYEdit = addEdit(divisionsForm, "Ver&tical:", kDivisionsY);
     layout->addWidget(divisions);
     AddOkCancel(*this, *layout);
 

@@ -65,7 +65,7 @@ struct SignalCaption {
 };
 constexpr SignalCaption kSignalCaptions[5] = {
     {"&Display signal:", "IODisplay"},      {"&Print signal:", "IOPrinter"},   {"Print c&ompletion:", "IOPrCompl"},
-    {"Mail si&gnal:", "MailToSignal"}, {"Mail com&pletion:", "IOMailCompl"},
+    {"Mail si&gnal:", "MailToSignal"}, {"Mail comp&letion:", "IOMailCompl"},
 };
 
 TDisplay* currentDisplay()

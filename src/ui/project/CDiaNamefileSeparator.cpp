@@ -23,6 +23,8 @@ constexpr std::pair<uint32_t, char> kSeparators[] = {{21311, '\t'}, {21310, ';'}
 constexpr int kPositions = 10;
 // The Comment list's entry "-" (no comment column) after the ten positions.
 constexpr int kNoComment = kPositions;
+// How much lower the separator-only form is than the form with the columns.
+constexpr int kColumnsHeight = 150;
 
 int next(int index)
 {
@@ -43,33 +45,33 @@ CDiaNamefileSeparator::CDiaNamefileSeparator(QWidget* parent, int mode)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
 
-    if (m_mode == 0) {
-        auto* columns = DialogItem(new QGroupBox("Columns", this), kIdColumns);
-        auto* form = new QFormLayout(columns);
-        const auto positionList = [this, form](const char* label, int32_t labelId, int32_t id, bool withNone) {
-            auto* list = DialogItem(new QComboBox(this), id);
-            for (int position = 1; position <= kPositions; ++position)
-                list->addItem(QString::number(position));
-            if (withNone)
-                list->addItem("-");
-            form->addRow(DialogItem(new QLabel(label, this), labelId), list);
-            return list;
-        };
-        m_name = positionList("Name", 1068, kIdName, false);
-        m_io = positionList("I/O", 1069, kIdIO, false);
-        m_comment = positionList("Comment", 1070, kIdComment, true);
-        m_name->setCurrentIndex(0);
-        m_io->setCurrentIndex(1);
-        m_comment->setCurrentIndex(2);
-        connect(m_name, &QComboBox::activated, this, [this] { keepDistinct(Picked::Name); });
-        connect(m_io, &QComboBox::activated, this, [this] { keepDistinct(Picked::IO); });
-        connect(m_comment, &QComboBox::activated, this, [this] { keepDistinct(Picked::Comment); });
-        layout->addWidget(columns);
-        m_ansi = DialogItem(new QCheckBox("&ANSI file format", this), kIdAnsi);
-        m_ansi->setChecked(true);
-        m_ansi->setToolTip("The file's texts are in the ANSI code page");
-        layout->addWidget(m_ansi);
-    }
+    // The columns and the ANSI choice are laid out in both modes so that the separator-only
+    // form is exactly 150 pixels lower than the full one.
+    auto* columns = DialogItem(new QGroupBox("Columns", this), kIdColumns);
+    auto* form = new QFormLayout(columns);
+    const auto positionList = [this, form](const char* label, int32_t labelId, int32_t id, bool withNone) {
+        auto* list = DialogItem(new QComboBox(this), id);
+        for (int position = 1; position <= kPositions; ++position)
+            list->addItem(QString::number(position));
+        if (withNone)
+            list->addItem("-");
+        form->addRow(DialogItem(new QLabel(label, this), labelId), list);
+        return list;
+    };
+    m_name = positionList("Name", 1068, kIdName, false);
+    m_io = positionList("I/O", 1069, kIdIO, false);
+    m_comment = positionList("Comment", 1070, kIdComment, true);
+    m_name->setCurrentIndex(0);
+    m_io->setCurrentIndex(1);
+    m_comment->setCurrentIndex(2);
+    connect(m_name, &QComboBox::activated, this, [this] { keepDistinct(Picked::Name); });
+    connect(m_io, &QComboBox::activated, this, [this] { keepDistinct(Picked::IO); });
+    connect(m_comment, &QComboBox::activated, this, [this] { keepDistinct(Picked::Comment); });
+    layout->addWidget(columns);
+    m_ansi = DialogItem(new QCheckBox("&ANSI file format", this), kIdAnsi);
+    m_ansi->setChecked(true);
+    m_ansi->setToolTip("The file's texts are in the ANSI code page");
+    layout->addWidget(m_ansi);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
@@ -81,6 +83,14 @@ CDiaNamefileSeparator::CDiaNamefileSeparator(QWidget* parent, int mode)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    if (m_mode != 0) {
+        const QSize full = sizeHint();
+        delete columns;
+        delete m_ansi;
+        m_name = m_io = m_comment = nullptr;
+        m_ansi = nullptr;
+        resize(full.width(), full.height() - kColumnsHeight);
+    }
 }
 
 void CDiaNamefileSeparator::SetSeparator(char separator)

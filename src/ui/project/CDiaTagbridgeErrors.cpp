@@ -34,9 +34,7 @@ CDiaTagbridgeErrors::CDiaTagbridgeErrors(ITagbridgeServer& server, QWidget* pare
     m_list->setColumnCount(1);
     m_list->setHeaderLabels({FromAnsi(LoadResString(kErrorTextTitle))});
     m_list->setMinimumSize(420, 200);
-    m_list->header()->resizeSection(0, 400);
-    // The one column of error texts fills the list's width.
-    m_list->header()->setStretchLastSection(true);
+    m_list->header()->setStretchLastSection(false);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
     cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
@@ -45,6 +43,11 @@ CDiaTagbridgeErrors::CDiaTagbridgeErrors(ITagbridgeServer& server, QWidget* pare
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
     layout->addWidget(buttons);
+    // The dialog opens at its laid-out size, so that the one column of error texts can take
+    // the list's width less 20 pixels.
+    resize(sizeHint());
+    layout->activate();
+    m_list->header()->resizeSection(0, m_list->width() - 20);
 
     uint32_t status = 0;
     server.GetStatus(status);

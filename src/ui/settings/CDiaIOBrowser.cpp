@@ -190,7 +190,6 @@ void CDiaIOBrowser::buildControls()
     m_properties->setGeometry(8, 206, 160, 26);
     m_list->setGeometry(8, 240, right - 8, kDialogHeight - 240 - 44);
     buttons->setGeometry(right - 180, kDialogHeight - 36, 180, 28);
-    setMinimumSize(kDialogWidth, kDialogHeight);
     resize(kDialogWidth, kDialogHeight);
 
     connect(m_name, &QLineEdit::textEdited, this, &CDiaIOBrowser::OnNameChanged);

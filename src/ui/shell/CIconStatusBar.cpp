@@ -12,6 +12,7 @@ namespace {
 
 constexpr uint32_t kStatusImages = 27;
 constexpr int kStatusImageWidth = 24;
+constexpr char kOverwriteText[] = "OVR";
 
 // The tag-server pane: its status bar draws it.
 class TagServerPane : public QWidget {
@@ -53,13 +54,19 @@ void CIconStatusBar::SetIndicators(const std::vector<uint32_t>& ids)
                 pane.label->setFrameShadow(QFrame::Sunken);
                 addPermanentWidget(pane.label);
             }
-            if (id == kOverwritePane) {
-                pane.label->setText("OVR");
-                pane.label->setEnabled(false);
-            }
+            // The overwrite pane keeps the room of its "OVR" and shows it only while
+            // typing overwrites.
+            if (id == kOverwritePane)
+                pane.label->setMinimumWidth(pane.label->fontMetrics().horizontalAdvance(kOverwriteText) +
+                                            2 * pane.label->frameWidth() + 4);
         }
         m_panes.push_back(pane);
     }
+}
+
+void CIconStatusBar::SetOverwrite(bool overwrite)
+{
+    SetPaneText(kOverwritePane, overwrite ? kOverwriteText : QString());
 }
 
 void CIconStatusBar::SetMessagePaneWidth(int width)

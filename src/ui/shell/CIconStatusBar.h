@@ -25,6 +25,8 @@ public:
     void SetIndicators(const std::vector<uint32_t>& ids);
     // The message pane stretches without a border, at least width pixels wide.
     void SetMessagePaneWidth(int width);
+    // The overwrite pane reads "OVR" while typing overwrites, and nothing while it inserts.
+    void SetOverwrite(bool overwrite);
     // Index of the pane of a command id, -1 when there is none.
     int CommandToIndex(uint32_t id) const;
 

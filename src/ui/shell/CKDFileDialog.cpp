@@ -244,6 +244,13 @@ void CKDFileDialog::accept()
         return;
     }
     const std::filesystem::path path = directory().absoluteFilePath(QString::fromStdString(typed)).toStdString();
+    // A typed folder is opened, as a double click on it does: it names no file.
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        setDirectory(QString::fromStdString(path.string()));
+        SetFileNameText({});
+        return;
+    }
     if (!CanCreateFile(path.string())) {
         warn(LoadResString(kInvalidFileName));
         return;

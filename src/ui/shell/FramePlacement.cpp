@@ -34,7 +34,15 @@ bool ApplyFramePlacement(QWidget& frame, const std::string& entry, QRect& normal
     const QRect normal(QPoint(value[5], value[6]), QPoint(value[7] - 1, value[8] - 1));
     // A damaged entry, or one kept from a window that had shrunk to its title bar, would
     // leave a window nobody can work in.
-    if (normal.isValid() && normal.width() >= minimum.width() && normal.height() >= minimum.height())
+    const bool usable = normal.isValid() && normal.width() >= minimum.width() && normal.height() >= minimum.height();
+    // A window that opened maximised, as every window does once the user maximised one,
+    // stays so: the stored place is where it goes when restored.
+    if (frame.isMaximized()) {
+        if (usable)
+            normalGeometry = normal;
+        return true;
+    }
+    if (usable)
         frame.setGeometry(normal);
     normalGeometry = frame.geometry();
     if (value[0] == kShowMaximized)

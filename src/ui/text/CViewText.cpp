@@ -20,6 +20,7 @@
 #include "ui/controls/CColorSelectButton.h"
 #include "ui/panels/DialogFrontEditActions.h"
 #include "ui/panels/QPainterFrontCanvas.h"
+#include "ui/shell/CIconStatusBar.h"
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
@@ -510,12 +511,22 @@ void CViewText::PlaceCaret(int32_t row, int32_t column)
     m_caretRow = row;
     m_caretColumn = column;
     updateCaretRect();
+    showCaretPosition();
+}
+
+void CViewText::showCaretPosition()
+{
+    if (CMainFrame* frame = GetMainFrame()) {
+        frame->SetMessageText(QString("%1, %2").arg(m_caretRow + 1).arg(m_caretColumn + 1));
+        frame->GetStatusBar()->SetOverwrite(m_overwriteCaret);
+    }
 }
 
 void CViewText::RebuildCaret(bool overwrite)
 {
     m_overwriteCaret = overwrite;
     updateCaretRect();
+    showCaretPosition();
 }
 
 void CViewText::updateCaretRect()
@@ -703,8 +714,6 @@ void CViewText::mouseMoveEvent(QMouseEvent* event)
             });
         }
     }
-    if (CMainFrame* frame = GetMainFrame())
-        frame->SetMessageText(QString("%1, %2").arg(m_cursor->GetRow() + 1).arg(m_cursor->GetColumn() + 1));
 }
 
 void CViewText::mouseReleaseEvent(QMouseEvent* event)
@@ -888,6 +897,7 @@ void CViewText::OnFrameActivate()
 {
     if (!m_block)
         return;
+    showCaretPosition();
     CMainFrame* frame = GetMainFrame();
     for (uint32_t id : {uint32_t(kBackgroundColour), uint32_t(kForegroundColour)}) {
         if (auto* button = frame ? dynamic_cast<CColorSelectButton*>(frame->GetBarControl(id)) : nullptr)

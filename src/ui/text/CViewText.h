@@ -137,6 +137,8 @@ private:
     void createObject(int32_t typeId);
     void setBlockColour(bool foreground, int value);
     void updateCaretRect();
+    // The caret's row and column (from 1) in the message pane, and whether typing overwrites.
+    void showCaretPosition();
     void repaintAll();
     // Around an edit: the document is marked modified when the edit changed the block.
     void beginEdit();
