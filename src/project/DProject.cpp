@@ -422,6 +422,10 @@ bool DProject::IsEqualTo(const DBase& other) const
         return AddVerifyPointIfFailed(*this, false, std::string());
     switchOffMultiLanguage();
     theirs->switchOffMultiLanguage();
+    // Texts are compared by their wording: each project's references take it from its
+    // own language table, whatever numbers the two projects gave them.
+    const_cast<DProject*>(this)->ReloadLanguageTexts();
+    const_cast<DProject*>(theirs)->ReloadLanguageTexts();
 
     // With validate-all every difference is reported, so the comparison goes on.
     bool equal = IsSameType(other);

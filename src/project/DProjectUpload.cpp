@@ -468,11 +468,8 @@ bool DProject::Verify(TransferMessage& message, const TransferOptions& options)
             CurrentProjectScope current(copy.get());
             copy->OnTerminalChange(true);
             copy->CopyFrom(*this);
-            if (copy->Upload(message, options, true)) {
-                copy->ReloadLanguageTexts();
-                ReloadLanguageTexts();
+            if (copy->Upload(message, options, true))
                 result = IsEqualTo(*copy);
-            }
         }
     }
     RebuildLanguageTables();

@@ -355,6 +355,34 @@ TEST(Groups, ComparisonReportsADifferentNumberOfMembers)
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "Number of objects differ"), texts.end());
 }
 
+// A member of another kind than the other group's member at its place has a row of its
+// own in the verification list; without the mend no object of the group had one.
+TEST(Groups, ComparisonListsTheMemberThatDiffers)
+{
+    ShapeScreen screen;
+    auto groupOf = [](std::unique_ptr<DGrObject> first) {
+        auto group = std::make_unique<DGrGroup>(10, 10, 30, 10);
+        group->AddMember(std::move(first));
+        group->AddMember(ShapeAt(30, 10, 39, 19));
+        return group;
+    };
+    std::unique_ptr<DGrGroup> group = groupOf(ShapeAt(10, 10, 18, 18));
+    std::unique_ptr<DGrGroup> other = groupOf(ShapeAt<DGrEllipse>(10, 10, 18, 18));
+    const DGrObject* changed = group->GetMembers().at(0);
+    std::vector<CVerifyPoint> points;
+    {
+        VerifyScope scope(true);
+        EXPECT_FALSE(group->IsEqualTo(*other));
+        points = VerifyPoints();
+    }
+    std::string type;
+    changed->GetTypeDisplayName(type);
+    const auto row = std::find_if(points.begin(), points.end(),
+                                  [changed](const CVerifyPoint& point) { return point.object == changed; });
+    ASSERT_NE(row, points.end());
+    EXPECT_EQ(row->typeName, type);
+}
+
 TEST(Groups, CopiesAreDeepAndOperationsKeepTheLinks)
 {
     ShapeScreen screen;

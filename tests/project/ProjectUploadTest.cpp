@@ -12,13 +12,18 @@
 #include "core/DFuncContainer.h"
 #include "driverhost/DDriverConfig.h"
 #include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DBlockDiagramSettings.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DKeyField.h"
 #include "objects/graphics/DDigProp.h"
 #include "objects/graphics/DEvent.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/DGrStaticSymbol.h"
+#include "objects/graphics/DGrStaticText.h"
 #include "objects/graphics/GraphicTypes.h"
+#include "objects/lists/DAlarmGroup.h"
+#include "objects/lists/DAlarmGroupContainer.h"
+#include "objects/lists/DKDPrinterSetup.h"
 #include "objects/lists/DQkey.h"
 #include "objects/lists/DQkeyContainer.h"
 #include "objects/lists/DSymbol.h"
@@ -602,6 +607,93 @@ TEST_F(ProjectUpload, VerifyAnswersEqualForWhatTheTerminalHoldsAndListsAChangedO
     std::unique_ptr<TransferMessage> message = openMessage(project.get());
     EXPECT_FALSE(project->Verify(*message, TransferOptions()));
     EXPECT_FALSE(VerifyPoints().empty());
+}
+
+TEST_F(ProjectUpload, VerifyListsThePartsThatDifferInTheOrderTheProjectComparesThem)
+{
+    DTextLibraryTable& messages = messageTable(5, {"Start"});
+    auto* groups = dynamic_cast<DAlarmGroupContainer*>(m_project->GetPart(DProject::Part::AlarmGroups));
+    ASSERT_NE(groups, nullptr);
+    DAlarmGroup group;
+    group.groupName.SetTextString("MOTORS", false);
+    DAlarmGroup* added = groups->AddGroupCopy(group);
+    ASSERT_NE(added, nullptr);
+    std::unique_ptr<DProject> received = copyOfProject();
+
+    auto* printing = dynamic_cast<DKDPrinterSetup*>(m_project->GetPart(DProject::Part::PrintSettings));
+    auto* diagram = dynamic_cast<DBlockDiagramSettings*>(m_project->GetPart(DProject::Part::BlockDiagramSettings));
+    ASSERT_TRUE(printing && diagram);
+    printing->boldPrompt.SetValue(!printing->boldPrompt.GetValue());
+    diagram->blockDrawName.SetValue(!diagram->blockDrawName.GetValue());
+    messageText(messages, 1).text.SetStoredText("Go");
+    added->groupName.SetTextString("PUMPS", false);
+
+    VerifyScope list(true);
+    EXPECT_FALSE(m_project->IsEqualTo(*received));
+    // Each differing part once, in the order of the rows; the block diagram settings
+    // compare no fields while every difference is listed, so they have no row. The text
+    // library's rows came first when the parts were compared in the order they are copied.
+    std::vector<std::string> parts;
+    auto note = [&parts](const char* part) {
+        if (parts.empty() || parts.back() != part)
+            parts.push_back(part);
+    };
+    for (const CVerifyPoint& point : VerifyPoints()) {
+        if (point.object == added)
+            note("alarm groups");
+        else if (point.object == &messages || (point.object && point.object->GetParent() == &messages))
+            note("text library");
+        else if (point.object == printing)
+            note("print settings");
+        else if (point.object == diagram)
+            note("block diagram settings");
+    }
+    EXPECT_EQ(parts, (std::vector<std::string> {"alarm groups", "text library", "print settings"})) << VerifyReport();
+}
+
+TEST_F(ProjectUpload, ComparisonTakesTheSameWordingUnderAnotherLibraryNumberAsEqual)
+{
+    ASSERT_EQ(m_project->AddLanguage(nullptr, "English"), 0);
+    DBlock& block = *GetBlockContainer()->CreateBlock(20, true);
+    auto* first = new DGrStaticText(10, 10);
+    auto* second = new DGrStaticText(10, 40);
+    ASSERT_TRUE(block.AddTail(first));
+    ASSERT_TRUE(block.AddTail(second));
+    // Two library texts of the same wording, one for each object.
+    const uint32_t one = uint32_t(m_project->AddLibraryText("Pump", false));
+    const uint32_t other = uint32_t(m_project->AddLibraryText("Pump", false));
+    ASSERT_NE(one, other);
+    first->text.SetLibraryIndex(one);
+    second->text.SetLibraryIndex(other);
+    std::unique_ptr<DProject> received = copyOfProject();
+    auto receivedText = [&](int32_t y) -> DMultiLangString& {
+        DBlock* copied = dynamic_cast<DBlockContainer*>(received->GetPart(DProject::Part::Blocks))->FindBlock(20);
+        DContainer::Position at;
+        for (DBase* child = copied->GetFirst(at); child; child = copied->GetNext(at)) {
+            auto* text = dynamic_cast<DGrStaticText*>(child);
+            if (text && text->GetY() == y)
+                return text->text;
+        }
+        ADD_FAILURE() << "no text at " << y;
+        return first->text;
+    };
+    // The received objects show the same wording under each other's numbers: the
+    // comparison reported both as different.
+    receivedText(10).SetLibraryIndex(other);
+    receivedText(40).SetLibraryIndex(one);
+    {
+        VerifyScope list(true);
+        EXPECT_TRUE(m_project->IsEqualTo(*received)) << VerifyReport();
+    }
+    // Another wording is a difference, listed under its object.
+    receivedText(10).SetLibraryIndex(0);
+    receivedText(10).SetStoredText("Fan");
+    VerifyScope list(true);
+    EXPECT_FALSE(m_project->IsEqualTo(*received));
+    bool listed = false;
+    for (const CVerifyPoint& point : VerifyPoints())
+        listed = listed || point.object == first;
+    EXPECT_TRUE(listed) << VerifyReport();
 }
 
 TEST_F(ProjectUpload, VerifyRightAfterTheDownloadFindsTheDriverConfigurationThatWasSent)

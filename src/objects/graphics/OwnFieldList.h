@@ -4,6 +4,7 @@
 // part and then the list of Self::EnumerateFields, so that files and the clipboard carry
 // the base's fields before the class's own.
 
+#include "core/ChildSections.h"
 #include "core/DBase.h"
 #include "core/VerifySeam.h"
 
@@ -21,13 +22,15 @@ public:
             DBase::CopyFieldList(*this, other, &Self::EnumerateFields);
     }
     // With the verification list recording every difference, the own fields are compared
-    // also when the base part already differs.
+    // also when the base part already differs. A difference is entered in the list under
+    // this object.
     bool IsEqualTo(const DBase& other) const override
     {
         const bool baseEqual = Base::IsEqualTo(other);
         if (!this->IsSameType(other) || (!baseEqual && !IsValidateAll()))
-            return false;
-        return DBase::CompareFieldList(*this, other, &Self::EnumerateFields) && baseEqual;
+            return AddVerifyPointIfFailed(*this, false, {});
+        const bool equal = DBase::CompareFieldList(*this, other, &Self::EnumerateFields) && baseEqual;
+        return AddVerifyPointIfFailed(*this, equal, {});
     }
     void Serialize(BinaryArchive& archive) override
     {

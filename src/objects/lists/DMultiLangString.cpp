@@ -2,8 +2,6 @@
 
 #include "core/TextArchive.h"
 #include "core/Validation.h"
-#include "objects/lists/CLangTool.h"
-#include "objects/lists/LanguageProject.h"
 #include "platform/CodePage.h"
 
 namespace td {
@@ -22,18 +20,11 @@ std::string DMultiLangString::operator=(std::string_view text)
 
 bool DMultiLangString::IsEqual(const DDataField& other) const
 {
+    // Two texts are the same when their wordings are, under whatever library numbers:
+    // a comparison with the languages switched off reads the wording each text holds
+    // (the project comparison reloads it from each project's own language table first).
     const auto* theirs = dynamic_cast<const DMultiLangString*>(&other);
-    if (!theirs)
-        return false;
-    // With the languages switched off (a project copy or comparison) a reference holds
-    // whatever wording was fetched last: two references are the same when their numbers
-    // are, the wordings being compared with the language tables.
-    const uint32_t index = m_value.GetLibraryIndex();
-    const LanguageProject* project = GetCurrentLanguageProject();
-    const bool active = project && const_cast<LanguageProject*>(project)->GetLangTool().IsMultiLanguageActive();
-    if (!active && index != 0 && theirs->m_value.GetLibraryIndex() != 0)
-        return index == theirs->m_value.GetLibraryIndex();
-    return m_value.GetText() == theirs->m_value.GetText();
+    return theirs && m_value.GetText() == theirs->m_value.GetText();
 }
 
 void DMultiLangString::CopyFrom(const DDataField& other)
