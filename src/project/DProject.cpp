@@ -114,7 +114,8 @@ CDriverSelection modelDefaultDriver(Terminal& terminal)
     return CDriverSelection(driver, protocol, model);
 }
 
-// Parts compared and copied one to one, in the order the project copies them.
+// Parts copied one to one, in the order the project copies them; a comparison takes the
+// same parts in its own order (below).
 constexpr DProject::Part kCopiedParts[] = {
     DProject::Part::TextLibrary,   DProject::Part::Password,      DProject::Part::Blocks,
     DProject::Part::Alarms,        DProject::Part::TimeChannels,  DProject::Part::FunctionKeys,
