@@ -331,7 +331,6 @@ TEST_F(AlarmConverters, TheWholeAlarmCheckStopsAtTheFirstFailureInItsOrder)
         int32_t code;
         std::function<DDataField*(DAlarm&)> field;
     };
-    const auto none = [](DAlarm&) -> DDataField* { return nullptr; };
     const auto blockNo = [](DAlarm& a) -> DDataField* { return &a.blockNo; };
     const std::vector<Case> cases = {
         // The block number answers 1001 in these versions, which ends the check as valid.
