@@ -1,0 +1,127 @@
+// The terminal settings dialogs offer a field exactly where the model has it: on models of
+// every generation, the system signals, alarm settings, terminal options and printer
+// dialogs enable their controls as the models' support tables give them. The expected rows
+// are written out from those tables here, so that a dialog and a converter that agree on a
+// wrong answer are both caught.
+
+#include "ui/SettingsDialogsFixture.h"
+
+#include "support/InternDriverProject.h"
+#include "terminal/ModelFactory.h"
+#include "setup/DSetupUI.h"
+#include "setup/SetupAccessors.h"
+#include "terminal/Terminal.h"
+#include "ui/settings/CDiaSetupAlarm.h"
+#include "ui/settings/CDiaSetupPrinter.h"
+#include "ui/settings/CDiaSetupSystemSignals.h"
+#include "ui/settings/CDiaSetupTerminal.h"
+
+#include <string>
+#include <vector>
+
+namespace td::test {
+namespace {
+
+// A row of a support table for one model: one letter per control, x the model has the
+// field, - it has not, t only without a touch screen, c only on a colour display, n only
+// with network services.
+struct SupportRow {
+    const char* model;
+    const char* fields;
+};
+
+class SettingsSupport : public SettingsDialogs {
+protected:
+    // Opens the dialog on a project of each row's model and checks its controls.
+    template <class Dialog>
+    void ExpectEnabledOnEachModel(std::initializer_list<SupportRow> rows, const std::vector<int>& controls)
+    {
+        for (const SupportRow& row : rows) {
+            SCOPED_TRACE(row.model);
+            InternDriverProject project(CreateModel(row.model), true);
+            Dialog dialog;
+            dialog.show();
+            ExpectEnabled(dialog, row, controls);
+            dialog.reject();
+        }
+    }
+
+private:
+    // Checks each control of the open dialog against its letter of the model's row.
+    void ExpectEnabled(QWidget& dialog, const SupportRow& row, const std::vector<int>& controls)
+    {
+        ASSERT_EQ(std::string(row.fields).size(), controls.size()) << row.model;
+        Terminal& terminal = *GetCurrentTerminal();
+        for (size_t n = 0; n < controls.size(); ++n) {
+            const char letter = row.fields[n];
+            const bool expected = letter == 'x' || (letter == 't' && !terminal.HasTouchScreen()) ||
+                                  (letter == 'c' && terminal.IsColorDisplay()) ||
+                                  (letter == 'n' && terminal.GetTOSetupNetService() != nullptr);
+            EXPECT_EQ(Item(&dialog, controls[n])->isEnabled(), expected) << row.model << " control " << controls[n];
+        }
+    }
+};
+
+TEST_F(SettingsSupport, SystemSignalGroupsAreEnabledWhereTheModelHasTheSignal)
+{
+    // Current display, new display, buzzer, backlight, reverse, cursor control, cursor move,
+    // printer status, library index, dim backlight; the command string follows as the last.
+    const std::vector<int> controls = {159, 131, 161, 147, 140, 168, 181, 185, 178, 189, 157};
+    ExpectEnabledOnEachModel<CDiaSetupSystemSignals>(
+        {
+            {"ZEV50_230", "x---------x"},    {"ZEV50_300", "xxx-------x"},    {"ZEV90_110", "xxxxxx----x"},
+            {"ZEVQ700_100", "xxxx-x----x"},  {"ZEVQ200_100", "xx-x------x"},  {"TAVIRO5_100", "xx-x------x"},
+            {"TAVIRO20_400", "xx-x---xx-x"}, {"TAVIRO12_400", "xx-x---xxxx"}, {"TAVIRO30_100", "xxxx-x--x-x"},
+            {"TAVIRO60_400", "xxxxxxtxx-x"}, {"TAVIRO30_400", "xxxx-xtxx-x"}, {"TAVIRO70_200", "xxxx-x--x-x"},
+            {"TAVIRO67_410", "xxxx-xtxx-x"}, {"TAVIRO41_420", "xxxx-xtxxxx"},
+        },
+        controls);
+}
+
+TEST_F(SettingsSupport, AlarmSettingsControlsAreEnabledWhereTheModelHasTheField)
+{
+    // Active, unacknowledged and list erase signals, enable alarms signal, alarm symbol,
+    // list size, backlight, cursor colour, default font, e-mail rule.
+    const std::vector<int> controls = {179, 175, 186, 191, 184, 182, 189, 1322, 422, 195};
+    ExpectEnabledOnEachModel<CDiaSetupAlarm>(
+        {
+            {"ZEV50_300", "xx--xx----"},    {"ZEV90_110", "xxx-xx----"},    {"ZEVQ700_100", "xxx-xx----"},
+            {"TAVIRO30_200", "xxx-xx----"}, {"ZEVQ700_200", "xxx-xxx---"},  {"TAVIRO20_420", "xxx-xx----"},
+            {"TAVIRO70_300", "xxx-xxxx--"}, {"TAVIRO70_420", "xxxxxxxxxx"}, {"TAVIRO30_410", "xxxxxxxxxx"},
+        },
+        controls);
+}
+
+TEST_F(SettingsSupport, TerminalOptionsAreEnabledWhereTheModelHasTheOption)
+{
+    // Screen save time, key beep, key repeat, window, foreground and background colours, key
+    // delay time, the two trend storage radios and the three delimiter radios. Touch models
+    // have no key delay and no repeat whatever their table says.
+    const std::vector<int> controls = {117, 112, 113, 572, 567, 570, 528, 1384, 1387, 1385, 1389, 1388};
+    Settings().DeleteValue("General", "Q300HistoricalTrend");
+    ExpectEnabledOnEachModel<CDiaSetupTerminal>(
+        {
+            {"ZEV50_300", "-xx---------"},    {"ZEV90_110", "xxx---------"},    {"ZEVQ700_100", "xxxccc------"},
+            {"TAVIRO70_200", "xxxcccx-----"}, {"TAVIRO30_200", "xxxcccx-----"}, {"TAVIRO20_200", "x-xcccx-----"},
+            {"TAVIRO70_300", "xxxcccxxx---"}, {"TAVIRO30_410", "xxxcccx--xxx"}, {"TAVIRO60_400", "xxxcccxxxxxx"},
+            {"TAVIRO20_420", "x-xcccx--nnn"}, {"TAVIRO67_410", "xxtccctxxxxx"},
+        },
+        controls);
+}
+
+TEST_F(SettingsSupport, PrinterControlsAreEnabledWhereTheModelHasTheField)
+{
+    // Handshake, newline character, page length, graphic orientation, printer type, paper
+    // type, screen dump and the printer disable signal (the graphic size and the text
+    // orientation take turns with the printer type and are left out here).
+    const std::vector<int> controls = {214, 196, 207, 536, 905, 898, 902, 999};
+    ExpectEnabledOnEachModel<CDiaSetupPrinter>(
+        {
+            {"ZEV50_300", "xxx-----"},    {"TAVIRO20_420", "xxx----x"}, {"ZEV90_110", "xxxx----"},
+            {"TAVIRO30_410", "xxxx---x"}, {"ZEVQ900_100", "xxxxxxx-"},  {"TAVIRO70_420", "xxxxxxxx"},
+        },
+        controls);
+}
+
+} // namespace
+} // namespace td::test
