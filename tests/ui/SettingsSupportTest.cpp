@@ -1,6 +1,6 @@
 // The terminal settings dialogs offer a field exactly where the model has it: on models of
-// every generation, the system signals, alarm settings, terminal options and printer
-// dialogs enable their controls as the models' support tables give them. The expected rows
+// every generation, the system signals, alarm settings, terminal options, printer and
+// clock dialogs enable their controls as the models' support tables give them. The expected rows
 // are written out from those tables here, so that a dialog and a converter that agree on a
 // wrong answer are both caught.
 
@@ -12,6 +12,7 @@
 #include "setup/SetupAccessors.h"
 #include "terminal/Terminal.h"
 #include "ui/settings/CDiaSetupAlarm.h"
+#include "ui/settings/CDiaSetupClock.h"
 #include "ui/settings/CDiaSetupPrinter.h"
 #include "ui/settings/CDiaSetupSystemSignals.h"
 #include "ui/settings/CDiaSetupTerminal.h"
@@ -119,6 +120,21 @@ TEST_F(SettingsSupport, PrinterControlsAreEnabledWhereTheModelHasTheField)
         {
             {"ZEV50_300", "xxx-----"},    {"TAVIRO20_420", "xxx----x"}, {"ZEV90_110", "xxxx----"},
             {"TAVIRO30_410", "xxxx---x"}, {"ZEVQ900_100", "xxxxxxx-"},  {"TAVIRO70_420", "xxxxxxxx"},
+        },
+        controls);
+}
+
+TEST_F(SettingsSupport, DaylightSavingControlsAreEnabledWhereTheModelHasTheRule)
+{
+    // The date and time formats, then the start and end day, week and month, the start and
+    // end hour and adjustment.
+    const std::vector<int> controls = {109, 108, 598, 111, 112, 599, 113, 114, 174, 175, 181, 182};
+    ExpectEnabledOnEachModel<CDiaSetupClock>(
+        {
+            {"ZEV50_300", "xx----------"},
+            {"ZEV90_110", "xx----------"},
+            {"ZEVQ700_100", "xxxxxxxxxxxx"},
+            {"TAVIRO30_410", "xxxxxxxxxxxx"},
         },
         controls);
 }
