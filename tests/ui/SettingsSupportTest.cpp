@@ -1,6 +1,6 @@
 // The terminal settings dialogs offer a field exactly where the model has it: on models of
-// every generation, the system signals, alarm settings, terminal options, printer and
-// clock dialogs enable their controls as the models' support tables give them. The expected rows
+// every generation, the system signals, alarm settings, terminal options, printer, clock,
+// index register and data buffer dialogs enable their controls as the models' support tables give them. The expected rows
 // are written out from those tables here, so that a dialog and a converter that agree on a
 // wrong answer are both caught.
 
@@ -12,7 +12,9 @@
 #include "setup/SetupAccessors.h"
 #include "terminal/Terminal.h"
 #include "ui/settings/CDiaSetupAlarm.h"
+#include "ui/settings/CDiaSetupBuffer.h"
 #include "ui/settings/CDiaSetupClock.h"
+#include "ui/settings/CDiaSetupIndex.h"
 #include "ui/settings/CDiaSetupPrinter.h"
 #include "ui/settings/CDiaSetupSystemSignals.h"
 #include "ui/settings/CDiaSetupTerminal.h"
@@ -137,6 +139,26 @@ TEST_F(SettingsSupport, DaylightSavingControlsAreEnabledWhereTheModelHasTheRule)
             {"TAVIRO30_410", "xxxxxxxxxxxx"},
         },
         controls);
+}
+
+TEST_F(SettingsSupport, IndexRegistersAreEnabledUpToTheModelsRegisterCount)
+{
+    const std::vector<int> controls = {129, 136, 135, 162, 142, 145, 148, 166};
+    ExpectEnabledOnEachModel<CDiaSetupIndex>(
+        {
+            {"ZEV50_300", "xxx-----"},
+            {"ZEV90_110", "xxx-----"},
+            {"ZEVQ700_100", "xxxxxxxx"},
+            {"TAVIRO30_410", "xxxxxxxx"},
+        },
+        controls);
+}
+
+TEST_F(SettingsSupport, DataBufferOffersItsSizeAndControlRegisterButNeverTheReadRegister)
+{
+    // The control block register, the read register and the buffer size.
+    const std::vector<int> controls = {485, 488, 208};
+    ExpectEnabledOnEachModel<CDiaSetupBuffer>({{"ZEV90_110", "x-x"}, {"TAVIRO70_420", "---"}}, controls);
 }
 
 } // namespace
