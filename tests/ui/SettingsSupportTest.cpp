@@ -1,6 +1,6 @@
 // The terminal settings dialogs offer a field exactly where the model has it: on models of
 // every generation, the system signals, alarm settings, terminal options, printer, clock,
-// index register and data buffer dialogs enable their controls as the models' support tables give them. The expected rows
+// index register, data buffer and port dialogs enable their controls as the models' support tables give them. The expected rows
 // are written out from those tables here, so that a dialog and a converter that agree on a
 // wrong answer are both caught.
 
@@ -15,10 +15,13 @@
 #include "ui/settings/CDiaSetupBuffer.h"
 #include "ui/settings/CDiaSetupClock.h"
 #include "ui/settings/CDiaSetupIndex.h"
+#include "ui/settings/CDiaSetupPort.h"
 #include "ui/settings/CDiaSetupPrinter.h"
 #include "ui/settings/CDiaSetupSystemSignals.h"
 #include "ui/settings/CDiaSetupTerminal.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,18 +38,24 @@ struct SupportRow {
 
 class SettingsSupport : public SettingsDialogs {
 protected:
-    // Opens the dialog on a project of each row's model and checks its controls.
-    template <class Dialog>
-    void ExpectEnabledOnEachModel(std::initializer_list<SupportRow> rows, const std::vector<int>& controls)
+    // Opens the dialog that make gives on a project of each row's model and checks its
+    // controls.
+    void ExpectEnabledOnEachModel(std::initializer_list<SupportRow> rows, const std::vector<int>& controls,
+                                  const std::function<std::unique_ptr<QDialog>()>& make)
     {
         for (const SupportRow& row : rows) {
             SCOPED_TRACE(row.model);
             InternDriverProject project(CreateModel(row.model), true);
-            Dialog dialog;
-            dialog.show();
-            ExpectEnabled(dialog, row, controls);
-            dialog.reject();
+            std::unique_ptr<QDialog> dialog = make();
+            dialog->show();
+            ExpectEnabled(*dialog, row, controls);
+            dialog->reject();
         }
+    }
+    template <class Dialog>
+    void ExpectEnabledOnEachModel(std::initializer_list<SupportRow> rows, const std::vector<int>& controls)
+    {
+        ExpectEnabledOnEachModel(rows, controls, [] { return std::make_unique<Dialog>(); });
     }
 
 private:
@@ -159,6 +168,22 @@ TEST_F(SettingsSupport, DataBufferOffersItsSizeAndControlRegisterButNeverTheRead
     // The control block register, the read register and the buffer size.
     const std::vector<int> controls = {485, 488, 208};
     ExpectEnabledOnEachModel<CDiaSetupBuffer>({{"ZEV90_110", "x-x"}, {"TAVIRO70_420", "---"}}, controls);
+}
+
+TEST_F(SettingsSupport, PortDialogsOfferAStationOnlyWhereThePortHasOne)
+{
+    // The port list, the baud rate, then the station edit, "Use C24" and this node of the
+    // controller port; the station edit of the printer port; the station choice of the
+    // network port. No model has the controller port's station, C24 or node.
+    const auto port = [](int32_t mode) {
+        return [mode] { return std::make_unique<CDiaSetupPort>(mode); };
+    };
+    ExpectEnabledOnEachModel({{"ZEV90_110", "xx---"}, {"ZEVQ700_121p", "xx---"}, {"TAVIRO70_420", "xx---"}},
+                             {188, 189, 191, 206, 209}, port(0));
+    ExpectEnabledOnEachModel({{"ZEV90_110", "xxx"}, {"TAVIRO70_420", "xxx"}}, {188, 189, 191}, port(2));
+    // The line fields of every port ask the controller port's converter; the station asks
+    // the network port's, which the TAVIRO models lack.
+    ExpectEnabledOnEachModel({{"ZEV90_110", "xxx"}, {"TAVIRO70_420", "xx-"}}, {188, 189, 190}, port(1));
 }
 
 } // namespace
