@@ -44,7 +44,9 @@ TEST_F(LEDList, ChecksKeepNumbersWithinTheModelAndSignalsOfTheirKind)
         const char* io;
         int32_t code;
     };
-    const Case wordCases[] = {{1, kWord, 0}, {8, "", 0}, {0, "", 1003}, {9, "", 1004}, {1, kBit, 1012}, {1, "X1@8", 1009}};
+    // The signal is checked before the number: an LED wrong in both reports its signal.
+    const Case wordCases[] = {{1, kWord, 0},   {8, "", 0},        {0, "", 1003},   {9, "", 1004},
+                              {1, kBit, 1012}, {1, "X1@8", 1009}, {0, kBit, 1012}, {9, "X1@8", 1009}};
     for (const Case& c : wordCases) {
         DLED led;
         led.no.SetValue(c.number);
