@@ -280,6 +280,17 @@ TEST_F(ExpansionCardRules, ModemAndNoProtocolChecks)
     EXPECT_EQ(rules->CheckAll(modem, &field), 1015);
     EXPECT_EQ(field, &modem.phoneNo[4]);
     EXPECT_FALSE(modem.Check(nullptr));
+    // A register of the wrong kind, then an over-long setup string, are reported before
+    // the telephone number.
+    const std::string init = modem.init.Get();
+    modem.controlBlockReg.SetText("M10");
+    modem.init.SetText(forty + "7");
+    EXPECT_EQ(rules->CheckAll(modem, &field), 1012);
+    EXPECT_EQ(field, &modem.controlBlockReg);
+    modem.controlBlockReg.SetText("");
+    EXPECT_EQ(rules->CheckAll(modem, &field), 1015);
+    EXPECT_EQ(field, &modem.init);
+    modem.init.SetText(init);
     modem.phoneNo[4].SetText(forty);
     EXPECT_TRUE(modem.Check(nullptr));
 
