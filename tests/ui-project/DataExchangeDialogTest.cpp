@@ -126,6 +126,15 @@ TEST_F(DataExchangeDialog, ARefusedAddressIsToldAndChangesNothing)
         EXPECT_FALSE(DocumentModified());
     }
     EXPECT_EQ(Row(0), "Analog|D8192|D8193|1|M8192|10||20");
+
+    // A size out of range as well: the numbers are read first.
+    Type(Edit(CDriverDataExchange::kSize), "0");
+    m_prompt.ClearAsked();
+    Click(*m_dialog, CDriverDataExchange::kUpdate);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages().back(), "Please enter an integer between 1 and 255.");
+    EXPECT_EQ(m_dialog->focusWidget(), Edit(CDriverDataExchange::kSize));
+    EXPECT_EQ(SavedBytes(), before);
 }
 
 TEST_F(DataExchangeDialog, AddUpdateAndDeleteGoIntoTheProjectAtOnce)
