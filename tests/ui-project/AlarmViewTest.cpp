@@ -1281,7 +1281,10 @@ TEST_F(AlarmImport, RangesAreCheckedAndExitAsksBeforeTheFirstImport)
         {"", "M1", "Please specify a start I/O!"},
         {"M15", "M1", "Please specify an IO that exists in the file!"},
         {"M0", "", "Please specify an end I/O!"},
+        // A text the driver refuses is no start or end, whatever an earlier case left.
+        {"Q99999", "M1", "Please specify a start I/O!"},
         {"M5", "M1", "Start I/O has to be less than end I/O!"},
+        {"M0", "Q99999", "Please specify an end I/O!"},
     };
     RunImport([&](CDiaAlarmImport& dialog) {
         for (const Case& c : cases) {
@@ -1291,6 +1294,18 @@ TEST_F(AlarmImport, RangesAreCheckedAndExitAsksBeforeTheFirstImport)
             EXPECT_EQ(LastMessage(), c.message);
         }
         EXPECT_EQ(Alarms().GetCount(), 2);
+        // An acknowledge signal the driver refuses would go into no alarm: it stops the
+        // import with the entry's message.
+        Range(dialog, "M0", "M1");
+        auto* ack = Item<QLineEdit>(dialog, CDiaAlarmImport::kIdAck);
+        ack->setText("Q99999");
+        m_prompt.ClearAsked();
+        Click(dialog, CDiaAlarmImport::kIdImport);
+        EXPECT_EQ(m_prompt.Asked().size(), 1u);
+        EXPECT_EQ(LastMessage().find("imported"), std::string::npos) << LastMessage();
+        EXPECT_EQ(dialog.focusWidget(), ack);
+        EXPECT_EQ(Alarms().GetCount(), 2);
+        ack->clear();
         // Exit with a range and nothing imported asks; OK stays in the dialog.
         Range(dialog, "M0", "M0");
         m_prompt.Script(UserPrompt::Answer::Ok);

@@ -106,6 +106,37 @@ TEST_F(DataExchangeDialog, NumbersOutOfRangeGiveTheRangeMessageAndChangeNothing)
     }
 }
 
+// An address its driver refuses is told with the entry's message and takes the focus; it
+// once stopped Add and Update without a word.
+TEST_F(DataExchangeDialog, ARefusedAddressIsToldAndChangesNothing)
+{
+    Open();
+    const std::string before = SavedBytes();
+    QLineEdit* area = Edit(CDriverDataExchange::kArea2);
+    Type(area, "Q99999");
+    for (int32_t button : {CDriverDataExchange::kUpdate, CDriverDataExchange::kAdd}) {
+        SCOPED_TRACE(button);
+        m_prompt.ClearAsked();
+        Edit(CDriverDataExchange::kSize)->setFocus();
+        Click(*m_dialog, button);
+        EXPECT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(m_dialog->focusWidget(), area);
+        EXPECT_EQ(Channels().GetCount(), 1);
+        EXPECT_EQ(SavedBytes(), before);
+        EXPECT_FALSE(DocumentModified());
+    }
+    EXPECT_EQ(Row(0), "Analog|D8192|D8193|1|M8192|10||20");
+
+    // A size out of range as well: the numbers are read first.
+    Type(Edit(CDriverDataExchange::kSize), "0");
+    m_prompt.ClearAsked();
+    Click(*m_dialog, CDriverDataExchange::kUpdate);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages().back(), "Please enter an integer between 1 and 255.");
+    EXPECT_EQ(m_dialog->focusWidget(), Edit(CDriverDataExchange::kSize));
+    EXPECT_EQ(SavedBytes(), before);
+}
+
 TEST_F(DataExchangeDialog, AddUpdateAndDeleteGoIntoTheProjectAtOnce)
 {
     Open();

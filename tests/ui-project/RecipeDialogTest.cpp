@@ -294,6 +294,42 @@ TEST_F(RecipeDialog, OkWritesSignalsAndDirectoriesAndTellsTheViews)
     EXPECT_EQ(Item<QLineEdit>(*m_dialog, CDiaRecipe::kRecipeCtrl)->text(), "D8192");
 }
 
+// A signal its driver refuses holds OK back with the entry's own message; the first
+// refused one in the dialog's order takes the focus, and the project stays as it was.
+TEST_F(RecipeDialog, ARefusedSignalHoldsOkBackAndChangesNothing)
+{
+    OpenFixture(kKeysProject);
+    const std::string before = SavedBytes();
+    Open();
+    AddNamed("NEW");
+    auto* control = Item<QLineEdit>(*m_dialog, CDiaRecipe::kRecipeCtrl);
+    auto* current = Item<QLineEdit>(*m_dialog, CDiaRecipe::kCurrentRecipe);
+    Type(control, "Q99999");
+    Type(current, "Q99999");
+    m_dialog->accept();
+    EXPECT_TRUE(m_dialog->isVisible());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(m_dialog->focusWidget(), control);
+    Type(control, "D8192");
+    m_prompt.ClearAsked();
+    m_dialog->accept();
+    EXPECT_TRUE(m_dialog->isVisible());
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(m_dialog->focusWidget(), current);
+    EXPECT_FALSE(DocumentModified());
+    EXPECT_EQ(SavedBytes(), before);
+    EXPECT_EQ(Recipe().directory[1].Get(), "");
+
+    // With the second signal accepted as well, OK stores both and the directory.
+    Type(current, "D8193");
+    m_dialog->accept();
+    ASSERT_FALSE(m_dialog->isVisible()) << (Messages().empty() ? std::string() : Messages().back());
+    EXPECT_TRUE(DocumentModified());
+    EXPECT_EQ(GetSetupSystemSignals()->ioRecipeCtrl.GetAddress(), "D8192");
+    EXPECT_EQ(GetSetupSystemSignals()->ioCurrentRecipe.GetAddress(), "D8193");
+    EXPECT_EQ(Recipe().directory[1].Get(), "NEW");
+}
+
 TEST_F(RecipeDialog, NameEditTakesEightNameCharactersAndOkNeedsOne)
 {
     OpenFixture(kKeysProject);

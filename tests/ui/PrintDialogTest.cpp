@@ -220,7 +220,18 @@ TEST_F(PrintDialog, ABlockNumberOutOfRangeKeepsTheDialogOpenAndStoresNothing)
     PrintOptions options = AllOn();
     options.printAll = 2;
     CDiaPrint& dialog = Open(kFullModel, options);
-    for (const char* text : {"1000", "-1", "", "x"}) {
+    // A text that is no whole number is refused as such before any range is looked at.
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"1000", "Please enter an integer between 0 and 999."},
+        {"-1", "Please enter an integer between 0 and 999."},
+        {"", "Please enter an integer."},
+        {"x", "Please enter an integer."},
+        {"12x", "Please enter an integer."},
+    };
+    for (const auto& [text, message] : cases) {
         SCOPED_TRACE(text);
         Edit(C::kFrom)->clear();
         QTest::keyClicks(Edit(C::kFrom), text);
@@ -228,7 +239,8 @@ TEST_F(PrintDialog, ABlockNumberOutOfRangeKeepsTheDialogOpenAndStoresNothing)
         dialog.accept();
         EXPECT_TRUE(dialog.isVisible());
         ASSERT_FALSE(Messages().empty());
-        EXPECT_EQ(Messages().back(), "Please enter an integer between 0 and 999.");
+        EXPECT_EQ(Messages().back(), message);
+        EXPECT_EQ(dialog.focusWidget(), Edit(C::kFrom));
         Click(Box(C::kSaveSettings));
         EXPECT_EQ(Stored("PrintFrom"), -1);
         EXPECT_EQ(Stored("PrintAll"), -1);

@@ -1,6 +1,5 @@
 #include "ui/dialogs/CDiaPrint.h"
 
-#include "core/MessageBoxes.h"
 #include "core/ProjectAccessors.h"
 #include "driverhost/CPLCDriver.h"
 #include "platform/SettingsStore.h"
@@ -11,6 +10,8 @@
 #include "project/ProjectFileSeam.h"
 #include "render/front/TerminalPainter.h"
 #include "terminal/Terminal.h"
+#include "ui/dialogs/FieldBinding.h"
+#include "ui/dialogs/NumberRange.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/ShellAccessors.h"
 #include "ui/shell/ViewKind.h"
@@ -33,7 +34,7 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
-#include <tuple>
+#include <utility>
 
 namespace td {
 
@@ -398,17 +399,15 @@ void CDiaPrint::UpdateControls()
 
 bool CDiaPrint::StoreOptions()
 {
-    bool fromValid = false;
-    bool toValid = false;
-    const int from = m_from->text().trimmed().toInt(&fromValid);
-    const int to = m_to->text().trimmed().toInt(&toValid);
-    for (auto [valid, value, edit] : {std::tuple(fromValid, from, m_from), std::tuple(toValid, to, m_to)}) {
-        if (!valid || value < 0 || value > kLastBlock) {
-            ShowWarningBox("Please enter an integer between 0 and " + std::to_string(kLastBlock) + ".", {});
-            edit->setFocus();
-            edit->selectAll();
+    // The framework's exchange: a text that is no whole number first, then the range.
+    int32_t from = 0;
+    int32_t to = 0;
+    for (auto [edit, value] : {std::pair(m_from, &from), std::pair(m_to, &to)}) {
+        FieldBinding number;
+        number.BindVariable(*value);
+        number.SetControl(edit);
+        if (!number.ExchangeControl(true) || !CheckNumberRange(edit, *value, 0, kLastBlock))
             return false;
-        }
     }
     for (const Box& entry : kListBoxes)
         m_options.*entry.member = checked(entry.id) ? 1 : 0;

@@ -11,6 +11,7 @@
 #include "terminal/Terminal.h"
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/CPropertyPageGeneral.h"
+#include "ui/dialogs/DialogItems.h"
 #include "ui/dialogs/IOBrowserSeam.h"
 #include "ui/shell/TextCodec.h"
 
@@ -425,6 +426,16 @@ bool IOAddressEntry::refuse(const std::string& message, bool withMessages)
         m_address->setFocus(Qt::OtherFocusReason);
         m_address->selectAll();
     }
+    return false;
+}
+
+bool IOAddressEntry::SaveWithMessage()
+{
+    if (UpdateData(true))
+        return true;
+    ClearValidationMessage();
+    CheckAddress(true);
+    ShowValidationError();
     return false;
 }
 

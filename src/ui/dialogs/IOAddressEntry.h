@@ -69,6 +69,10 @@ public:
     // address. Otherwise the field into the controls. A field the terminal does not
     // support is left alone.
     virtual bool UpdateData(bool save);
+    // UpdateData(true) for callers that show no validation of their own: a text the
+    // field cannot take is told with the entry's message, the address takes the focus
+    // and the answer is false.
+    bool SaveWithMessage();
     // CheckAddress with messages.
     virtual bool Validate() { return CheckAddress(true); }
     virtual QWidget* GetAddressControl() const;

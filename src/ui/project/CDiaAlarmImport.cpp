@@ -245,17 +245,19 @@ bool CDiaAlarmImport::existsInList(IONamingDrvInt& naming, const std::string& ad
 
 IONamingDrvInt* CDiaAlarmImport::checkRange()
 {
-    m_startEntry.UpdateData(true);
-    m_endEntry.UpdateData(true);
+    // A text the entry cannot take leaves the address of an earlier import behind: it is
+    // no start or end of its own.
+    const bool startTaken = m_startEntry.UpdateData(true);
+    const bool endTaken = m_endEntry.UpdateData(true);
     const std::string start = m_template.ioActive.GetAddress();
     const std::string end = m_end.ioActive.GetAddress();
-    if (start.empty() || !m_template.ioActive.IsValid())
+    if (!startTaken || start.empty() || !m_template.ioActive.IsValid())
         return refuse(kNoStart, m_start);
     DProject* project = GetCurrentProject();
     IONamingDrvInt* naming = project ? project->GetControllerIONaming(m_template.ioActive.GetDriverIndex(true)) : nullptr;
     if (!naming || !existsInList(*naming, start))
         return refuse(kNotInList, m_start);
-    if (end.empty() || !m_end.ioActive.IsValid())
+    if (!endTaken || end.empty() || !m_end.ioActive.IsValid())
         return refuse(kNoEnd, m_endEdit);
     if (!existsInList(*naming, end))
         return refuse(kNotInList, m_endEdit);
@@ -323,11 +325,12 @@ std::unique_ptr<DAlarm> CDiaAlarmImport::alarmOf(const std::string& address, con
 void CDiaAlarmImport::OnImport()
 {
     CurrentProjectScope current(GetCurrentProject());
-    m_ackEntry.UpdateData(true);
-    m_remoteAckEntry.UpdateData(true);
     IONamingDrvInt* naming = checkRange();
     DAlarmContainer* alarms = GetAlarmContainer();
     if (!naming || !alarms)
+        return;
+    // Every alarm made takes these two addresses: one the driver refuses stops the import.
+    if (!m_ackEntry.SaveWithMessage() || !m_remoteAckEntry.SaveWithMessage())
         return;
     WaitCursor wait;
     const std::string end = m_end.ioActive.GetAddress();

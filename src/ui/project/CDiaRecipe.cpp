@@ -332,8 +332,12 @@ bool CDiaRecipe::eventFilter(QObject* watched, QEvent* event)
 
 bool CDiaRecipe::Validate()
 {
+    // Every entry saves first; then each must take its address, the first refusal with
+    // its own message.
+    for (IOAddressEntry& entry : m_entries)
+        entry.UpdateData(true);
     for (IOAddressEntry& entry : m_entries) {
-        if (!entry.UpdateData(true) || !entry.CheckAddress(true))
+        if (!entry.CheckAddress(true))
             return false;
     }
     return true;

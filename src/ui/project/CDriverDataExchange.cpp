@@ -217,7 +217,7 @@ bool CDriverDataExchange::readControls()
         !ExchangeNumberInRange(m_size, size, true, kMinSize, kMaxSize))
         return false;
     for (IOAddressEntry& entry : m_entries) {
-        if (!entry.UpdateData(true))
+        if (!entry.SaveWithMessage())
             return false;
     }
     m_copy.interval1_2.SetValue(interval1_2);
