@@ -368,6 +368,53 @@ TEST_F(FieldSupport, InstrumentAndChartFieldsFollowTheirVersions)
     });
 }
 
+TEST_F(FieldSupport, ScaleAndClockFieldsFollowTheirVersions)
+{
+    // The free-size objects have no font on any model.
+    expectSupport("GrAnaBar", {
+        {"ZEV90_100", "Pattern", true},
+        {"ZEVQ700_100", "Pattern", false},
+        {"ZEVQ700_100", "FillColor", true},
+        {"ZEVQ300_100", "Pattern", true},
+        {"ZEVQ300_100", "FillColor", false},
+        {"ZEVQ700_100", "Font", false},
+        {"TAVIRO70_420", "Font", false},
+    });
+    expectSupport("GrAnaSlide", {
+        {"ZEV90_110", "ButtonColor", false},
+        {"ZEVQ700_100", "ButtonColor", true},
+        {"ZEVQ300_100", "ButtonColor", false},
+    });
+    expectSupport("GrAnaVU", {
+        {"ZEV90_100", "NeedleColor", false},
+        {"ZEVQ700_100", "NeedleColor", true},
+        {"ZEVQ200_100", "MinValue", false},
+    });
+    expectSupport("GrClockAnalog", {
+        {"ZEV90_100", "HandColor", false},
+        {"ZEVQ700_100", "HandColor", true},
+        {"ZEVQ700_100", "Seconds", true},
+    });
+    expectSupport("GrClockDigital", {
+        {"ZEV90_100", "AMPM", false},
+        {"ZEVQ700_100", "AMPM", true},
+        {"ZEVQ300_100", "AMPM", true},
+        {"ZEVQ300_100", "TextColor", false},
+    });
+    expectSupport("GrNumericTable", {
+        {"ZEVQ700_200", "TextColor", true},
+        {"ZEVQ600_400", "TextColor", false},
+        {"ZEVQ700_120", "TextColor", false},
+    });
+    // Unicode language tables come with the 610 firmware.
+    expectSupport("Text library table", {
+        {"TAVIRO30_400", "UniCode", false},
+        {"TAVIRO30_410", "UniCode", true},
+        {"TAVIRO70_410", "UniCode", true},
+        {"ZEVQ300_100", "Descr", true},
+    });
+}
+
 TEST_F(FieldSupport, ShapeFieldsFollowTheirVersions)
 {
     expectSupport("GrRectangle", {
