@@ -12,6 +12,7 @@
 #include "platform/SettingsStore.h"
 #include "support/ProjectWithTerminal.h"
 #include "terminal/ModelFactory.h"
+#include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,8 @@ TEST_F(FieldSupport, BlockHeaderFieldsFollowTheModelsBlockConverter)
         {"ZEVQ710_200", "CursorThickness", false},
         {"ZEVQ710_200", "CursorColor", false},
     });
+    EXPECT_EQ(test::CreateModel("ZEVQ200_100")->GetDisplay()->GetDisplayKind(), TDisplay::kCharacterDisplay);
+    EXPECT_NE(test::CreateModel("ZEVQ700_100")->GetDisplay()->GetDisplayKind(), TDisplay::kCharacterDisplay);
     expectSupport("TextBlock", {
         {"ZEV50_230", "IOPrinter", true},
         {"ZEV50_230", "Password", false},
@@ -117,6 +120,9 @@ TEST_F(FieldSupport, BlockHeaderFieldsFollowTheModelsBlockConverter)
         {"ZEVQ50_100", "Blockwidth", true},
         {"ZEVQ700_200", "PreloadBlock", false},
         {"ZEVQ700_200", "CursorThickness", false},
+        // The screen size is a character display's.
+        {"ZEVQ200_100", "ScreenSize", true},
+        {"ZEVQ700_100", "ScreenSize", false},
     });
 }
 
