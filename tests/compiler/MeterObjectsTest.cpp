@@ -373,6 +373,8 @@ TEST_F(MeterObjects, TheBarColoursAreWrittenOnlyWhileTheBarsAreShown)
     const size_t showBar = text.find("\nShowBar=TRUE\n");
     ASSERT_NE(showBar, std::string::npos);
     EXPECT_NE(text.find("\nIndicator=Both\n"), std::string::npos);
+    EXPECT_NE(text.find("\nBarValue1=10\n"), std::string::npos);
+    EXPECT_NE(text.find("\nBarValue2=90\n"), std::string::npos);
     EXPECT_GT(text.find("\nBarColor1=11\n"), showBar);
     EXPECT_GT(text.find("\nBarColor2=5\n"), showBar);
     EXPECT_GT(text.find("\nBarColor3=12\n"), showBar);
@@ -395,6 +397,9 @@ TEST_F(MeterObjects, TheBarColoursAreWrittenOnlyWhileTheBarsAreShown)
     text = exportOf(plain);
     EXPECT_EQ(text.find("BarColor"), std::string::npos);
     EXPECT_EQ(text.find("ShowBar"), std::string::npos);
+    // Nor the values where the segments meet, nor what shows the value.
+    EXPECT_EQ(text.find("BarValue"), std::string::npos);
+    EXPECT_EQ(text.find("Indicator"), std::string::npos);
 }
 
 TEST_F(MeterObjects, TheDialsArcIsCentredOnTheTop)

@@ -137,7 +137,7 @@ void addChar(DTextBlock& block, char c, int32_t row, int32_t column)
     ASSERT_TRUE(block.AddTail(new DTxStaticChar(c, row, column)));
 }
 
-std::string joined(const std::vector<std::string>& frames)
+std::string joinedFrames(const std::vector<std::string>& frames)
 {
     std::string all;
     for (const std::string& frame : frames)
@@ -191,7 +191,7 @@ TEST_F(TextBlockTransfer, BodiesOfEachEncodingAreByteExact)
         message->Reset(MessageType::Block);
         ASSERT_TRUE(TextBlockConverter().WriteHeader(*message, block));
         const size_t header = static_cast<size_t>(message->GetDataLength());
-        const std::string sent = joined(compile(*message, 7));
+        const std::string sent = joinedFrames(compile(*message, 7));
         ASSERT_GT(sent.size(), header + 1);
         EXPECT_EQ(sent.substr(header), kGroupStart + c.body + (c.bodyEnd ? kGroupEnd : ""));
         message->CloseChannel();
@@ -303,7 +303,7 @@ TEST_F(TextBlockTransfer, BodiesReadBackIntoEqualBlocks)
         message->Reset(MessageType::Block);
         ASSERT_TRUE(converter.WriteHeader(*message, sent));
         const size_t header = static_cast<size_t>(message->GetDataLength());
-        std::string body = joined(compile(*message, 7)).substr(header);
+        std::string body = joinedFrames(compile(*message, 7)).substr(header);
         message->CloseChannel();
         // The terminal sends the body back with a record of a code no model knows first.
         ASSERT_EQ(body.substr(0, 1), kGroupStart);
@@ -651,7 +651,7 @@ TEST_F(EveryTextObject, TextBlocksHoldingEveryTextObjectComeBackEqualFromTheTerm
             DTextBlock& back = newTextBlock(5, text.GetWidth());
             back.CopyHeaderFrom(text);
             back.SetNo(5);
-            const std::string body = joined(data).substr(header);
+            const std::string body = joinedFrames(data).substr(header);
             ASSERT_EQ(body.substr(0, 1), kGroupStart);
             message = received(body.substr(1));
             message->skippedObjects = 0;

@@ -163,10 +163,12 @@ TEST_F(TouchKeys, NewKeysTakeTheirVersionsDefaultsAndWriteOnlyTheirFields)
         const std::string text = ExportOf(key);
         // Type 1 with the momentary event: the texts, the settings and the IO, each once.
         for (const char* line : {"Text_0=", "Text_4=", "SymbolPosition=", "TextPosition=", "TextColor=", "Adjust=",
-                                 "Font=", "Symbol="}) {
+                                 "Symbol="}) {
             EXPECT_EQ(count(text, std::string("\n") + line), texts ? 1u : 0u) << line << "\n" << text;
         }
-        for (const char* line : {"Type=I/O\n", "BgColor=", "ButtonType=Rectangular\n", "IOEvent=Momentary\n", "IO="})
+        // Every touch key has its font, also where the record sends it only with the texts.
+        for (const char* line :
+             {"Type=I/O\n", "BgColor=", "ButtonType=Rectangular\n", "IOEvent=Momentary\n", "IO=", "Font="})
             EXPECT_EQ(count(text, std::string("\n") + line), 1u) << line << "\n" << text;
         for (const char* line : {"\nBlockNo=", "\nValue=", "\nEventValue=", "\nMinValue="})
             EXPECT_EQ(count(text, line), 0u) << line;
@@ -537,13 +539,21 @@ TEST_F(TouchKeys, KeyBoxesBecomeRealTouchKeysAndUnsupportedFieldsReset)
     EXPECT_EQ(ys, (std::vector<int32_t> {10, 70}));
 
     // To a model without texts: the texts and the symbol take a new key's values.
+    // The font is every touch key's and stays.
     auto* key = new DGrTouchKey;
     key->Text(1).SetText("Stop");
     key->TextColor().SetValue(3);
     ASSERT_TRUE(Block()->AddTail(key));
+    // A font of the model other than a new key's.
+    DFFont font;
+    for (int32_t index = 0; index < 8 && font.GetTextValue() == key->Font().GetTextValue(); ++index)
+        GetCurrentTerminal()->GetFontName(index, font);
+    ASSERT_NE(font.GetTextValue(), key->Font().GetTextValue());
+    key->Font().CopyFrom(font);
     EXPECT_TRUE(ChangeTo(std::make_unique<TAVIRO71_400>(), *key));
     EXPECT_EQ(key->Text(1).GetCurrentText(), "");
     EXPECT_EQ(key->TextColor().GetValue(), 0u);
+    EXPECT_EQ(key->Font().GetTextValue(), font.GetTextValue());
 }
 
 // ---- files ---------------------------------------------------------------------------------

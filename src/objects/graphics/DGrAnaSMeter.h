@@ -72,8 +72,8 @@ public:
         AskedNumber<DFScaleColor, Family, 34, &Family::CheckScaleColor, &Family::IsScaleColorSupported>;
     using NeedleColorField =
         AskedNumber<SharedNeedleColorField, Family, 34, &Family::CheckNeedleColor, &Family::IsNeedleColorSupported>;
-    using BarValue1Field = AskedReal<BarValue<1>, Family, 34, &Family::CheckBarValue1>;
-    using BarValue2Field = AskedReal<BarValue<2>, Family, 34, &Family::CheckBarValue2>;
+    using BarValue1Field = AskedReal<BarValue<1>, Family, 34, &Family::CheckBarValue1, &Family::IsBarValue1Supported>;
+    using BarValue2Field = AskedReal<BarValue<2>, Family, 34, &Family::CheckBarValue2, &Family::IsBarValue2Supported>;
     using IndicatorField = AskedChoice<Indicator, Family, 34, &Family::CheckIndicator, &Family::IsIndicatorSupported>;
     using ShowBarField = AskedField<ShowBar, Family, 34, &Family::IsShowBarSupported>;
     using BarColor1Field = AskedNumber<BarColor<1>, Family, 34, &Family::CheckBarColor1, &Family::IsBarColor1Supported>;

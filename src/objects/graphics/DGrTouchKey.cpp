@@ -169,7 +169,6 @@ int DGrTouchKey::PositionField::GetEnumCount() const { return g_positionTable.Ge
 bool DGrTouchKey::PositionField::IsSupported() const { return TextsSupported(); }
 bool DGrTouchKey::TextColorField::IsSupported() const { return TextsSupported(); }
 bool DGrTouchKey::AdjustField::IsSupported() const { return TextsSupported(); }
-bool DGrTouchKey::FontField::IsSupported() const { return TextsSupported(); }
 
 bool DGrTouchKey::IOField::IsValidIO(const DIOValue& candidate) const
 {

@@ -134,9 +134,10 @@ public:
     public:
         bool IsSupported() const override;
     };
+    // Every touch key has a font, also where the model sends it only with the texts.
     class FontField : public DFFont {
     public:
-        bool IsSupported() const override;
+        bool IsSupported() const override { return Converter() != nullptr; }
     };
     class IOField : public DIOValue {
     public:
