@@ -736,6 +736,45 @@ TEST_F(ComParamTest, WithoutManualSpeedTheLineIsNoParityAndOneStopBit)
     EXPECT_TRUE(IsTransferSpeedManual());
 }
 
+// The list read COM1 to COM9 alone: nothing told which device of this machine each stands
+// for. Each entry names its device; the settings keep the port.
+TEST_F(ComParamTest, ThePortListNamesTheDeviceOfEachPort)
+{
+    DKDPort& port = GetMain()->GetTransferPort();
+    Settings().WriteProfileString("Serial devices", "COM3", "/dev/ttyUSB0");
+    port.GetPortField().SetValue(3);
+    useModel("TAVIRO70_420");
+    port.SetProtocol(DKDPort::ProtocolSerial);
+    auto dialog = openSettings();
+    auto* list = static_cast<QComboBox*>(dialog->Item(CDiaComParam::kPort));
+    ASSERT_EQ(list->count(), 9);
+    EXPECT_EQ(list->itemText(0).toStdString(), "COM1 (" + terminal.DevicePath() + ")");
+    EXPECT_EQ(list->itemText(1), "COM2 (/dev/ttyS1)");
+    EXPECT_EQ(list->itemText(8), "COM9 (/dev/ttyS8)");
+    EXPECT_EQ(list->currentText(), "COM3 (/dev/ttyUSB0)");
+
+    // The next entry, chosen with the arrow key, is stored as its port.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentText(), "COM4 (/dev/ttyS3)");
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(port.GetPortField().GetValue(), 4);
+
+    // A port typed by its name alone is taken too, and shown with its device next time.
+    dialog = openSettings();
+    list = static_cast<QComboBox*>(dialog->Item(CDiaComParam::kPort));
+    EXPECT_EQ(list->currentText(), "COM4 (/dev/ttyS3)");
+    list->lineEdit()->selectAll();
+    QTest::keyClicks(list->lineEdit(), "COM2");
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(port.GetPortField().GetValue(), 2);
+    dialog = openSettings();
+    EXPECT_EQ(static_cast<QComboBox*>(dialog->Item(CDiaComParam::kPort))->currentText(), "COM2 (/dev/ttyS1)");
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+}
+
 TEST_F(ComParamTest, BadEntriesAreRefusedAndCancelChangesNothing)
 {
     DKDPort& port = GetMain()->GetTransferPort();
