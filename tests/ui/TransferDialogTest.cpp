@@ -653,6 +653,65 @@ TEST_F(TransferDialogTest, SettingsThatChangeReopenTheLineAndCancelChangesNothin
     EXPECT_TRUE(m_prompt.Asked().empty());
 }
 
+// A Send that fails on the serial line shows its final status in the status field and no
+// box of its own; the dialog is ready for the next command. A Send whose line could not be
+// opened again did nothing at all after the user had said yes: the field kept the status
+// of the command before.
+TEST_F(TransferDialogTest, AFailedSerialSendShowsItsFinalStatusAndNoBox)
+{
+    enum class Fault { Refused, SilentSwitch, DeviceGone, PortNotOpened };
+    const struct {
+        Fault fault;
+        const char* status;
+    } cases[] = {
+        {Fault::Refused, "Transmission error"},
+        {Fault::SilentSwitch, "Transmission error: no terminal answered on the serial port COM1"},
+        {Fault::DeviceGone, "Failed to open port"},
+        {Fault::PortNotOpened, "Failed to open port"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        line.UseAsCom1();
+        useModel("TAVIRO70_420");
+        terminal.SetDefaultReply(c.fault == Fault::Refused ? TerminalSimulator::Reply::Refuse
+                                                           : TerminalSimulator::Reply::Silent);
+        GetMain()->GetTransferPort().GetTimeoutField().SetValue(200);
+        SetTransferSpeedManual(true);
+        auto dialog = open();
+        ASSERT_TRUE(dialog->Session()->IsChannelOpen());
+        const bool autoSwitch = c.fault == Fault::SilentSwitch || c.fault == Fault::DeviceGone;
+        if (isChecked(dialog->Item(CDiaTransfer::kAutoSwitch)) != autoSwitch)
+            clickBox(dialog->Item(CDiaTransfer::kAutoSwitch));
+        if (c.fault == Fault::DeviceGone || c.fault == Fault::PortNotOpened)
+            Settings().WriteProfileString("Serial devices", "COM1", (m_temp / "unplugged").string());
+        if (c.fault == Fault::PortNotOpened) {
+            // The line is opened again after new settings; that fails with its own box.
+            WhenModal([](QWidget* modal) {
+                auto* retries = static_cast<QLineEdit*>(FindDialogItem(modal, CDiaComParam::kRetries));
+                retries->selectAll();
+                QTest::keyClicks(retries, "2");
+                QTest::keyClick(modal, Qt::Key_Return);
+            });
+            QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kSettings)), Qt::LeftButton);
+            ASSERT_EQ(Messages(), std::vector<std::string>{"Failed to open port"});
+            m_prompt.ClearAsked();
+        }
+        m_prompt.Script(UserPrompt::Answer::Yes);
+        QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kSend)), Qt::LeftButton);
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Send project to terminal?"});
+        const std::string status = textOf(dialog->Item(CDiaTransfer::kStatus)).toStdString();
+        EXPECT_EQ(status.rfind(c.status, 0), 0u) << status;
+        EXPECT_FALSE(IsTransferRunning());
+        EXPECT_TRUE(dialog->Item(CDiaTransfer::kSend)->isEnabled());
+        EXPECT_TRUE(dialog->Item(CDiaTransfer::kExit)->isEnabled());
+        EXPECT_EQ(dialog->windowTitle(), "Project Transfer");
+        dialog->Session()->Message().CloseChannel();
+        dialog.reset();
+        m_prompt.ClearAsked();
+        GetMain()->GetTransferPort().GetRetryField().SetValue(1);
+    }
+}
+
 // --- communication settings ----------------------------------------------------------------
 
 class ComParamTest : public TransferDialogTest {
