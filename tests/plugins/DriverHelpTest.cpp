@@ -28,6 +28,16 @@ void writeFile(const std::filesystem::path& path, const std::string& text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// The driver libraries of the driver folder.
+std::vector<std::filesystem::path> driverLibraries()
+{
+    std::vector<std::filesystem::path> libraries;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(DriverPath("Intern")).parent_path()))
+        if (entry.path().extension() == ".so")
+            libraries.push_back(entry.path());
+    return libraries;
+}
+
 // The text of a page's element, its character references turned back into characters.
 std::string unescape(std::string text)
 {
@@ -81,19 +91,15 @@ TEST(DriverHelp, MissingHelpFileShowsTheHelpSystemMessage)
 // No driver shipped a help file, so its help failed for every driver.
 TEST(DriverHelp, EveryDriverHasAHelpPageOfItsOwnBesideIt)
 {
-    const std::filesystem::path drivers = std::filesystem::path(DriverPath("Intern")).parent_path();
-    int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(drivers)) {
-        if (entry.path().extension() != ".so")
-            continue;
-        ++count;
-        const std::filesystem::path help = std::filesystem::path(entry.path()).replace_extension("chm");
+    const std::vector<std::filesystem::path> libraries = driverLibraries();
+    for (const std::filesystem::path& library : libraries) {
+        const std::filesystem::path help = std::filesystem::path(library).replace_extension("chm");
         const std::string page = readFile(help);
         ASSERT_TRUE(page.starts_with("<!DOCTYPE html>")) << help;
         EXPECT_NE(page.find("<h2>Protocols and controllers</h2>"), std::string::npos) << help;
         EXPECT_EQ(page.find("<title></title>"), std::string::npos) << help;
     }
-    EXPECT_GT(count, 0);
+    EXPECT_FALSE(libraries.empty());
 }
 
 // The pages named the protocols only: nothing told how an address is written for the driver
@@ -101,21 +107,17 @@ TEST(DriverHelp, EveryDriverHasAHelpPageOfItsOwnBesideIt)
 // selection at creation, and names every setting the driver keeps in the project.
 TEST(DriverHelp, EveryPageShowsAddressesTheDriverTakesAndNamesEachSetting)
 {
-    const std::filesystem::path drivers = std::filesystem::path(DriverPath("Intern")).parent_path();
-    int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(drivers)) {
-        if (entry.path().extension() != ".so")
-            continue;
-        SCOPED_TRACE(entry.path().filename().string());
-        ++count;
-        const std::string page = readFile(std::filesystem::path(entry.path()).replace_extension("chm"));
+    const std::vector<std::filesystem::path> libraries = driverLibraries();
+    for (const std::filesystem::path& path : libraries) {
+        SCOPED_TRACE(path.filename().string());
+        const std::string page = readFile(std::filesystem::path(path).replace_extension("chm"));
         const size_t forms = page.find("<h2>Address forms</h2>");
         const size_t settings = page.find("<h2>Configuration</h2>");
         ASSERT_NE(forms, std::string::npos);
         ASSERT_NE(settings, std::string::npos);
         EXPECT_LT(forms, settings);
 
-        PluginLibrary library(entry.path().string());
+        PluginLibrary library(path.string());
         ASSERT_TRUE(library.Loaded()) << library.Error();
         td::test::DriverSession driver(library);
         ASSERT_NE(driver.Handle(), 0);
@@ -135,7 +137,7 @@ TEST(DriverHelp, EveryPageShowsAddressesTheDriverTakesAndNamesEachSetting)
             EXPECT_NE(page.find("<code>" + std::string(key) + "</code>", settings), std::string::npos) << key;
         }
     }
-    EXPECT_GT(count, 0);
+    EXPECT_FALSE(libraries.empty());
 }
 
 TEST(DriverHelp, DeliveredHelpFileReplacesTheOldOne)
