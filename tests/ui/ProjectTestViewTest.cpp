@@ -30,6 +30,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
 
@@ -155,6 +156,17 @@ TEST_F(ProjectTestViewTest, AMessageWiderThanTheColumnWrapsOntoMoreLinesOfItsRow
         for (int x = rect.left(); x < rect.left() + list.columnWidth(0) && !secondLineDrawn; ++x)
             secondLineDrawn = drawn.pixelColor(x, y) != base;
     EXPECT_TRUE(secondLineDrawn);
+
+    // A column made narrower (dragging its header's edge) wraps the message onto more lines
+    // and its row grows with them; it kept its height and lost its last lines.
+    const int before = rect.height();
+    list.header()->resizeSection(0, list.columnWidth(0) / 2);
+    QCoreApplication::processEvents();
+    const QRect narrower = metrics.boundingRect(QRect(0, 0, list.columnWidth(0) - 8, 1000), Qt::TextWordWrap,
+                                                row->text(0));
+    EXPECT_GT(narrower.height(), needed.height());
+    EXPECT_GE(list.visualItemRect(row).height(), narrower.height());
+    EXPECT_GT(list.visualItemRect(row).height(), before);
 }
 
 // A project in a Unicode language keeps no text blocks; its test listed the question that
