@@ -261,8 +261,10 @@ bool TransferSession::mayStart(const char* question, const char* caption)
     if (!tcp) {
         if (question && !isYes(question, caption, UserPrompt::Answer::Yes))
             return false;
-        if (!m_channelOpen)
-            OpenChannel();
+        // A line that cannot be opened again leaves the command undone; the status field
+        // says so instead of the status of the command before.
+        if (!m_channelOpen && !OpenChannel())
+            m_view.ShowStatusText(StatusLine(*m_message));
     }
     return (tcp || m_channelOpen) && !m_running;
 }

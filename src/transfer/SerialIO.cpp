@@ -96,6 +96,11 @@ std::string SerialIO::DevicePathForPort(int32_t port)
                                                       "/dev/ttyS" + std::to_string(port));
 }
 
+std::string SerialIO::PortAndDevice(int32_t port)
+{
+    return portName(port) + " (" + DevicePathForPort(port) + ")";
+}
+
 void SerialIO::failOpen(int32_t error, const std::string& text)
 {
     m_lastError = error;
@@ -112,7 +117,7 @@ int32_t SerialIO::Open(int32_t port, uint32_t baud, int32_t parity, int32_t data
     m_lastError = 0;
     m_lastErrorText.clear();
     m_devicePath = DevicePathForPort(port);
-    m_portAndDevice = portName(port) + " (" + m_devicePath + ")";
+    m_portAndDevice = PortAndDevice(port);
     const std::string& where = m_portAndDevice;
 
     const int fd = ::open(m_devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);

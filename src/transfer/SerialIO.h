@@ -82,6 +82,8 @@ public:
 
     // The device path configured for a port number (0 = COM1).
     static std::string DevicePathForPort(int32_t port);
+    // The port's name with its device, as "COM1 (/dev/ttyS0)" (0 = COM1).
+    static std::string PortAndDevice(int32_t port);
     // Waits up to ms for received bytes; true when there are some.
     bool WaitForInput(uint32_t ms) const;
 

@@ -4,9 +4,12 @@
 #include "support/PluginLibrary.h"
 #include "support/TempDir.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 using td::test::DriverPath;
 using td::test::PluginLibrary;
@@ -23,6 +26,42 @@ std::string readFile(const std::filesystem::path& path)
 void writeFile(const std::filesystem::path& path, const std::string& text)
 {
     std::ofstream(path, std::ios::binary) << text;
+}
+
+// The driver libraries of the driver folder.
+std::vector<std::filesystem::path> driverLibraries()
+{
+    std::vector<std::filesystem::path> libraries;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(DriverPath("Intern")).parent_path()))
+        if (entry.path().extension() == ".so")
+            libraries.push_back(entry.path());
+    return libraries;
+}
+
+// The text of a page's element, its character references turned back into characters.
+std::string unescape(std::string text)
+{
+    const std::pair<const char*, const char*> references[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}};
+    for (const auto& [reference, character] : references)
+        for (size_t at = text.find(reference); at != std::string::npos; at = text.find(reference, at + 1))
+            text.replace(at, std::strlen(reference), character);
+    return text;
+}
+
+// The example addresses of a page's address section.
+std::vector<std::string> exampleAddresses(const std::string& page)
+{
+    const std::string open = "<code class=\"address\">";
+    std::vector<std::string> addresses;
+    for (size_t at = page.find(open); at != std::string::npos; at = page.find(open, at)) {
+        at += open.size();
+        const size_t end = page.find("</code>", at);
+        if (end == std::string::npos)
+            break;
+        addresses.push_back(unescape(page.substr(at, end - at)));
+    }
+    return addresses;
 }
 
 } // namespace
@@ -52,19 +91,53 @@ TEST(DriverHelp, MissingHelpFileShowsTheHelpSystemMessage)
 // No driver shipped a help file, so its help failed for every driver.
 TEST(DriverHelp, EveryDriverHasAHelpPageOfItsOwnBesideIt)
 {
-    const std::filesystem::path drivers = std::filesystem::path(DriverPath("Intern")).parent_path();
-    int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(drivers)) {
-        if (entry.path().extension() != ".so")
-            continue;
-        ++count;
-        const std::filesystem::path help = std::filesystem::path(entry.path()).replace_extension("chm");
+    const std::vector<std::filesystem::path> libraries = driverLibraries();
+    for (const std::filesystem::path& library : libraries) {
+        const std::filesystem::path help = std::filesystem::path(library).replace_extension("chm");
         const std::string page = readFile(help);
         ASSERT_TRUE(page.starts_with("<!DOCTYPE html>")) << help;
         EXPECT_NE(page.find("<h2>Protocols and controllers</h2>"), std::string::npos) << help;
         EXPECT_EQ(page.find("<title></title>"), std::string::npos) << help;
     }
-    EXPECT_GT(count, 0);
+    EXPECT_FALSE(libraries.empty());
+}
+
+// The pages named the protocols only: nothing told how an address is written for the driver
+// nor what its settings mean. Each page shows address forms the driver takes, in its
+// selection at creation, and names every setting the driver keeps in the project.
+TEST(DriverHelp, EveryPageShowsAddressesTheDriverTakesAndNamesEachSetting)
+{
+    const std::vector<std::filesystem::path> libraries = driverLibraries();
+    for (const std::filesystem::path& path : libraries) {
+        SCOPED_TRACE(path.filename().string());
+        const std::string page = readFile(std::filesystem::path(path).replace_extension("chm"));
+        const size_t forms = page.find("<h2>Address forms</h2>");
+        const size_t settings = page.find("<h2>Configuration</h2>");
+        ASSERT_NE(forms, std::string::npos);
+        ASSERT_NE(settings, std::string::npos);
+        EXPECT_LT(forms, settings);
+
+        PluginLibrary library(path.string());
+        ASSERT_TRUE(library.Loaded()) << library.Error();
+        td::test::DriverSession driver(library);
+        ASSERT_NE(driver.Handle(), 0);
+        const std::vector<std::string> addresses = exampleAddresses(page.substr(forms, settings - forms));
+        EXPECT_GE(addresses.size(), 3u);
+        for (const std::string& address : addresses)
+            EXPECT_TRUE(driver.Valid(address.c_str())) << address << ": " << driver.LastErrorText();
+
+        LD_OF(library, ld_SetDefaultConfiguration)(driver.Handle());
+        const short keys = LD_OF(library, ld_GetNoOfConfigurationStrings)(driver.Handle());
+        for (short index = 0; index < keys; ++index) {
+            char key[256] = "";
+            char value[1024] = "";
+            ASSERT_EQ(LD_OF(library, ld_GetConfigurationString)(driver.Handle(), index, key, sizeof key, value,
+                                                                sizeof value),
+                      1);
+            EXPECT_NE(page.find("<code>" + std::string(key) + "</code>", settings), std::string::npos) << key;
+        }
+    }
+    EXPECT_FALSE(libraries.empty());
 }
 
 TEST(DriverHelp, DeliveredHelpFileReplacesTheOldOne)

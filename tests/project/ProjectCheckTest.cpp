@@ -33,6 +33,10 @@ namespace {
 const char* const kUnicodeMessage =
     "Text blocks are not supported when using Unicode. All text blocks will be deleted! \nAlarm notification via "
     "e-mail are not supported when using Unicode.\nThe alarm mail recipients will be cleared.\nContinue?";
+// The test point of that message: its statements without the closing question.
+const char* const kUnicodePoint =
+    "Text blocks are not supported when using Unicode. All text blocks will be deleted! \nAlarm notification via "
+    "e-mail are not supported when using Unicode.\nThe alarm mail recipients will be cleared.";
 
 const CDriverSelection kCompound{"drv_compound_plc", "DEMO", "DEMO"};
 const CDriverSelection kSingle{"drv_single_plc", "DEMO", "DEMO"};
@@ -479,7 +483,7 @@ TEST_F(ProjectCheck, UnicodeLanguageFailsEveryTextBlock)
     EXPECT_FALSE(Check(false));
     EXPECT_EQ(GetValidationMessage(), message);
     EXPECT_FALSE(Check(true));
-    EXPECT_EQ(CountMessage(message), 2u);
+    EXPECT_EQ(CountMessage(kUnicodePoint), 2u);
     Blocks().DeleteBlock(30);
     Blocks().DeleteBlock(31);
     EXPECT_TRUE(Check(true)) << GetValidationMessage();
@@ -506,7 +510,7 @@ TEST_F(ProjectCheck, UnderTheProjectTestEveryFailingRuleAddsItsPoint)
           std::string("Reference to undefined block"),
           std::string("Controller Port must be connected if not JDTP client or if JDTP server"),
           std::string("Both communication ports must not be connected to the same physical connection."),
-          std::string("Driver for controller 2 must support dual drivers"), unicode})
+          std::string("Driver for controller 2 must support dual drivers"), std::string(kUnicodePoint)})
         EXPECT_EQ(CountMessage(message), 1u) << message;
     // Without it no point is added; the rules that always run leave the last message.
     EXPECT_FALSE(Check(false));

@@ -66,6 +66,8 @@ TEST_F(FunctionKeyView, CommandShowsBothKeyRangesInFourColumns)
     EXPECT_EQ(header->text(3), "Name");
     const int w = List().columnWidth(0);
     EXPECT_GT(w, 0);
+    // The unit is a fifth of the list's width less 20, as the list is shown.
+    EXPECT_EQ(w, (List().width() - 20) / 5);
     EXPECT_EQ(List().columnWidth(1), 2 * w);
     EXPECT_EQ(List().columnWidth(2), w);
     EXPECT_EQ(List().columnWidth(3), w);

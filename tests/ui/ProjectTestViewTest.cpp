@@ -10,6 +10,7 @@
 #include "objects/blocks/DTextBlock.h"
 #include "objects/lists/DAlarm.h"
 #include "objects/lists/DAlarmContainer.h"
+#include "objects/lists/DTextLibraryTable.h"
 #include "objects/text/DTxAnaNumeric.h"
 #include "project/DProject.h"
 #include "setup/DPortSel.h"
@@ -29,9 +30,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <fstream>
 
 namespace td::test {
@@ -153,6 +156,52 @@ TEST_F(ProjectTestViewTest, AMessageWiderThanTheColumnWrapsOntoMoreLinesOfItsRow
         for (int x = rect.left(); x < rect.left() + list.columnWidth(0) && !secondLineDrawn; ++x)
             secondLineDrawn = drawn.pixelColor(x, y) != base;
     EXPECT_TRUE(secondLineDrawn);
+
+    // A column made narrower (dragging its header's edge) wraps the message onto more lines
+    // and its row grows with them; it kept its height and lost its last lines.
+    const int before = rect.height();
+    list.header()->resizeSection(0, list.columnWidth(0) / 2);
+    QCoreApplication::processEvents();
+    const QRect narrower = metrics.boundingRect(QRect(0, 0, list.columnWidth(0) - 8, 1000), Qt::TextWordWrap,
+                                                row->text(0));
+    EXPECT_GT(narrower.height(), needed.height());
+    EXPECT_GE(list.visualItemRect(row).height(), narrower.height());
+    EXPECT_GT(list.visualItemRect(row).height(), before);
+}
+
+// A project in a Unicode language keeps no text blocks; its test listed the question that
+// the new-block command asks ("... will be cleared.\nContinue?") as the block's fault,
+// which no one could answer in the list.
+TEST_F(ProjectTestViewTest, ATextBlockInAUnicodeProjectIsListedWithoutTheQuestionOfTheBlockCommand)
+{
+    OpenFaultyProject();
+    ASSERT_EQ(project->AddLanguage(nullptr, "English"), 0);
+    ASSERT_EQ(project->AddLanguage(nullptr, "Russian"), 1);
+    project->GetTextTable(1)->SetUnicode(true);
+    CViewTest* view = RunTest();
+    ASSERT_NE(view, nullptr);
+    CJQListCtrl& list = *view->GetList();
+    const std::vector<std::string> rows = ListRowTexts(list);
+    const auto unicode = std::find_if(rows.begin(), rows.end(), [](const std::string& row) {
+        return row.find("not supported when using Unicode") != std::string::npos;
+    });
+    ASSERT_NE(unicode, rows.end()) << testing::PrintToString(rows);
+    EXPECT_EQ(*unicode, "Text block 5 - Text blocks are not supported when using Unicode. All text blocks will be "
+                        "deleted! \nAlarm notification via e-mail are not supported when using Unicode.\nThe "
+                        "alarm mail recipients will be cleared.");
+    for (const std::string& row : rows)
+        EXPECT_EQ(row.find('?'), std::string::npos) << row;
+    // Nor was the question put to the user.
+    for (const std::string& message : Messages())
+        EXPECT_EQ(message.find("Continue?"), std::string::npos) << message;
+    // Its three lines are read whole in its row.
+    QTreeWidgetItem* row = list.topLevelItem(static_cast<int>(unicode - rows.begin()));
+    QCoreApplication::processEvents();
+    const QFontMetrics metrics(list.font());
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, list.columnWidth(0) - 8, 1000), Qt::TextWordWrap, row->text(0));
+    EXPECT_GE(list.visualItemRect(row).height(), needed.height());
+    EXPECT_GE(needed.height(), 3 * metrics.lineSpacing());
 }
 
 TEST_F(ProjectTestViewTest, RowsGoWhenTheirObjectLeavesTheProject)

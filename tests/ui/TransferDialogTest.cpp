@@ -653,6 +653,65 @@ TEST_F(TransferDialogTest, SettingsThatChangeReopenTheLineAndCancelChangesNothin
     EXPECT_TRUE(m_prompt.Asked().empty());
 }
 
+// A Send that fails on the serial line shows its final status in the status field and no
+// box of its own; the dialog is ready for the next command. A Send whose line could not be
+// opened again did nothing at all after the user had said yes: the field kept the status
+// of the command before.
+TEST_F(TransferDialogTest, AFailedSerialSendShowsItsFinalStatusAndNoBox)
+{
+    enum class Fault { Refused, SilentSwitch, DeviceGone, PortNotOpened };
+    const struct {
+        Fault fault;
+        const char* status;
+    } cases[] = {
+        {Fault::Refused, "Transmission error"},
+        {Fault::SilentSwitch, "Transmission error: no terminal answered on the serial port COM1"},
+        {Fault::DeviceGone, "Failed to open port"},
+        {Fault::PortNotOpened, "Failed to open port"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        line.UseAsCom1();
+        useModel("TAVIRO70_420");
+        terminal.SetDefaultReply(c.fault == Fault::Refused ? TerminalSimulator::Reply::Refuse
+                                                           : TerminalSimulator::Reply::Silent);
+        GetMain()->GetTransferPort().GetTimeoutField().SetValue(200);
+        SetTransferSpeedManual(true);
+        auto dialog = open();
+        ASSERT_TRUE(dialog->Session()->IsChannelOpen());
+        const bool autoSwitch = c.fault == Fault::SilentSwitch || c.fault == Fault::DeviceGone;
+        if (isChecked(dialog->Item(CDiaTransfer::kAutoSwitch)) != autoSwitch)
+            clickBox(dialog->Item(CDiaTransfer::kAutoSwitch));
+        if (c.fault == Fault::DeviceGone || c.fault == Fault::PortNotOpened)
+            Settings().WriteProfileString("Serial devices", "COM1", (m_temp / "unplugged").string());
+        if (c.fault == Fault::PortNotOpened) {
+            // The line is opened again after new settings; that fails with its own box.
+            WhenModal([](QWidget* modal) {
+                auto* retries = static_cast<QLineEdit*>(FindDialogItem(modal, CDiaComParam::kRetries));
+                retries->selectAll();
+                QTest::keyClicks(retries, "2");
+                QTest::keyClick(modal, Qt::Key_Return);
+            });
+            QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kSettings)), Qt::LeftButton);
+            ASSERT_EQ(Messages(), std::vector<std::string>{"Failed to open port"});
+            m_prompt.ClearAsked();
+        }
+        m_prompt.Script(UserPrompt::Answer::Yes);
+        QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kSend)), Qt::LeftButton);
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Send project to terminal?"});
+        const std::string status = textOf(dialog->Item(CDiaTransfer::kStatus)).toStdString();
+        EXPECT_EQ(status.rfind(c.status, 0), 0u) << status;
+        EXPECT_FALSE(IsTransferRunning());
+        EXPECT_TRUE(dialog->Item(CDiaTransfer::kSend)->isEnabled());
+        EXPECT_TRUE(dialog->Item(CDiaTransfer::kExit)->isEnabled());
+        EXPECT_EQ(dialog->windowTitle(), "Project Transfer");
+        dialog->Session()->Message().CloseChannel();
+        dialog.reset();
+        m_prompt.ClearAsked();
+        GetMain()->GetTransferPort().GetRetryField().SetValue(1);
+    }
+}
+
 // --- communication settings ----------------------------------------------------------------
 
 class ComParamTest : public TransferDialogTest {
@@ -734,6 +793,45 @@ TEST_F(ComParamTest, WithoutManualSpeedTheLineIsNoParityAndOneStopBit)
     EXPECT_EQ(port.GetDatabitField().GetValue(), 8u);
     EXPECT_EQ(port.GetRetryField().GetValue(), 5u);
     EXPECT_TRUE(IsTransferSpeedManual());
+}
+
+// The list read COM1 to COM9 alone: nothing told which device of this machine each stands
+// for. Each entry names its device; the settings keep the port.
+TEST_F(ComParamTest, ThePortListNamesTheDeviceOfEachPort)
+{
+    DKDPort& port = GetMain()->GetTransferPort();
+    Settings().WriteProfileString("Serial devices", "COM3", "/dev/ttyUSB0");
+    port.GetPortField().SetValue(3);
+    useModel("TAVIRO70_420");
+    port.SetProtocol(DKDPort::ProtocolSerial);
+    auto dialog = openSettings();
+    auto* list = static_cast<QComboBox*>(dialog->Item(CDiaComParam::kPort));
+    ASSERT_EQ(list->count(), 9);
+    EXPECT_EQ(list->itemText(0).toStdString(), "COM1 (" + terminal.DevicePath() + ")");
+    EXPECT_EQ(list->itemText(1), "COM2 (/dev/ttyS1)");
+    EXPECT_EQ(list->itemText(8), "COM9 (/dev/ttyS8)");
+    EXPECT_EQ(list->currentText(), "COM3 (/dev/ttyUSB0)");
+
+    // The next entry, chosen with the arrow key, is stored as its port.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentText(), "COM4 (/dev/ttyS3)");
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(port.GetPortField().GetValue(), 4);
+
+    // A port typed by its name alone is taken too, and shown with its device next time.
+    dialog = openSettings();
+    list = static_cast<QComboBox*>(dialog->Item(CDiaComParam::kPort));
+    EXPECT_EQ(list->currentText(), "COM4 (/dev/ttyS3)");
+    list->lineEdit()->selectAll();
+    QTest::keyClicks(list->lineEdit(), "COM2");
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(port.GetPortField().GetValue(), 2);
+    dialog = openSettings();
+    EXPECT_EQ(static_cast<QComboBox*>(dialog->Item(CDiaComParam::kPort))->currentText(), "COM2 (/dev/ttyS1)");
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
 }
 
 TEST_F(ComParamTest, BadEntriesAreRefusedAndCancelChangesNothing)

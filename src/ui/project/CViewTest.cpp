@@ -63,6 +63,11 @@ CViewTest::CViewTest() : CFormViewGeneral(kTemplate, kTestFormSize)
     m_list->setUniformRowHeights(false);
     m_list->setWordWrap(true);
     m_list->setTextElideMode(Qt::ElideNone);
+    // A column the user makes narrower wraps its messages onto more lines, so the rows grow.
+    connect(m_list->header(), &QHeaderView::sectionResized, this, [this] {
+        for (int row = 0; row < m_list->CountItems(); ++row)
+            fitRowHeight(*m_list->topLevelItem(row));
+    });
     m_edit = DialogItem(new QPushButton(tr("Edit..."), GetForm()), kIdEdit);
     m_edit->setGeometry(335, 7, 78, 23);
     m_exit = DialogItem(new QPushButton(tr("E&xit"), GetForm()), kIdExit);
@@ -125,15 +130,20 @@ void CViewTest::AddRow(const std::string& text, const DBase* object)
     const QString message = FromAnsi(text);
     auto* item = new QTreeWidgetItem(QStringList{message});
     item->setToolTip(0, message);
-    // The row is as tall as the message wrapped to the column's width.
-    const int margin = 2 * (m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1);
-    const QRect wrapped = m_list->fontMetrics().boundingRect(
-        QRect(0, 0, std::max(1, m_list->columnWidth(0) - margin), 0), Qt::TextWordWrap, message);
-    item->setSizeHint(0, QSize(m_list->columnWidth(0), wrapped.height() + 2));
+    fitRowHeight(*item);
     item->setData(0, kTestObjectRole, QVariant::fromValue(reinterpret_cast<quintptr>(object)));
     item->setData(0, kTypeIdRole, object ? object->GetTypeId() : 0);
     m_list->addTopLevelItem(item);
     updateEditButton();
+}
+
+void CViewTest::fitRowHeight(QTreeWidgetItem& item) const
+{
+    // The row is as tall as the message wrapped to the column's width.
+    const int margin = 2 * (m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1);
+    const QRect wrapped = m_list->fontMetrics().boundingRect(
+        QRect(0, 0, std::max(1, m_list->columnWidth(0) - margin), 0), Qt::TextWordWrap, item.text(0));
+    item.setSizeHint(0, QSize(m_list->columnWidth(0), wrapped.height() + 2));
 }
 
 void CViewTest::ClearRows()

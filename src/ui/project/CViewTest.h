@@ -13,6 +13,7 @@
 #include <string>
 
 class QPushButton;
+class QTreeWidgetItem;
 
 namespace td {
 
@@ -65,6 +66,8 @@ private:
     bool isAlive(int row) const;
     const DBase* objectOf(int row) const;
     void removeRow(int row);
+    // Makes the row as tall as its message wrapped to the column's width.
+    void fitRowHeight(QTreeWidgetItem& item) const;
     void updateEditButton();
     // Stops being the project test's view, when it is.
     void uninstall();

@@ -6,6 +6,7 @@
 #include "project/TransferSession.h"
 #include "terminal/Terminal.h"
 #include "transfer/DKDPort.h"
+#include "transfer/SerialIO.h"
 #include "ui/dialogs/ComboChoices.h"
 #include "ui/dialogs/FieldBinding.h"
 #include "ui/transfer/TransferDialogItem.h"
@@ -48,6 +49,43 @@ void checkIndex(QRadioButton* const (&buttons)[N], int32_t index)
         buttons[i]->setChecked(static_cast<int32_t>(i) == index);
         buttons[i]->setAutoExclusive(true);
     }
+}
+
+// The port list names the device each port stands for on this machine; the item keeps the
+// port's own text ("COM1") for the settings.
+constexpr int kPortTextRole = Qt::UserRole + 1;
+
+void showPortDevices(QComboBox& combo)
+{
+    for (int index = 0; index < combo.count(); ++index) {
+        const QString port = combo.itemText(index);
+        combo.setItemData(index, port, kPortTextRole);
+        bool isNumber = false;
+        const int number = port.mid(3).toInt(&isNumber);
+        if (port.startsWith(QLatin1String("COM")) && isNumber && number >= 1)
+            combo.setItemText(index, QString::fromStdString(SerialIO::PortAndDevice(number - 1)));
+    }
+}
+
+// The port's own text of what the list shows: a port of the list, or what was typed.
+std::string portTextOf(const QComboBox& combo)
+{
+    const int index = combo.findText(combo.currentText(), Qt::MatchFixedString);
+    const QVariant port = index >= 0 ? combo.itemData(index, kPortTextRole) : QVariant();
+    return (port.isValid() ? port.toString() : combo.currentText()).toStdString();
+}
+
+// Shows the list's entry of the port text, or the text itself when the list has none.
+void showPortText(QComboBox& combo, const std::string& text)
+{
+    const QString port = QString::fromStdString(text);
+    for (int index = 0; index < combo.count(); ++index) {
+        if (combo.itemData(index, kPortTextRole).toString().compare(port, Qt::CaseInsensitive) == 0) {
+            combo.setCurrentIndex(index);
+            return;
+        }
+    }
+    combo.setEditText(port);
 }
 
 QGroupBox* radioGroup(const char* title, int32_t id, std::initializer_list<QRadioButton*> buttons)
@@ -190,7 +228,7 @@ void CDiaComParam::PreInitDialog()
 bool CDiaComParam::DoDataExchange(bool save)
 {
     if (save) {
-        m_portText = m_portCombo->currentText().toStdString();
+        m_portText = portTextOf(*m_portCombo);
         m_baudText = m_baudCombo->currentText().toStdString();
         m_parityIndex = checkedIndex(m_parity);
         m_dataIndex = m_dataBits->isChecked() ? 0 : -1;
@@ -199,7 +237,7 @@ bool CDiaComParam::DoDataExchange(bool save)
         m_speedManualValue = m_speedManual->isChecked();
         return true;
     }
-    m_portCombo->setEditText(QString::fromStdString(m_portText));
+    showPortText(*m_portCombo, m_portText);
     m_baudCombo->setEditText(QString::fromStdString(m_baudText));
     checkIndex(m_parity, m_parityIndex);
     m_dataBits->setChecked(m_dataIndex == 0);
@@ -215,8 +253,9 @@ void CDiaComParam::OnInitItems()
     CurrentProjectScope current(GetCurrentProject());
     FillComboAndSelect(m_port.GetBaudrateField(), *m_baudCombo);
     FillComboAndSelect(m_port.GetPortField(), *m_portCombo);
+    showPortDevices(*m_portCombo);
     m_baudCombo->setEditText(QString::fromStdString(m_baudText));
-    m_portCombo->setEditText(QString::fromStdString(m_portText));
+    showPortText(*m_portCombo, m_portText);
     const bool manualOffered = m_terminal && m_terminal->SupportsSpeedNegotiation();
     if (!manualOffered) {
         m_speedManualValue = false;
