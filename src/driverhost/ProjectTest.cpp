@@ -25,19 +25,6 @@ ProjectTestState& state()
     return instance;
 }
 
-// A check may leave as its message the question that another command puts to the user
-// before it acts (the text blocks that Unicode would delete, "...\nContinue?"). A list of
-// faults cannot take an answer: its entry keeps the statements and leaves the closing
-// question out.
-std::string withoutClosingQuestion(const std::string& message)
-{
-    const size_t lastLine = message.find_last_of('\n');
-    if (lastLine == std::string::npos || message.back() != '?')
-        return message;
-    const size_t end = message.find_last_not_of(" \r\n", lastLine);
-    return end == std::string::npos ? message : message.substr(0, end + 1);
-}
-
 } // namespace
 
 bool IsProjectTestActive()
@@ -49,7 +36,7 @@ void AddTestPoint(const std::string& text, const DBase* object)
 {
     ProjectTestState& test = state();
     if (test.list)
-        test.list->push_back({text + " - " + withoutClosingQuestion(GetValidationMessage()), object});
+        test.list->push_back({text + " - " + GetValidationMessage(), object});
     ++test.added;
 }
 

@@ -295,9 +295,19 @@ bool DProject::Check(DBase* context)
             fail(kDriver2MustBeDual, LoadResString(kDriverConfiguration), this);
     }
 
-    // 13: no text blocks with Unicode, always.
+    // 13: no text blocks with Unicode, always. Its message is the question the new-block
+    // command asks ("...\nContinue?"); a list of faults cannot take an answer, so the test
+    // list's entries keep the statements and leave the closing question out.
     if (DUnicodeCharacters::UsesUnicode())
-        forEachTextBlock([&](DTextBlock& block) { fail(kUnicodeWithoutTextBlocks, describe(block), &block); });
+        forEachTextBlock([&](DTextBlock& block) {
+            LoadValidationMessage(kUnicodeWithoutTextBlocks);
+            result = false;
+            if (all) {
+                const std::string question = GetValidationMessage();
+                SetValidationMessage(question.substr(0, question.find_last_not_of(" \n", question.rfind('\n')) + 1));
+                AddTestPoint(describe(block), &block);
+            }
+        });
     return result;
 }
 
