@@ -1,7 +1,6 @@
 #include "ui/sheets/CPropPage.h"
 
 #include "core/DFuncContainer.h"
-#include "core/MessageBoxes.h"
 #include "core/Validation.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
@@ -11,6 +10,7 @@
 #include "ui/dialogs/CIOEdit.h"
 #include "ui/dialogs/DialogItems.h"
 #include "ui/dialogs/FieldBinding.h"
+#include "ui/dialogs/NumberRange.h"
 #include "ui/shell/TextCodec.h"
 
 #include <QComboBox>
@@ -276,16 +276,7 @@ bool CPropPage::readControls()
     m_mode = m_analog->isChecked() ? 1 : 0;
     if (!m_length->isVisible() || !m_length->isEnabled())
         return true;
-    bool ok = false;
-    const uint32_t length = m_length->text().trimmed().toUInt(&ok);
-    if (!ok || length < 1 || length > kHighestLength) {
-        ShowWarningBox("Please enter an integer between 1 and " + std::to_string(kHighestLength) + ".",
-                       ToAnsi(window()->windowTitle()));
-        FocusWithSelection(m_length);
-        return false;
-    }
-    m_lengthValue = length;
-    return true;
+    return ReadUnsignedInRange(m_length, 1, kHighestLength, m_lengthValue);
 }
 
 void CPropPage::showTexts()

@@ -1,13 +1,12 @@
 #include "ui/sheets/SignalPairFuncPage.h"
 
 #include "core/DFuncContainer.h"
-#include "core/MessageBoxes.h"
 #include "core/Validation.h"
 #include "core/DDataField.h"
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/CIOEdit.h"
 #include "ui/dialogs/DialogItems.h"
-#include "ui/shell/TextCodec.h"
+#include "ui/dialogs/NumberRange.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -116,15 +115,9 @@ bool SignalPairFuncPage::UpdateData(bool save)
         return false;
     if (!save)
         return true;
-    for (int index = kFirstValue; index < kNumberCount; ++index) {
-        if (m_numbers[static_cast<size_t>(index)] <= kHighestValue)
-            continue;
-        QLineEdit* edit = NumberEdit(index);
-        ShowWarningBox("Please enter an integer between 0 and " + std::to_string(kHighestValue) + ".",
-                       ToAnsi(edit->window()->windowTitle()));
-        FocusWithSelection(edit);
-        return false;
-    }
+    for (int index = kFirstValue; index < kNumberCount; ++index)
+        if (!CheckNumberRange(NumberEdit(index), m_numbers[static_cast<size_t>(index)], 0, kHighestValue))
+            return false;
     return true;
 }
 
