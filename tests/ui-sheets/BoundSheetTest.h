@@ -7,6 +7,7 @@
 
 #include "core/DBase.h"
 #include "core/FindField.h"
+#include "core/fields/DFFixedFont.h"
 #include "objects/lists/DMultiLangString.h"
 #include "objects/text/TextModes.h"
 #include "support/SheetUser.h"
@@ -65,6 +66,11 @@ inline Shown FieldShown(DDataField& field, FieldBinding::FieldKind kind, bool as
         auto& text = static_cast<DMultiLangString&>(field);
         shown.text = IsUnicodeTextOn() ? QString::fromStdU16String(text.GetWideText()).toStdString()
                                        : text.GetCurrentText();
+        return shown;
+    }
+    if (kind == FieldBinding::FieldKind::Font) {
+        // The font page's combo shows the size alone.
+        shown.text = static_cast<DFFixedFont&>(field).GetSizeText();
         return shown;
     }
     if (asText) {

@@ -1,0 +1,229 @@
+// The order in which an object sheet refuses what the user entered, as the user meets it:
+// OK pressed on any page, the first refused entry in the sheet's order of checks (the bound
+// fields, the signal address, the pages' own checks, the object's check) is the one message
+// shown, its page comes to the front and its control has the focus; nothing reaches the
+// object until every check passes, and then OK writes the object and marks the project
+// modified. The sheets are opened through the objects' EditProperties on a populated
+// TAVIRO70_420 project.
+
+#include "ui-sheets/BoundSheetTest.h"
+
+#include "core/Validation.h"
+#include "core/fields/DFFixedFont.h"
+#include "core/fields/RefinementKinds.h"
+#include "objects/graphics/DGrAnaNumeric.h"
+#include "objects/graphics/DGrStaticText.h"
+#include "ui/sheets/AnalogGeneralPage.h"
+#include "ui/sheets/DiaFont.h"
+#include "ui/sheets/DiaGrAnaNumericGeneral.h"
+#include "ui/sheets/DiaGrAnaNumericInput.h"
+#include "ui/sheets/DiaGrText.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabBar>
+
+#include <vector>
+
+namespace td::test {
+namespace {
+
+// The text of a validation code's message.
+std::string MessageOf(int32_t code)
+{
+    CheckValidationCode(code);
+    std::string message = GetValidationMessage();
+    ClearValidationMessage();
+    return message;
+}
+
+class SheetCheckOrder : public BoundSheetTest {
+protected:
+    void SetUp() override
+    {
+        BoundSheetTest::SetUp();
+        // The populated block has no graphic analog numeric: one is placed beside the others.
+        auto* numeric = new DGrAnaNumeric(150, 70);
+        numeric->io.SetText(kWord);
+        numeric->positions.SetValue(6u);
+        numeric->minValue.SetValue(0);
+        numeric->maxValue.SetValue(500);
+        ASSERT_TRUE(GraphicBlock().AddTail(numeric));
+        auto* text = new DGrStaticText(10, 100);
+        text->text.SetText("Pump");
+        ASSERT_TRUE(GraphicBlock().AddTail(text));
+    }
+
+    static void Activate(CPropertySheetGeneral& sheet)
+    {
+        QApplication::setActiveWindow(&sheet);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    }
+    // Turns to the page by its tab as a user does.
+    static void TurnTo(CPropertySheetGeneral& sheet, const QString& caption)
+    {
+        QTabBar* tabs = SheetTabs(&sheet)->tabBar();
+        const int index = TabCaptions(&sheet).indexOf(caption);
+        ASSERT_GE(index, 0) << caption.toStdString();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        ASSERT_EQ(sheet.GetActiveIndex(), index) << caption.toStdString();
+    }
+    static QString ActiveCaption(CPropertySheetGeneral& sheet)
+    {
+        return TabCaptions(&sheet).value(sheet.GetActiveIndex());
+    }
+    // The item of the id on the page of the caption.
+    static QWidget* ItemOn(CPropertySheetGeneral& sheet, const QString& caption, int32_t id)
+    {
+        const int index = TabCaptions(&sheet).indexOf(caption);
+        return index < 0 ? nullptr : FindDialogItem(sheet.GetPage(index), id);
+    }
+};
+
+// One entry a user types: the page it is on, the edit and the text.
+struct Entry {
+    const char* page;
+    int32_t id;
+    const char* text;
+};
+
+// The numeric display's checks, an entry breaking two of them: the bound field's check
+// (positions 0) comes before the signal address and before the object's check (minimum
+// above maximum); the address before the object's check; the object's check names its
+// field, whose page is shown whichever page OK was pressed on.
+TEST_F(SheetCheckOrder, TheNumericDisplayShowsTheFirstRefusalOfItsChecksOnItsPage)
+{
+    constexpr int32_t kPositionsId = 222;
+    constexpr int32_t kAddressId = AnalogGeneralPage::kAddressId;
+    constexpr int32_t kMinId = 224;
+    constexpr int32_t kMaxId = 225;
+    const Entry minAboveMax[] = {{"Access", kMinId, "10"}, {"Access", kMaxId, "5"}};
+    struct Case {
+        const char* name;
+        std::vector<Entry> entries;
+        // The page the user presses OK on.
+        const char* okOn;
+        // The message shown (empty: the driver's, one message in any case), the page and
+        // the control that shows the refusal.
+        std::string message;
+        const char* page;
+        int32_t focus;
+    };
+    const std::string tooSmall = MessageOf(1003);
+    const std::string inverted = MessageOf(1006);
+    const Case cases[] = {
+        {"positions 0, minimum above maximum",
+         {{"General", kPositionsId, "0"}, minAboveMax[0], minAboveMax[1]},
+         "Access", tooSmall, "General", kPositionsId},
+        {"address refused, minimum above maximum",
+         {{"General", kAddressId, "Q77"}, minAboveMax[0], minAboveMax[1]},
+         "Access", "", "General", kAddressId},
+        {"minimum above maximum, OK on General",
+         {minAboveMax[0], minAboveMax[1]},
+         "General", inverted, "Access", kMinId},
+    };
+    auto& numeric = static_cast<DGrAnaNumeric&>(ObjectOf(DGrAnaNumeric::kTypeId));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_document.modified = false;
+        const bool accepted = Edit(numeric, [&](CPropertySheetGeneral& sheet) {
+            Activate(sheet);
+            for (const Entry& entry : c.entries) {
+                TurnTo(sheet, entry.page);
+                Type(static_cast<QLineEdit*>(ItemOn(sheet, entry.page, entry.id)), entry.text);
+            }
+            TurnTo(sheet, c.okOn);
+            m_prompt.ClearAsked();
+            Click(sheet, QDialogButtonBox::Ok);
+            EXPECT_TRUE(sheet.isVisible());
+            ASSERT_EQ(m_prompt.Asked().size(), 1u);
+            if (!c.message.empty()) {
+                EXPECT_EQ(m_prompt.Asked()[0].text, c.message);
+            }
+            EXPECT_EQ(ActiveCaption(sheet), c.page);
+            EXPECT_EQ(QApplication::focusWidget(), ItemOn(sheet, c.page, c.focus));
+            Click(sheet, QDialogButtonBox::Cancel);
+        });
+        EXPECT_FALSE(accepted);
+        EXPECT_EQ(numeric.positions.GetValue(), 6u);
+        EXPECT_EQ(numeric.io.GetAddress(), kWord);
+        EXPECT_EQ(numeric.minValue.GetValue(), 0);
+        EXPECT_EQ(numeric.maxValue.GetValue(), 500);
+        EXPECT_FALSE(m_document.modified);
+    }
+
+    // The same entries within the rules pass every check on OK.
+    const bool accepted = Edit(numeric, [&](CPropertySheetGeneral& sheet) {
+        Activate(sheet);
+        Type(static_cast<QLineEdit*>(ItemOn(sheet, "General", kPositionsId)), "4");
+        TurnTo(sheet, "Access");
+        Type(static_cast<QLineEdit*>(ItemOn(sheet, "Access", kMinId)), "5");
+        Type(static_cast<QLineEdit*>(ItemOn(sheet, "Access", kMaxId)), "10");
+        m_prompt.ClearAsked();
+        Click(sheet, QDialogButtonBox::Ok);
+        EXPECT_FALSE(sheet.isVisible());
+        EXPECT_TRUE(m_prompt.Asked().empty());
+    });
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(numeric.positions.GetValue(), 4u);
+    EXPECT_EQ(numeric.minValue.GetValue(), 5);
+    EXPECT_EQ(numeric.maxValue.GetValue(), 10);
+    EXPECT_TRUE(m_document.modified);
+}
+
+// The static text's font size is one of its sheet's bound items: a size the model does not
+// draw, typed on the "Font" page, keeps the sheet on that page with the size combo focused
+// and the model's message, also when OK is pressed on "General"; a size the model draws is
+// written. Without the item such a size was written into the object unchecked.
+TEST_F(SheetCheckOrder, AStaticTextsFontSizeTheModelDoesNotDrawIsShownOnTheFontPage)
+{
+    auto& text = static_cast<DGrStaticText&>(ObjectOf(DGrStaticText::kTypeId));
+    auto* font = dynamic_cast<DFFixedFont*>(FindFieldOfKind(text, FieldKind::Font));
+    ASSERT_NE(font, nullptr);
+    font->SetSizeText("8x8");
+    const std::string refused = MessageOf(1037);
+    struct Case {
+        // Null: the last size the list offers.
+        const char* size;
+        const char* okOn;
+        bool accepted;
+    };
+    const Case cases[] = {{"9x9", "Font", false}, {"9x9", "General", false}, {nullptr, "General", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.size ? c.size : "listed") + " OK on " + c.okOn);
+        m_document.modified = false;
+        std::string typed;
+        const bool accepted = Edit(text, [&](CPropertySheetGeneral& sheet) {
+            Activate(sheet);
+            TurnTo(sheet, "Font");
+            auto* size = static_cast<QComboBox*>(ItemOn(sheet, "Font", DiaFont::kSizeComboId));
+            ASSERT_TRUE(size->isEnabled());
+            ASSERT_GT(size->count(), 1);
+            typed = c.size ? c.size : size->itemText(size->count() - 1).toStdString();
+            ASSERT_NE(typed, "8x8");
+            size->setFocus();
+            size->lineEdit()->selectAll();
+            QTest::keyClicks(size->lineEdit(), QString::fromStdString(typed));
+            TurnTo(sheet, c.okOn);
+            m_prompt.ClearAsked();
+            Click(sheet, QDialogButtonBox::Ok);
+            if (c.accepted) {
+                EXPECT_FALSE(sheet.isVisible());
+                EXPECT_TRUE(m_prompt.Asked().empty());
+                return;
+            }
+            EXPECT_TRUE(sheet.isVisible());
+            ASSERT_EQ(m_prompt.Asked().size(), 1u);
+            EXPECT_EQ(m_prompt.Asked()[0].text, refused);
+            EXPECT_EQ(ActiveCaption(sheet), "Font");
+            EXPECT_EQ(QApplication::focusWidget(), size);
+            Click(sheet, QDialogButtonBox::Cancel);
+        });
+        EXPECT_EQ(accepted, c.accepted);
+        EXPECT_EQ(font->GetSizeText(), c.accepted ? typed : "8x8");
+        EXPECT_EQ(m_document.modified, c.accepted);
+    }
+}
+
+} // namespace
+} // namespace td::test
