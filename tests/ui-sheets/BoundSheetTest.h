@@ -8,6 +8,7 @@
 #include "core/DBase.h"
 #include "core/FindField.h"
 #include "core/fields/DFFixedFont.h"
+#include "objects/graphics/DGrAnaNumeric.h"
 #include "objects/lists/DMultiLangString.h"
 #include "objects/text/TextModes.h"
 #include "support/SheetUser.h"
@@ -173,6 +174,17 @@ protected:
         }
         ADD_FAILURE() << "no object of type " << typeId;
         return GraphicBlock();
+    }
+
+    // The populated block has no graphic analog numeric: one is placed beside the others, on
+    // a word signal with 6 positions and the maximum 500.
+    void PlaceAnalogNumeric()
+    {
+        auto* numeric = new DGrAnaNumeric(150, 70);
+        numeric->io.SetText(kWord);
+        numeric->positions.SetValue(6u);
+        numeric->maxValue.SetValue(500);
+        ASSERT_TRUE(GraphicBlock().AddTail(numeric));
     }
 
     // Opens the object's sheet through EditProperties; user acts on it and must close it.

@@ -42,13 +42,7 @@ protected:
     void SetUp() override
     {
         BoundSheetTest::SetUp();
-        // The populated block has no graphic analog numeric: one is placed beside the others.
-        auto* numeric = new DGrAnaNumeric(150, 70);
-        numeric->io.SetText(kWord);
-        numeric->positions.SetValue(6u);
-        numeric->minValue.SetValue(0);
-        numeric->maxValue.SetValue(500);
-        ASSERT_TRUE(GraphicBlock().AddTail(numeric));
+        PlaceAnalogNumeric();
         auto* text = new DGrStaticText(10, 100);
         text->text.SetText("Pump");
         ASSERT_TRUE(GraphicBlock().AddTail(text));
@@ -123,6 +117,7 @@ TEST_F(SheetCheckOrder, TheNumericDisplayShowsTheFirstRefusalOfItsChecksOnItsPag
          "General", inverted, "Access", kMinId},
     };
     auto& numeric = static_cast<DGrAnaNumeric&>(ObjectOf(DGrAnaNumeric::kTypeId));
+    const double minValue = numeric.minValue.GetValue();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_document.modified = false;
@@ -147,7 +142,7 @@ TEST_F(SheetCheckOrder, TheNumericDisplayShowsTheFirstRefusalOfItsChecksOnItsPag
         EXPECT_FALSE(accepted);
         EXPECT_EQ(numeric.positions.GetValue(), 6u);
         EXPECT_EQ(numeric.io.GetAddress(), kWord);
-        EXPECT_EQ(numeric.minValue.GetValue(), 0);
+        EXPECT_EQ(numeric.minValue.GetValue(), minValue);
         EXPECT_EQ(numeric.maxValue.GetValue(), 500);
         EXPECT_FALSE(m_document.modified);
     }
