@@ -13,7 +13,10 @@
 #include "core/fields/RefinementKinds.h"
 #include "objects/graphics/DGrAnaNumeric.h"
 #include "objects/graphics/DGrStaticText.h"
+#include "objects/graphics/DMoveFunc.h"
 #include "ui/sheets/AnalogGeneralPage.h"
+#include "ui/sheets/CMoveFuncPage.h"
+#include "ui/sheets/DiaDynamics.h"
 #include "ui/sheets/DiaFont.h"
 #include "ui/sheets/DiaGrAnaNumericGeneral.h"
 #include "ui/sheets/DiaGrAnaNumericInput.h"
@@ -218,6 +221,69 @@ TEST_F(SheetCheckOrder, AStaticTextsFontSizeTheModelDoesNotDrawIsShownOnTheFontP
         EXPECT_EQ(font->GetSizeText(), c.accepted ? typed : "8x8");
         EXPECT_EQ(m_document.modified, c.accepted);
     }
+}
+
+// The move function's checks, reached with OK on another page: the first rule broken is the
+// one message, on the "Dynamics" page with the "Move" tab in front and the tab control
+// focused; a value the edit cannot take is refused by the range check alone. Before, the
+// sheet followed the range message with "Undefined validation error.".
+TEST_F(SheetCheckOrder, TheMoveTabShowsTheFirstRefusalOfItsChecksOnce)
+{
+    enum Number { FromX, FromY, ToX, ToY, ValueLowX, ValueHighX };
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, const char*>> numbers;
+        std::string message;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"equal positions and equal values",
+         {{FromX, "50"}, {ToX, "50"}, {ValueLowX, "100"}, {ValueHighX, "100"}},
+         "From value must be smaller than To value", false},
+        {"a value above 65535 and equal positions",
+         {{FromX, "50"}, {ToX, "50"}, {ValueHighX, "65536"}},
+         "Please enter an integer between 0 and 65535.", false},
+        {"positions and values in order",
+         {{FromX, "10"}, {ToX, "50"}, {ValueLowX, "0"}, {ValueHighX, "65535"}}, "", true},
+    };
+    auto& numeric = static_cast<DGrAnaNumeric&>(ObjectOf(DGrAnaNumeric::kTypeId));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_document.modified = false;
+        const bool accepted = Edit(numeric, [&](CPropertySheetGeneral& sheet) {
+            Activate(sheet);
+            TurnTo(sheet, "Dynamics");
+            auto* dynamics = dynamic_cast<DiaDynamics*>(sheet.GetActivePage());
+            ASSERT_NE(dynamics, nullptr);
+            ShowTab(*dynamics, DiaDynamics::FunctionKind::Move);
+            auto* move = dynamic_cast<CMoveFuncPage*>(dynamics->FunctionPage(DiaDynamics::FunctionKind::Move));
+            ASSERT_NE(move, nullptr);
+            Type(move->SignalEdit(false), kWord);
+            for (const auto& [number, text] : c.numbers)
+                Type(move->NumberEdit(number), text);
+            TurnTo(sheet, "General");
+            m_prompt.ClearAsked();
+            Click(sheet, QDialogButtonBox::Ok);
+            if (c.accepted) {
+                EXPECT_FALSE(sheet.isVisible());
+                EXPECT_TRUE(m_prompt.Asked().empty());
+                return;
+            }
+            EXPECT_TRUE(sheet.isVisible());
+            ASSERT_EQ(m_prompt.Asked().size(), 1u);
+            EXPECT_EQ(m_prompt.Asked()[0].text, c.message);
+            EXPECT_EQ(ActiveCaption(sheet), "Dynamics");
+            EXPECT_EQ(dynamics->TabControl()->currentIndex(), dynamics->TabOf(DiaDynamics::FunctionKind::Move));
+            EXPECT_EQ(QApplication::focusWidget(), dynamics->TabControl()->tabBar());
+            Click(sheet, QDialogButtonBox::Cancel);
+        });
+        EXPECT_EQ(accepted, c.accepted);
+        EXPECT_EQ(CountOf(numeric, DMoveFunc::kTypeId), c.accepted ? 1 : 0);
+        EXPECT_EQ(m_document.modified, c.accepted);
+    }
+    ASSERT_NE(FunctionOf<DMoveFunc>(numeric), nullptr);
+    EXPECT_EQ(FunctionOf<DMoveFunc>(numeric)->x1.GetValue(), 10u);
+    EXPECT_EQ(FunctionOf<DMoveFunc>(numeric)->valHighX.GetValue(), 65535u);
 }
 
 } // namespace
