@@ -69,6 +69,23 @@ protected:
     {
         return TabCaptions(&sheet).value(sheet.GetActiveIndex());
     }
+    // OK pressed on the page of the caption: the sheet closes without a message when it
+    // accepts; otherwise it stays open with the one message given (any text when empty).
+    void PressOk(CPropertySheetGeneral& sheet, const QString& on, bool accepts, const std::string& message = {})
+    {
+        TurnTo(sheet, on);
+        m_prompt.ClearAsked();
+        Click(sheet, QDialogButtonBox::Ok);
+        EXPECT_EQ(sheet.isVisible(), !accepts);
+        if (accepts) {
+            EXPECT_TRUE(m_prompt.Asked().empty());
+            return;
+        }
+        ASSERT_EQ(m_prompt.Asked().size(), 1u);
+        if (!message.empty()) {
+            EXPECT_EQ(m_prompt.Asked()[0].text, message);
+        }
+    }
     // The item of the id on the page of the caption.
     static QWidget* ItemOn(CPropertySheetGeneral& sheet, const QString& caption, int32_t id)
     {
@@ -130,14 +147,7 @@ TEST_F(SheetCheckOrder, TheNumericDisplayShowsTheFirstRefusalOfItsChecksOnItsPag
                 TurnTo(sheet, entry.page);
                 Type(static_cast<QLineEdit*>(ItemOn(sheet, entry.page, entry.id)), entry.text);
             }
-            TurnTo(sheet, c.okOn);
-            m_prompt.ClearAsked();
-            Click(sheet, QDialogButtonBox::Ok);
-            EXPECT_TRUE(sheet.isVisible());
-            ASSERT_EQ(m_prompt.Asked().size(), 1u);
-            if (!c.message.empty()) {
-                EXPECT_EQ(m_prompt.Asked()[0].text, c.message);
-            }
+            PressOk(sheet, c.okOn, false, c.message);
             EXPECT_EQ(ActiveCaption(sheet), c.page);
             EXPECT_EQ(QApplication::focusWidget(), ItemOn(sheet, c.page, c.focus));
             Click(sheet, QDialogButtonBox::Cancel);
@@ -157,10 +167,7 @@ TEST_F(SheetCheckOrder, TheNumericDisplayShowsTheFirstRefusalOfItsChecksOnItsPag
         TurnTo(sheet, "Access");
         Type(static_cast<QLineEdit*>(ItemOn(sheet, "Access", kMinId)), "5");
         Type(static_cast<QLineEdit*>(ItemOn(sheet, "Access", kMaxId)), "10");
-        m_prompt.ClearAsked();
-        Click(sheet, QDialogButtonBox::Ok);
-        EXPECT_FALSE(sheet.isVisible());
-        EXPECT_TRUE(m_prompt.Asked().empty());
+        PressOk(sheet, "Access", true);
     });
     EXPECT_TRUE(accepted);
     EXPECT_EQ(numeric.positions.GetValue(), 4u);
@@ -202,17 +209,9 @@ TEST_F(SheetCheckOrder, AStaticTextsFontSizeTheModelDoesNotDrawIsShownOnTheFontP
             size->setFocus();
             size->lineEdit()->selectAll();
             QTest::keyClicks(size->lineEdit(), QString::fromStdString(typed));
-            TurnTo(sheet, c.okOn);
-            m_prompt.ClearAsked();
-            Click(sheet, QDialogButtonBox::Ok);
-            if (c.accepted) {
-                EXPECT_FALSE(sheet.isVisible());
-                EXPECT_TRUE(m_prompt.Asked().empty());
+            PressOk(sheet, c.okOn, c.accepted, refused);
+            if (c.accepted)
                 return;
-            }
-            EXPECT_TRUE(sheet.isVisible());
-            ASSERT_EQ(m_prompt.Asked().size(), 1u);
-            EXPECT_EQ(m_prompt.Asked()[0].text, refused);
             EXPECT_EQ(ActiveCaption(sheet), "Font");
             EXPECT_EQ(QApplication::focusWidget(), size);
             Click(sheet, QDialogButtonBox::Cancel);
@@ -261,17 +260,9 @@ TEST_F(SheetCheckOrder, TheMoveTabShowsTheFirstRefusalOfItsChecksOnce)
             Type(move->SignalEdit(false), kWord);
             for (const auto& [number, text] : c.numbers)
                 Type(move->NumberEdit(number), text);
-            TurnTo(sheet, "General");
-            m_prompt.ClearAsked();
-            Click(sheet, QDialogButtonBox::Ok);
-            if (c.accepted) {
-                EXPECT_FALSE(sheet.isVisible());
-                EXPECT_TRUE(m_prompt.Asked().empty());
+            PressOk(sheet, "General", c.accepted, c.message);
+            if (c.accepted)
                 return;
-            }
-            EXPECT_TRUE(sheet.isVisible());
-            ASSERT_EQ(m_prompt.Asked().size(), 1u);
-            EXPECT_EQ(m_prompt.Asked()[0].text, c.message);
             EXPECT_EQ(ActiveCaption(sheet), "Dynamics");
             EXPECT_EQ(dynamics->TabControl()->currentIndex(), dynamics->TabOf(DiaDynamics::FunctionKind::Move));
             EXPECT_EQ(QApplication::focusWidget(), dynamics->TabControl()->tabBar());
