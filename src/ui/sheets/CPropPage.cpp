@@ -324,7 +324,13 @@ bool CPropPage::selectionChanged(PageValidationResult* result)
 
 bool CPropPage::applySelection(PageValidationResult* result)
 {
-    if (!readControls() || m_selection < 0)
+    if (!readControls()) {
+        // The length the edit cannot take has been refused with its message.
+        if (result)
+            result->SetReported();
+        return false;
+    }
+    if (m_selection < 0)
         return false;
     m_entry.UpdateData(true);
     if (m_current->io.IsEmpty()) {
