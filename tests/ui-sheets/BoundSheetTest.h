@@ -8,7 +8,10 @@
 #include "core/DBase.h"
 #include "core/FindField.h"
 #include "core/fields/DFFixedFont.h"
+#include "objects/blocks/DTextBlock.h"
 #include "objects/graphics/DGrAnaNumeric.h"
+#include "objects/graphics/DGrLibText.h"
+#include "objects/text/DTxLibText.h"
 #include "objects/lists/DMultiLangString.h"
 #include "objects/text/TextModes.h"
 #include "support/SheetUser.h"
@@ -185,6 +188,25 @@ protected:
         numeric->positions.SetValue(6u);
         numeric->maxValue.SetValue(500);
         ASSERT_TRUE(GraphicBlock().AddTail(numeric));
+    }
+
+    // A message of the library on the graphic block, and one on the text block's empty
+    // third row where the model has text blocks.
+    void PlaceMessages(uint32_t library)
+    {
+        auto* message = new DGrLibText(100, 130);
+        message->io.SetText(kWord);
+        message->no.SetValue(library);
+        message->positions.SetValue(6u);
+        ASSERT_TRUE(GraphicBlock().AddTail(message));
+        if (DBlock* block = TextBlock()) {
+            auto* text = new DTxLibText;
+            text->io.SetText(kWord2);
+            text->no.SetValue(library);
+            int32_t row = 2;
+            int32_t column = 0;
+            ASSERT_TRUE(static_cast<DTextBlock*>(block)->InsertObjectAt(row, column, text));
+        }
     }
 
     // Opens the object's sheet through EditProperties; user acts on it and must close it.

@@ -11,6 +11,8 @@
 #include "core/Validation.h"
 #include "core/fields/DFFixedFont.h"
 #include "core/fields/RefinementKinds.h"
+#include "objects/text/DTxAnaNumeric.h"
+#include "objects/text/DTxLibText.h"
 #include "objects/graphics/DGrAnaNumeric.h"
 #include "objects/graphics/DGrStaticText.h"
 #include "objects/graphics/DMoveFunc.h"
@@ -40,6 +42,19 @@ std::string MessageOf(int32_t code)
     return message;
 }
 
+// Every field of the object as text, in its enumerators' order.
+std::string ObjectText(DBase& object)
+{
+    std::string text;
+    for (int32_t level = 0; FieldEnumerator enumerate = object.GetFieldEnumerator(level); ++level) {
+        FieldRef ref;
+        for (int n = 0; enumerate(object, n, &ref); ++n)
+            if (ref.field)
+                text += ref.field->GetTextValue() + "\n";
+    }
+    return text;
+}
+
 class SheetCheckOrder : public BoundSheetTest {
 protected:
     void SetUp() override
@@ -49,7 +64,10 @@ protected:
         auto* text = new DGrStaticText(10, 100);
         text->text.SetText("Pump");
         ASSERT_TRUE(GraphicBlock().AddTail(text));
+        PlaceMessages(kMessages);
     }
+    // The populated project's message library.
+    static constexpr uint32_t kMessages = 5;
 
     static void Activate(CPropertySheetGeneral& sheet)
     {
@@ -275,6 +293,43 @@ TEST_F(SheetCheckOrder, TheMoveTabShowsTheFirstRefusalOfItsChecksOnce)
     ASSERT_NE(FunctionOf<DMoveFunc>(numeric), nullptr);
     EXPECT_EQ(FunctionOf<DMoveFunc>(numeric)->x1.GetValue(), 10u);
     EXPECT_EQ(FunctionOf<DMoveFunc>(numeric)->valHighX.GetValue(), 65535u);
+}
+
+// The sheets whose object's own check refuses a pair of values on their "Access" page and
+// names the field: OK pressed on "General" opens "Access" with that field focused and the
+// check's message; the object keeps its values. (The graphic message's check names no
+// field for its index range, so its sheet shows "General".)
+TEST_F(SheetCheckOrder, TheObjectsCheckOpensTheAccessPageAtTheFieldItNames)
+{
+    struct Case {
+        int32_t typeId;
+        // The two edits of the range, the first the one the check names.
+        int32_t first;
+        int32_t second;
+    };
+    const Case cases[] = {{DGrAnaNumeric::kTypeId, 224, 225},
+                          {DTxAnaNumeric::kTypeId, 224, 225},
+                          {DTxLibText::kTypeId, 223, 224}};
+    const std::string inverted = MessageOf(1006);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typeId);
+        DBase& object = ObjectOf(c.typeId);
+        const std::string before = ObjectText(object);
+        m_document.modified = false;
+        const bool accepted = Edit(object, [&](CPropertySheetGeneral& sheet) {
+            Activate(sheet);
+            TurnTo(sheet, "Access");
+            Type(static_cast<QLineEdit*>(ItemOn(sheet, "Access", c.first)), "10");
+            Type(static_cast<QLineEdit*>(ItemOn(sheet, "Access", c.second)), "5");
+            PressOk(sheet, "General", false, inverted);
+            EXPECT_EQ(ActiveCaption(sheet), "Access");
+            EXPECT_EQ(QApplication::focusWidget(), ItemOn(sheet, "Access", c.first));
+            Click(sheet, QDialogButtonBox::Cancel);
+        });
+        EXPECT_FALSE(accepted);
+        EXPECT_EQ(ObjectText(object), before);
+        EXPECT_FALSE(m_document.modified);
+    }
 }
 
 } // namespace
