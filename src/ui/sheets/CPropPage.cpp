@@ -332,8 +332,10 @@ bool CPropPage::applySelection(PageValidationResult* result)
     }
     if (m_selection < 0)
         return false;
+    // A typed address the driver cannot build leaves the signal empty: only an empty
+    // signal edit removes the entry; anything typed is checked with its message.
     m_entry.UpdateData(true);
-    if (m_current->io.IsEmpty()) {
+    if (m_address->text().trimmed().isEmpty()) {
         removeSelection();
         return true;
     }
@@ -342,8 +344,13 @@ bool CPropPage::applySelection(PageValidationResult* result)
 
 bool CPropPage::storeEntry(PageValidationResult* result)
 {
-    if (!m_entry.Validate())
+    if (!m_entry.Validate()) {
+        // The sheet's check shows the address's message; Update and a move in the list have
+        // only the page to show it.
+        if (!result)
+            ShowValidationMessage();
         return false;
+    }
     m_entry.UpdateData(true);
     const std::string listText = ToAnsi(m_list->item(m_selection)->text());
     std::string name = listText;

@@ -121,10 +121,12 @@ bool SignalPairFuncPage::UpdateData(bool save)
     return true;
 }
 
-void SignalPairFuncPage::storeSignals()
+IOAddressEntry* SignalPairFuncPage::storeSignals()
 {
-    m_xEntry.UpdateData(true);
-    m_yEntry.UpdateData(true);
+    for (IOAddressEntry* entry : {&m_xEntry, &m_yEntry})
+        if (!entry->UpdateData(true))
+            return entry;
+    return nullptr;
 }
 
 void SignalPairFuncPage::copySignalsInto(DBase& function) const
@@ -145,7 +147,13 @@ void SignalPairFuncPage::loadSignals()
 
 bool SignalPairFuncPage::Validate(PageValidationResult& result)
 {
-    storeSignals();
+    // A typed address the driver cannot build leaves the signal as it was: it is refused
+    // with the driver's message rather than judged, or dropped, as the signal it replaces.
+    if (IOAddressEntry* refused = storeSignals()) {
+        refused->CheckAddress(false);
+        result.SetFailingControl(refused->GetAddressControl());
+        return false;
+    }
     const bool noSignal = m_xValue.IsEmpty() && m_yValue.IsEmpty();
     if (!m_function && !noSignal && m_functions) {
         DBase* created = CreateFunction();
