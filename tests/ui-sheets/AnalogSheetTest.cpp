@@ -66,12 +66,7 @@ protected:
     void SetUp() override
     {
         BoundSheetTest::SetUp();
-        // The populated block has no graphic analog numeric: one is placed beside the others.
-        auto* numeric = new DGrAnaNumeric(150, 70);
-        numeric->io.SetText(kWord);
-        numeric->positions.SetValue(6u);
-        numeric->maxValue.SetValue(500);
-        ASSERT_TRUE(GraphicBlock().AddTail(numeric));
+        PlaceAnalogNumeric();
     }
 };
 

@@ -7,6 +7,11 @@
 
 #include "core/DBase.h"
 #include "core/FindField.h"
+#include "core/fields/DFFixedFont.h"
+#include "objects/blocks/DTextBlock.h"
+#include "objects/graphics/DGrAnaNumeric.h"
+#include "objects/graphics/DGrLibText.h"
+#include "objects/text/DTxLibText.h"
 #include "objects/lists/DMultiLangString.h"
 #include "objects/text/TextModes.h"
 #include "support/SheetUser.h"
@@ -65,6 +70,11 @@ inline Shown FieldShown(DDataField& field, FieldBinding::FieldKind kind, bool as
         auto& text = static_cast<DMultiLangString&>(field);
         shown.text = IsUnicodeTextOn() ? QString::fromStdU16String(text.GetWideText()).toStdString()
                                        : text.GetCurrentText();
+        return shown;
+    }
+    if (kind == FieldBinding::FieldKind::Font) {
+        // The font page's combo shows the size alone.
+        shown.text = static_cast<DFFixedFont&>(field).GetSizeText();
         return shown;
     }
     if (asText) {
@@ -167,6 +177,36 @@ protected:
         }
         ADD_FAILURE() << "no object of type " << typeId;
         return GraphicBlock();
+    }
+
+    // The populated block has no graphic analog numeric: one is placed beside the others, on
+    // a word signal with 6 positions and the maximum 500.
+    void PlaceAnalogNumeric()
+    {
+        auto* numeric = new DGrAnaNumeric(150, 70);
+        numeric->io.SetText(kWord);
+        numeric->positions.SetValue(6u);
+        numeric->maxValue.SetValue(500);
+        ASSERT_TRUE(GraphicBlock().AddTail(numeric));
+    }
+
+    // A message of the library on the graphic block, and one on the text block's empty
+    // third row where the model has text blocks.
+    void PlaceMessages(uint32_t library)
+    {
+        auto* message = new DGrLibText(100, 130);
+        message->io.SetText(kWord);
+        message->no.SetValue(library);
+        message->positions.SetValue(6u);
+        ASSERT_TRUE(GraphicBlock().AddTail(message));
+        if (DBlock* block = TextBlock()) {
+            auto* text = new DTxLibText;
+            text->io.SetText(kWord2);
+            text->no.SetValue(library);
+            int32_t row = 2;
+            int32_t column = 0;
+            ASSERT_TRUE(static_cast<DTextBlock*>(block)->InsertObjectAt(row, column, text));
+        }
     }
 
     // Opens the object's sheet through EditProperties; user acts on it and must close it.

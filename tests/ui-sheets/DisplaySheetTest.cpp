@@ -127,20 +127,7 @@ protected:
         text->textOn.SetText("Running");
         Add(text);
         Add(NewJump("Go", 8));
-        auto* message = new DGrLibText(100, 130);
-        message->io.SetText(kWord);
-        message->no.SetValue(kMessages);
-        message->positions.SetValue(6u);
-        Add(message);
-        // The text block's message on its empty third row.
-        if (DBlock* block = TextBlock()) {
-            auto* text = new DTxLibText;
-            text->io.SetText(kWord2);
-            text->no.SetValue(kMessages);
-            int32_t row = 2;
-            int32_t column = 0;
-            ASSERT_TRUE(static_cast<DTextBlock*>(block)->InsertObjectAt(row, column, text));
-        }
+        PlaceMessages(kMessages);
         m_document.modified = false;
     }
     // The populated project's message library.

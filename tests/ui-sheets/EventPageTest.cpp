@@ -217,6 +217,30 @@ TEST_F(EventPage, ASignalOfTheWrongKindIsRefusedAndNothingIsAdded)
     Click(*m_sheet, QDialogButtonBox::Cancel);
 }
 
+// An address the driver cannot build, typed over the signal of the row shown, is refused
+// with the driver's message on Update and on Add; the row keeps its signal and nothing is
+// added. Before, the event took the row's old signal in its place without a word.
+TEST_F(EventPage, AnAddressTheDriverCannotBuildIsRefusedOnUpdateAndAdd)
+{
+    AddThreeEvents();
+    CEventPage& page = Open();
+    ClickRow(page, 0);
+    Type(page.SignalEdit(), "Q77");
+    for (QPushButton* button : {page.UpdateButton(), page.AddButton()}) {
+        SCOPED_TRACE(button->text().toStdString());
+        m_prompt.ClearAsked();
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_EQ(m_prompt.Asked().size(), 1u);
+        EXPECT_FALSE(m_prompt.Asked()[0].text.empty());
+        EXPECT_EQ(m_prompt.Asked()[0].caption, "Entry is not valid");
+        const std::vector<DEvent*> working = Events(m_sheet->Copy());
+        ASSERT_EQ(working.size(), 3u);
+        EXPECT_EQ(working[0]->io.GetAddress(), kBit);
+        EXPECT_EQ(page.List()->CountItems(), 3);
+    }
+    Click(*m_sheet, QDialogButtonBox::Cancel);
+}
+
 TEST_F(EventPage, AConditionWithoutKeywordShowsAsValueOnly)
 {
     m_slide->GetOrCreateFunctions()->AddTail(MakeEvent("10", "DIGIO", kBit, "1"));

@@ -176,6 +176,33 @@ TEST_F(MoveSizePage, ABitSignalTypedOverAStoredWordSignalIsRefused)
     EXPECT_EQ(Signal(FunctionOf<DMoveFunc>(rectangle)->ioX), kWord);
 }
 
+// An address the driver cannot build is refused with the driver's message on its signal
+// edit, on an object without a move function and over a stored signal alike. Before, it
+// left the signal as it was: no function was made, or the stored signal was kept, without
+// a word.
+TEST_F(MoveSizePage, AnAddressTheDriverCannotBuildIsRefusedOnItsEdit)
+{
+    const auto refuse = [this](auto& object) {
+        const int32_t functions = CountOf(object, DMoveFunc::kTypeId);
+        auto sheet = OpenDynamics(object, Kind::Move);
+        CMoveFuncPage& page = Move(*sheet->dynamics);
+        Type(page.SignalEdit(false), "Q77");
+        m_prompt.ClearAsked();
+        Click(*sheet, QDialogButtonBox::Ok);
+        EXPECT_TRUE(sheet->isVisible());
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_FALSE(Messages()[0].empty());
+        PageValidationResult result;
+        EXPECT_FALSE(page.Validate(result));
+        EXPECT_EQ(result.GetFailingControl(), page.SignalEdit(false));
+        Click(*sheet, QDialogButtonBox::Cancel);
+        EXPECT_EQ(CountOf(object, DMoveFunc::kTypeId), functions);
+    };
+    refuse(Ellipse());
+    refuse(Rectangle());
+    EXPECT_EQ(Signal(FunctionOf<DMoveFunc>(Rectangle())->ioX), kWord);
+}
+
 TEST_F(MoveSizePage, ValueEditsTakeUpTo65535)
 {
     DGrEllipse& ellipse = Ellipse();

@@ -132,6 +132,38 @@ TEST_F(PropPage, UpdateWithoutSignalIsRefusedAndChangesNothing)
     Click(*m_sheet, QDialogButtonBox::Cancel);
 }
 
+// An address the driver cannot build is refused with its message whether Update is pressed,
+// the list moves on or OK checks the page; nothing is stored. Before, Update refused it
+// without a word, and moving on or OK took the entry for one without a signal.
+TEST_F(PropPage, AnAddressTheDriverRefusesIsShownWhereverTheEntryIsStored)
+{
+    enum class Store { Update, NextRow, Ok };
+    for (const Store store : {Store::Update, Store::NextRow, Store::Ok}) {
+        SCOPED_TRACE(static_cast<int>(store));
+        CPropPage& page = Open();
+        const int row = FreeCatalogueRow(page);
+        ASSERT_GE(row, 0);
+        ClickRow(page, row);
+        Type(page.SignalEdit(), "Q77");
+        const int32_t before = PropertyCount(m_sheet->Copy());
+        m_prompt.ClearAsked();
+        if (store == Store::Update)
+            QTest::mouseClick(page.UpdateButton(), Qt::LeftButton);
+        else if (store == Store::NextRow)
+            ClickRow(page, FreeCatalogueRow(page, row));
+        else
+            Click(*m_sheet, QDialogButtonBox::Ok);
+        ASSERT_EQ(m_prompt.Asked().size(), 1u);
+        EXPECT_FALSE(m_prompt.Asked()[0].text.empty());
+        EXPECT_TRUE(m_sheet->isVisible());
+        EXPECT_EQ(page.List()->currentRow(), row);
+        EXPECT_EQ(PropertyCount(m_sheet->Copy()), before);
+        EXPECT_LT(page.List()->FindMarked(row), 0);
+        Click(*m_sheet, QDialogButtonBox::Cancel);
+        EXPECT_EQ(PropertyCount(*m_ellipse), before);
+    }
+}
+
 TEST_F(PropPage, AnAnalogPropertyOfAWordSignalStoresNoLength)
 {
     CPropPage& page = Open();

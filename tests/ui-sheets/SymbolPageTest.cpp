@@ -147,9 +147,16 @@ TEST_F(SymbolPage, SizesOutsideTwoToTheDisplayAreRefused)
         const char* x;
         const char* y;
         bool accepted;
+        // The message of a refused box.
+        const char* message = "";
     };
-    const Case cases[] = {{"1", "9", false}, {"321", "9", false}, {"12", "241", false}, {"", "9", false},
-                          {"2", "2", true},  {"320", "240", true}};
+    const char* const range = "between 2 and";
+    const Case cases[] = {{"1", "9", false, range},
+                          {"321", "9", false, range},
+                          {"12", "241", false, range},
+                          {"", "9", false, "Please enter a positive integer."},
+                          {"2", "2", true},
+                          {"320", "240", true}};
     for (const Case& each : cases) {
         SCOPED_TRACE(std::string(each.x) + " x " + each.y);
         DGrStaticSymbol& symbol = *Find<DGrStaticSymbol>();
@@ -171,7 +178,7 @@ TEST_F(SymbolPage, SizesOutsideTwoToTheDisplayAreRefused)
         }
         EXPECT_TRUE(sheet->isVisible());
         ASSERT_EQ(m_prompt.Asked().size(), 1u);
-        EXPECT_NE(m_prompt.Asked()[0].text.find("between 2 and"), std::string::npos);
+        EXPECT_NE(m_prompt.Asked()[0].text.find(each.message), std::string::npos);
         EXPECT_EQ(symbol.GetStoredXSize(), 0);
         Click(*sheet, QDialogButtonBox::Cancel);
     }

@@ -550,6 +550,79 @@ TEST_F(TableDiagramTrendSheet, ATrendNameThatAnotherTrendOrALoggerCarriesIsRefus
     }));
 }
 
+// Two refused entries: the first in the order of the checks is the one message, whichever
+// page OK is pressed on. The trend's "General" checks its enable, sample full and erase
+// signals, then its name, before "Curves" checks the curves' signals; the diagram's
+// "Curves" checks X and Y of curve 1, then of curve 2. Nothing reaches the object.
+TEST_F(TableDiagramTrendSheet, OfTwoRefusedEntriesTheFirstCheckedIsShown)
+{
+    auto* other = new DGrTrend;
+    other->SetRect(GrRect(0, 0, 99, 49));
+    other->name.SetText("OTHER");
+    ASSERT_TRUE(GetBlockContainer()->FindBlock(PopulatedProject::kEmptyBlockNo)->AddTail(other));
+    struct Entry {
+        const char* page;
+        int32_t id;
+        const char* text;
+    };
+    struct Case {
+        const char* name;
+        int32_t typeId;
+        std::vector<Entry> entries;
+        const char* okOn;
+        // The message where it is the sheet's own (else the driver's), the page, the focus.
+        const char* message;
+        const char* page;
+        int32_t focus;
+    };
+    const int32_t curve1 = DiaGrTrendCurves::kCurveIds[0].signal.address;
+    const int32_t curve2 = DiaGrTrendCurves::kCurveIds[1].signal.address;
+    const int32_t enable = DiaGrTrendGeneral::kEnableIds.address;
+    const int32_t erase = DiaGrTrendGeneral::kEraseIds.address;
+    const Case cases[] = {
+        {"enable and erase signals", DGrTrend::kTypeId, {{"General", enable, "Q77"}, {"General", erase, "Q77"}}, "General", "", "General",
+         enable},
+        {"erase and curve 1 signals", DGrTrend::kTypeId, {{"Curves", curve1, "Q77"}, {"General", erase, "Q77"}}, "Curves", "", "General",
+         erase},
+        {"name and curve 2 signal", DGrTrend::kTypeId,
+         {{"Curves", curve2, "Q77"}, {"General", DiaGrTrendGeneral::kNameId, "OTHER"}}, "Curves", "Name is not unique", "General",
+         DiaGrTrendGeneral::kNameId},
+        {"Y of curve 1 and X of curve 2", DGrDiagram::kTypeId,
+         {{"Curves", DiaGrDiagramCurves::kXIds[1].address, "Q77"},
+          {"Curves", DiaGrDiagramCurves::kYIds[0].address, "Q77"}}, "General",
+         "", "Curves", DiaGrDiagramCurves::kYIds[0].address},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DBase& object = ObjectOf(c.typeId);
+        const std::vector<DDataField*> fields = FieldsOf(object);
+        std::vector<std::string> before;
+        for (DDataField* field : fields)
+            before.push_back(field->GetTextValue());
+        const bool accepted = Edit(object, [&](CPropertySheetGeneral& sheet) {
+            Activate(sheet);
+            for (const Entry& entry : c.entries) {
+                TurnTo(sheet, entry.page);
+                Type(ItemOn<QLineEdit>(sheet.GetActivePage(), entry.id), entry.text);
+            }
+            TurnTo(sheet, c.okOn);
+            m_prompt.ClearAsked();
+            Click(sheet, QDialogButtonBox::Ok);
+            EXPECT_TRUE(sheet.isVisible());
+            ASSERT_EQ(m_prompt.Asked().size(), 1u);
+            if (*c.message) {
+                EXPECT_EQ(m_prompt.Asked()[0].text, c.message);
+            }
+            EXPECT_EQ(TabCaptions(&sheet).value(sheet.GetActiveIndex()), c.page);
+            EXPECT_EQ(QApplication::focusWidget(), FindDialogItem(sheet.GetActivePage(), c.focus));
+            Click(sheet, QDialogButtonBox::Cancel);
+        });
+        EXPECT_FALSE(accepted);
+        for (size_t i = 0; i < fields.size(); ++i)
+            EXPECT_EQ(fields[i]->GetTextValue(), before[i]) << fields[i]->GetKeyword();
+    }
+}
+
 // A growth the project memory does not take and the user does not accept: "Project size is
 // too large" with the sample count in front, and nothing changes.
 TEST_F(TableDiagramTrendSheet, ATrendGrowingBeyondTheProjectMemoryIsRefused)

@@ -252,6 +252,9 @@ TEST_F(IODialog, AnAddressTheDriverRefusesKeepsTheDialogOpenWithTheMessage)
     PressOk(dialog);
     EXPECT_TRUE(dialog.isVisible());
     ASSERT_EQ(m_prompt.Asked().size(), 1u);
+    // The driver's message, not the dialog's "Undefined validation error.".
+    EXPECT_NE(m_prompt.Asked()[0].text, "Undefined validation error.");
+    EXPECT_FALSE(m_prompt.Asked()[0].text.empty());
     EXPECT_EQ(field.GetAddress(), "D1");
     dialog.reject();
     EXPECT_EQ(field.GetAddress(), "D1");

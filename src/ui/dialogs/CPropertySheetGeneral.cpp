@@ -318,8 +318,10 @@ bool CPropertySheetGeneral::ValidateAll()
             continue;
         const std::string message = GetValidationMessage();
         SetActivePage(page);
-        SetValidationMessage(message);
-        ShowValidationError();
+        if (!result.IsReported()) {
+            SetValidationMessage(message);
+            ShowValidationError();
+        }
         page->FocusItemControl(result);
         return false;
     }

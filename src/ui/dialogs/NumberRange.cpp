@@ -5,13 +5,17 @@
 #include "ui/dialogs/DialogItems.h"
 #include "ui/shell/TextCodec.h"
 
+#include <QLineEdit>
 #include <QWidget>
+
+#include <limits>
 
 namespace td {
 
 namespace {
 
 constexpr uint32_t kIntegerRange = 61716;
+constexpr uint32_t kPositiveInteger = 61714;
 
 } // namespace
 
@@ -23,6 +27,21 @@ bool CheckNumberRange(QWidget* control, int64_t value, int64_t min, int64_t max)
     ShowWarningBox(ToAnsi(message), ToAnsi(control->window()->windowTitle()));
     FocusWithSelection(control);
     return false;
+}
+
+bool ReadUnsignedInRange(QLineEdit* edit, uint32_t min, uint32_t max, uint32_t& value)
+{
+    bool number = false;
+    const qulonglong typed = edit->text().trimmed().toULongLong(&number);
+    if (!number || typed > std::numeric_limits<uint32_t>::max()) {
+        ShowWarningBox(LoadResString(kPositiveInteger), ToAnsi(edit->window()->windowTitle()));
+        FocusWithSelection(edit);
+        return false;
+    }
+    if (!CheckNumberRange(edit, static_cast<int64_t>(typed), min, max))
+        return false;
+    value = static_cast<uint32_t>(typed);
+    return true;
 }
 
 } // namespace td

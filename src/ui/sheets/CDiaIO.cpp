@@ -51,8 +51,13 @@ void CDiaIO::OnInitItems()
 
 bool CDiaIO::Validate()
 {
-    // An address the driver cannot even build is refused before the field is asked.
-    return m_entry.UpdateData(true) && m_field.IsValidIO(m_copy);
+    // An address the driver cannot even build is refused before the field is asked, with
+    // the driver's message.
+    if (!m_entry.UpdateData(true)) {
+        m_entry.CheckAddress(false);
+        return false;
+    }
+    return m_field.IsValidIO(m_copy);
 }
 
 void CDiaIO::StoreToProject()

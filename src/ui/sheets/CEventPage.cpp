@@ -247,15 +247,16 @@ void CEventPage::fillRow(int row, DEvent& event)
     item->setText(4, oemText(event.IsRunMacro() ? macroNameOf(event.parameter2.Get()) : event.parameter2.Get()));
 }
 
-void CEventPage::controlsToEvent(DEvent& event)
+bool CEventPage::controlsToEvent(DEvent& event)
 {
+    bool built = true;
     event.eventName.SetText(keywordOf(Table::Kind, ToAnsi(m_eventName->currentText())));
     event.action.SetText(keywordOf(Table::Action, ToAnsi(m_action->currentText())));
     event.conditionValue.SetText(keywordOf(Table::Condition, ToAnsi(m_condition->currentText())) +
                                  ToAnsi(m_conditionValue->text()));
     m_ioAction = event.IsIOAction();
     if (m_ioAction) {
-        m_entry.UpdateData(true);
+        built = m_entry.UpdateData(true);
         event.io.AssignFrom(m_ioValue);
     } else {
         event.parameter.SetText(ToAnsi(m_address->text()));
@@ -268,6 +269,18 @@ void CEventPage::controlsToEvent(DEvent& event)
     } else {
         event.parameter2.SetText(m_value->GetText());
     }
+    return built;
+}
+
+bool CEventPage::takeControls(DEvent& event)
+{
+    if (controlsToEvent(event))
+        return true;
+    // The signal the driver cannot build is refused with its message rather than replaced
+    // by the signal the page showed before.
+    m_entry.Validate();
+    ShowValidationMessage();
+    return false;
 }
 
 bool CEventPage::checkEvent(DEvent& event)
@@ -281,8 +294,7 @@ bool CEventPage::checkEvent(DEvent& event)
 void CEventPage::onAdd()
 {
     auto event = std::make_unique<DEvent>();
-    controlsToEvent(*event);
-    if (!m_functions || !checkEvent(*event))
+    if (!takeControls(*event) || !m_functions || !checkEvent(*event))
         return;
     DEvent& added = *event;
     m_functions->AddTail(event.release());
@@ -297,8 +309,7 @@ void CEventPage::onUpdate()
     if (!target)
         return;
     DEvent edited;
-    controlsToEvent(edited);
-    if (!checkEvent(edited))
+    if (!takeControls(edited) || !checkEvent(edited))
         return;
     target->CopyFrom(edited);
     fillRow(row, *target);

@@ -73,8 +73,12 @@ private:
     void init();
     // Each column (the list's width - 5) / 5 wide.
     void sizeColumns();
-    // Reads the controls into the event.
-    void controlsToEvent(DEvent& event);
+    // Reads the controls into the event; false when the typed signal is an address the
+    // driver cannot build (the event then holds the signal the page had before).
+    bool controlsToEvent(DEvent& event);
+    // The same for Add and Update: an address the driver cannot build is refused with its
+    // message.
+    bool takeControls(DEvent& event);
     // The event's check; a failure is shown as a message.
     bool checkEvent(DEvent& event);
     void fillRow(int row, DEvent& event);

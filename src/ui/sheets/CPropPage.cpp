@@ -1,7 +1,6 @@
 #include "ui/sheets/CPropPage.h"
 
 #include "core/DFuncContainer.h"
-#include "core/MessageBoxes.h"
 #include "core/Validation.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
@@ -11,6 +10,7 @@
 #include "ui/dialogs/CIOEdit.h"
 #include "ui/dialogs/DialogItems.h"
 #include "ui/dialogs/FieldBinding.h"
+#include "ui/dialogs/NumberRange.h"
 #include "ui/shell/TextCodec.h"
 
 #include <QComboBox>
@@ -276,16 +276,7 @@ bool CPropPage::readControls()
     m_mode = m_analog->isChecked() ? 1 : 0;
     if (!m_length->isVisible() || !m_length->isEnabled())
         return true;
-    bool ok = false;
-    const uint32_t length = m_length->text().trimmed().toUInt(&ok);
-    if (!ok || length < 1 || length > kHighestLength) {
-        ShowWarningBox("Please enter an integer between 1 and " + std::to_string(kHighestLength) + ".",
-                       ToAnsi(window()->windowTitle()));
-        FocusWithSelection(m_length);
-        return false;
-    }
-    m_lengthValue = length;
-    return true;
+    return ReadUnsignedInRange(m_length, 1, kHighestLength, m_lengthValue);
 }
 
 void CPropPage::showTexts()
@@ -333,10 +324,18 @@ bool CPropPage::selectionChanged(PageValidationResult* result)
 
 bool CPropPage::applySelection(PageValidationResult* result)
 {
-    if (!readControls() || m_selection < 0)
+    if (!readControls()) {
+        // The length the edit cannot take has been refused with its message.
+        if (result)
+            result->SetReported();
         return false;
+    }
+    if (m_selection < 0)
+        return false;
+    // A typed address the driver cannot build leaves the signal empty: only an empty
+    // signal edit removes the entry; anything typed is checked with its message.
     m_entry.UpdateData(true);
-    if (m_current->io.IsEmpty()) {
+    if (m_address->text().trimmed().isEmpty()) {
         removeSelection();
         return true;
     }
@@ -345,8 +344,13 @@ bool CPropPage::applySelection(PageValidationResult* result)
 
 bool CPropPage::storeEntry(PageValidationResult* result)
 {
-    if (!m_entry.Validate())
+    if (!m_entry.Validate()) {
+        // The sheet's check shows the address's message; Update and a move in the list have
+        // only the page to show it.
+        if (!result)
+            ShowValidationMessage();
         return false;
+    }
     m_entry.UpdateData(true);
     const std::string listText = ToAnsi(m_list->item(m_selection)->text());
     std::string name = listText;

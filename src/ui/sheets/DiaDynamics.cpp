@@ -162,9 +162,12 @@ bool DiaDynamics::ValidatePage(CPropertySheetGeneral&, PageValidationResult& res
         const Function& each = function(kind);
         if (!each.page)
             continue;
-        // The size and move pages hold their values in their controls until read.
+        // The size and move pages hold their values in their controls until read; a number
+        // they cannot take has been refused with its message then.
         const bool read = kind == Kind::Property || each.page->UpdateData(true);
-        if (read && each.page->Validate(result))
+        if (!read)
+            result.SetReported();
+        else if (each.page->Validate(result))
             continue;
         result.SetTabControl(m_tabs);
         result.SetTabIndex(each.tab);

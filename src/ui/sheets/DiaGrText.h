@@ -15,6 +15,8 @@ class DiaGrTextGeneral;
 class DiaGrText : public ConverterCheckedSheet<DGrStaticText> {
 public:
     static constexpr uint32_t kTitle = 14640;
+    // The font page's size combo among the items, between the text colour and the alignment.
+    static constexpr int kFontItem = 2;
 
     explicit DiaGrText(DGrStaticText& object);
 
@@ -25,6 +27,8 @@ public:
     DiaDynamics* DynamicsPage() const { return m_dynamics; }
 
 private:
+    bool describeFont(FieldBinding& record);
+
     DiaGrTextGeneral* m_general;
     DiaFont* m_font;
     DiaDynamics* m_dynamics;

@@ -1,13 +1,12 @@
 #include "ui/sheets/SignalPairFuncPage.h"
 
 #include "core/DFuncContainer.h"
-#include "core/MessageBoxes.h"
 #include "core/Validation.h"
 #include "core/DDataField.h"
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/CIOEdit.h"
 #include "ui/dialogs/DialogItems.h"
-#include "ui/shell/TextCodec.h"
+#include "ui/dialogs/NumberRange.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -116,22 +115,18 @@ bool SignalPairFuncPage::UpdateData(bool save)
         return false;
     if (!save)
         return true;
-    for (int index = kFirstValue; index < kNumberCount; ++index) {
-        if (m_numbers[static_cast<size_t>(index)] <= kHighestValue)
-            continue;
-        QLineEdit* edit = NumberEdit(index);
-        ShowWarningBox("Please enter an integer between 0 and " + std::to_string(kHighestValue) + ".",
-                       ToAnsi(edit->window()->windowTitle()));
-        FocusWithSelection(edit);
-        return false;
-    }
+    for (int index = kFirstValue; index < kNumberCount; ++index)
+        if (!CheckNumberRange(NumberEdit(index), m_numbers[static_cast<size_t>(index)], 0, kHighestValue))
+            return false;
     return true;
 }
 
-void SignalPairFuncPage::storeSignals()
+IOAddressEntry* SignalPairFuncPage::storeSignals()
 {
-    m_xEntry.UpdateData(true);
-    m_yEntry.UpdateData(true);
+    for (IOAddressEntry* entry : {&m_xEntry, &m_yEntry})
+        if (!entry->UpdateData(true))
+            return entry;
+    return nullptr;
 }
 
 void SignalPairFuncPage::copySignalsInto(DBase& function) const
@@ -152,7 +147,13 @@ void SignalPairFuncPage::loadSignals()
 
 bool SignalPairFuncPage::Validate(PageValidationResult& result)
 {
-    storeSignals();
+    // A typed address the driver cannot build leaves the signal as it was: it is refused
+    // with the driver's message rather than judged, or dropped, as the signal it replaces.
+    if (IOAddressEntry* refused = storeSignals()) {
+        refused->CheckAddress(false);
+        result.SetFailingControl(refused->GetAddressControl());
+        return false;
+    }
     const bool noSignal = m_xValue.IsEmpty() && m_yValue.IsEmpty();
     if (!m_function && !noSignal && m_functions) {
         DBase* created = CreateFunction();

@@ -97,7 +97,9 @@ protected:
     std::array<uint32_t, kNumberCount> m_numbers {};
 
 private:
-    void storeSignals();
+    // Stores both signal groups into their scratch fields; the group whose typed address
+    // the driver cannot build (its field left as it was), else null.
+    IOAddressEntry* storeSignals();
     void copySignalsInto(DBase& function) const;
     void loadSignals();
 

@@ -1,14 +1,12 @@
 #include "ui/sheets/SymbolSizeBoxes.h"
 
-#include "core/MessageBoxes.h"
 #include "core/ProjectAccessors.h"
 #include "objects/graphics/DGrDynResize.h"
 #include "objects/graphics/SymbolLeaf.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
-#include "ui/dialogs/DialogItems.h"
+#include "ui/dialogs/NumberRange.h"
 #include "ui/panels/PanelDialogItems.h"
-#include "ui/shell/TextCodec.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -16,7 +14,6 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
-#include <string>
 
 namespace td {
 
@@ -86,21 +83,6 @@ void SymbolSizeBoxes::ShowSize(int32_t width, int32_t height)
     m_y->setText(QString::number(m_height));
 }
 
-bool SymbolSizeBoxes::readBox(QLineEdit* edit, uint32_t highest, uint32_t& value)
-{
-    bool ok = false;
-    const qulonglong typed = edit->text().trimmed().toULongLong(&ok);
-    if (ok && typed >= kSmallest && typed <= highest) {
-        value = static_cast<uint32_t>(typed);
-        return true;
-    }
-    ShowWarningBox("Please enter an integer between " + std::to_string(kSmallest) + " and " +
-                       std::to_string(highest) + ".",
-                   ToAnsi(edit->window()->windowTitle()));
-    FocusWithSelection(edit);
-    return false;
-}
-
 bool SymbolSizeBoxes::Read()
 {
     // The boxes are checked only while they take a size: off, they show the natural size,
@@ -110,7 +92,7 @@ bool SymbolSizeBoxes::Read()
     uint32_t width = 0;
     uint32_t height = 0;
     displaySize(width, height);
-    return readBox(m_x, width, m_width) && readBox(m_y, height, m_height);
+    return ReadUnsignedInRange(m_x, kSmallest, width, m_width) && ReadUnsignedInRange(m_y, kSmallest, height, m_height);
 }
 
 void SymbolSizeBoxes::Apply(DGrDynResize& object) const

@@ -49,8 +49,6 @@ public:
     QLineEdit* YEdit() const { return m_y; }
 
 private:
-    bool readBox(QLineEdit* edit, uint32_t highest, uint32_t& value);
-
     QCheckBox* m_resizable = nullptr;
     QLabel* m_xLabel = nullptr;
     QLineEdit* m_x = nullptr;
