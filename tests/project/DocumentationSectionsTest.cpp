@@ -261,16 +261,17 @@ std::vector<std::string> printedLines(const PageDevice& device)
     return lines;
 }
 
-// The lines after the first line equal to `heading`, up to the next rule, empty line or
-// block heading; the heading must follow a thin rule.
+// The lines after the first line equal to `heading`, up to the next rule or block heading,
+// or an empty line below them; the heading must follow a thin rule.
 std::vector<std::string> sectionAfter(const std::vector<std::string>& lines, const std::string& heading)
 {
     const auto start = std::find(lines.begin(), lines.end(), heading);
     if (start == lines.end())
         return {"(no line " + heading + ")"};
     EXPECT_TRUE(start != lines.begin() && start[-1] == "---") << heading;
-    const auto end = std::find_if(start + 1, lines.end(), [](const std::string& line) {
-        return line.empty() || line == "---" || line == "===" || line.find("block ") != std::string::npos;
+    const auto end = std::find_if(start + 1, lines.end(), [&start](const std::string& line) {
+        return (line.empty() && &line != &start[1]) || line == "---" || line == "===" ||
+               line.find("block ") != std::string::npos;
     });
     return std::vector<std::string>(start + 1, end);
 }
@@ -369,6 +370,33 @@ TEST_F(ObjectSections, EachKindPrintsItsSection)
          {"\tJump->\t:0 Main", "\tText\t:Home", "\tPositions\t:6", "\tFont size\t:6x8", "Frame\t: Raised",
           "\tAdjustment\t:Center"}},
         {"SYSTEM MONITOR  [0,0]", {}},
+        {"STATIC SYMBOL  [10,200]", {"\tSymbol\t:VALVE"}},
+        {"DIGITAL SYMBOL  [10,190]",
+         {"\tDigital signal\t: M8192", "\tSymbol OFF\t:PUMP", "\tSymbol ON\t:VALVE", "\tManeuverable\t:YES",
+          "\tSecuritylevel\t:0"}},
+        // An empty line, then only the set signal and symbols.
+        {"MULTISYMBOL  [10,180]", {"", "\tAnalog signal\t: D8193", "\tSymbol 0\t:VALVE", "\tSymbol 3\t:PUMP"}},
+        // The model has no fill patterns.
+        {"BARGRAPH  [10,150]",
+         {"\tAnalog signal\t: D8192", "\tScale division\t:20", "\tScale ticks\t:10", "\tMinimum value\t:0",
+          "\tMaximum value\t:250", "\tOffset\t:5", "\tGain\t:1", "Frame\t: Raised", "\tBox\t:NO", "\tScale\t:YES",
+          "\tDirection\t:Left", "\tIndicators\t:MinMax"}},
+        {"SLIDE  [10,120]",
+         {"\tAnalog signal\t: D8193", "\tScale division\t:20", "\tScale ticks\t:10", "\tMinimum value\t:0",
+          "\tMaximum value\t:100", "\tOffset\t:0", "\tGain\t:2", "\tDirection\t:Up", "Frame\t: Inset",
+          "\tManeuverable\t:YES", "\tSecuritylevel\t:0"}},
+        {"ANALOG FILLER  [200,110]", {"\tAnalog signal\t: D8195"}},
+        {"SPEEDOMETER  [10,40]",
+         {"\tAnalog signal\t: D8196", "\tScale division\t:20", "\tScale ticks\t:10", "\tMinimum value\t:0",
+          "\tMaximum value\t:200", "\tAngle\t:270", "\tOffset\t:0", "\tGain\t:1", "\tIndicator\t:Both",
+          "Frame\t: Raised"}},
+        {"VU METER  [100,40]",
+         {"\tAnalog signal\t: D8197", "\tScale division\t:20", "\tScale ticks\t:10", "\tMinimum value\t:0",
+          "\tMaximum value\t:100", "\tOffset\t:5", "\tGain\t:1"}},
+        {"ANALOG CLOCK  [250,10]", {"\tSeconds\t:YES", "Frame\t: Raised"}},
+        {"DIGITAL CLOCK  [10,10]",
+         {"\tDay of the week\t:NO", "\tDate\t:YES", "\tTime\t:YES", "\tAMPM-Clock\t:YES", "\tManeuverable\t:YES",
+          "Frame\t: None", "\tFont size\t:6x8", "\tSecuritylevel\t:0"}},
         // A message of a text block: its place counts rows and columns from 1.
         {"MESSAGE  [3,5]", {"\tAnalog signal\t: D8198", "\tLibrary number\t:5 ", "\tPositions\t:10"}},
     };
@@ -414,10 +442,26 @@ TEST_F(ObjectSections, EachKindPrintsItsRowInTheCompactForm)
         "JUMP\t[ 10, 40]\t\tMain\t->0",
         "SYSTEM MONITOR\t[  0,  0]\t\t\t",
     };
-    const auto first = std::find(lines.begin(), lines.end(), rows.front());
-    ASSERT_NE(first, lines.end());
-    ASSERT_GE(lines.end() - first, std::ptrdiff_t(rows.size()));
-    EXPECT_EQ(std::vector<std::string>(first, first + std::ptrdiff_t(rows.size())), rows);
+    const std::vector<std::string> gauges = {
+        "STATIC SYMBOL\t[ 10,200]\t\t\tVALVE",
+        "DIGITAL SYMBOL\t[ 10,190]\tM8192\t0[    PUMP] 1[   VALVE] MAN\t",
+        "MULTISYMBOL\t[ 10,180]\tD8193\t\t",
+        "   \t\t\t\t0\tVALVE\t\t\t\t",
+        "   \t\t\t\t3\tPUMP\t\t\t\t",
+        "BARGRAPH\t[ 10,150]\tD8192\t0 - 250 5+1*X\t",
+        "SLIDE\t[ 10,120]\tD8193\t0 - 100 2*X MAN\t",
+        "ANALOG FILLER\t[200,110]\tD8195\t\t",
+        "VU METER\t[100, 40]\tD8197\t0 - 100 5+1*X\t",
+        "SPEEDOMETER\t[ 10, 40]\tD8196\t0 - 200 1*X\t",
+        "ANALOG CLOCK\t[250, 10]\t\t\t",
+        "DIGITAL CLOCK\t[ 10, 10]\t\t\tMAN",
+    };
+    for (const std::vector<std::string>* block : {&rows, &gauges}) {
+        const auto first = std::find(lines.begin(), lines.end(), block->front());
+        ASSERT_NE(first, lines.end());
+        ASSERT_GE(lines.end() - first, std::ptrdiff_t(block->size()));
+        EXPECT_EQ(std::vector<std::string>(first, first + std::ptrdiff_t(block->size())), *block);
+    }
     EXPECT_NE(std::find(lines.begin(), lines.end(), "MESSAGE\t[  3,  5]\tD8198\t\t5"), lines.end());
 }
 
