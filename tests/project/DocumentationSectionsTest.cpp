@@ -358,7 +358,8 @@ TEST_F(ObjectSections, EachKindPrintsItsSection)
           "\tY Scale\t:Right",
           "Frame\t: Raised",
           "\tGrid\t:NO",
-          "\tSample full limit\t:0"}},
+          "\tSample full limit\t:0",
+          "\tSample full signal\t:M8195"}},
         // Two curves; the second has no signals.
         {"DIAGRAM  [10,60]",
          {"\tAnalog signal X, 0\t: D8220", "\tAnalog signal Y, 0\t: D8210", "\tY Scale division\t:20",
