@@ -387,6 +387,10 @@ TEST_F(ObjectSections, EachKindPrintsItsSection)
           "\tMaximum value\t:100", "\tOffset\t:0", "\tGain\t:2", "\tDirection\t:Up", "Frame\t: Inset",
           "\tManeuverable\t:YES", "\tSecuritylevel\t:0"}},
         {"ANALOG FILLER  [200,110]", {"\tAnalog signal\t: D8195"}},
+        // No alarm group named.
+        {"ALARM BANNER  [10,90]",
+         {"\tLine No\t:1", "\tPositions\t:12", "\tFont size\t:6x8", "\tShowSymbol\t:NO", "\tShow Day of Week\t:NO",
+          "\tShow Date\t:NO", "\tShow Time\t:YES", "\tAcknowledge\t:YES", "Frame\t: Raised", "\tSecuritylevel\t:0"}},
         {"SPEEDOMETER  [10,40]",
          {"\tAnalog signal\t: D8196", "\tScale division\t:20", "\tScale ticks\t:10", "\tMinimum value\t:0",
           "\tMaximum value\t:200", "\tAngle\t:270", "\tOffset\t:0", "\tGain\t:1", "\tIndicator\t:Both",
@@ -452,6 +456,7 @@ TEST_F(ObjectSections, EachKindPrintsItsRowInTheCompactForm)
         "BARGRAPH\t[ 10,150]\tD8192\t0 - 250 5+1*X\t",
         "SLIDE\t[ 10,120]\tD8193\t0 - 100 2*X MAN\t",
         "ANALOG FILLER\t[200,110]\tD8195\t\t",
+        "ALARM BANNER\t[ 10, 90]\t\t\t1 0 12",
         "VU METER\t[100, 40]\tD8197\t0 - 100 5+1*X\t",
         "SPEEDOMETER\t[ 10, 40]\tD8196\t0 - 200 1*X\t",
         "ANALOG CLOCK\t[250, 10]\t\t\t",
