@@ -115,7 +115,7 @@ bool DSetupSystemSignals::PrintBody(PrintContext& page, CPageData&, const PrintR
         if (!PrintIOFieldRes(page, caption, *io, std::string()))
             return false;
     }
-    return !commands.IsSupported() || PrintSetupLine(page, 14949, commands.Get());
+    return page.PrintField(14949, commands);
 }
 
 } // namespace td

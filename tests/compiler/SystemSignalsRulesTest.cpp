@@ -290,7 +290,10 @@ TEST_F(SetupRules, SignalsPagePrintsSupportedSignalsWithAddressesInItsOwnOrder)
                                                         "\tCurrent display reg.\t: D1",
                                                         "\tBuzzer reg.\t: D3",
                                                         "\tBacklight signal\t: M2",
-                                                        "\tCommands\t: NP1"}));
+                                                        "Commands\t: NP1"}));
+    // Like the signals, an empty command line prints nothing.
+    signals.commands.SetText("");
+    EXPECT_EQ(PrintedLines(signals).back(), "\tBacklight signal\t: M2");
 }
 
 } // namespace

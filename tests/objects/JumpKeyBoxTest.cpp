@@ -290,8 +290,11 @@ TEST_F(JumpsAndKeyBoxes, PrintOutsShowTheTargetBlockAndStopAtARefusedLine)
 
     PrintCanvas page;
     ASSERT_TRUE(jump.PrintBody(page, layout, range));
-    ASSERT_EQ(page.lines.size(), 7u);
-    const std::vector<std::string> tail(page.lines.begin() + 1, page.lines.end());
+    // A thin rule and the heading open the section.
+    ASSERT_EQ(page.lines.size(), 8u);
+    EXPECT_EQ(page.lines[0], "---");
+    EXPECT_EQ(page.lines[1], "JUMP  [7,8]");
+    const std::vector<std::string> tail(page.lines.begin() + 2, page.lines.end());
     std::string font;
     jump.Font().GetText(font);
     EXPECT_EQ(tail, std::vector<std::string>({"Jump->\t: 0 Main", "Text\t: GO", "Positions\t: 10",

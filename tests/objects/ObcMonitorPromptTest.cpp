@@ -372,7 +372,7 @@ TEST_F(ObcMonitorPrompt, PrintOutsShowTheirRowsAndLinesAndStopAtARefusedLine)
     EXPECT_EQ(monitorRow.lines[0].substr(0, 15), "SYSTEM MONITOR\t");
     PrintCanvas monitorPage;
     ASSERT_TRUE(monitor.PrintBody(monitorPage, layout, range));
-    EXPECT_EQ(monitorPage.lines.size(), 1u);
+    EXPECT_EQ(monitorPage.lines, (std::vector<std::string> {"---", "SYSTEM MONITOR  [0,0]"}));
     DGrTCPIPCmdPrompt prompt;
     PrintCanvas none;
     EXPECT_TRUE(prompt.PrintBody(none, layout, range));

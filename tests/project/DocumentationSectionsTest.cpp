@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -31,7 +32,7 @@ public:
     int32_t LineHeight(PrintFont) const override { return 1; }
     int32_t AverageCharWidth() const override { return 1; }
     int32_t TextWidth(PrintFont, std::string_view text) const override { return int32_t(text.size()); }
-    bool CanDrawBitmaps() const override { return true; }
+    bool CanDrawBitmaps() const override { return bitmaps; }
     void DrawText(PrintFont font, int32_t, int32_t y, std::string_view text, const std::vector<int32_t>&) override
     {
         texts.push_back({page, font, std::string(text), y});
@@ -46,6 +47,8 @@ public:
     bool DrawPicture(const std::string&, int32_t, int32_t, int32_t, int32_t) override { return false; }
     int32_t DotsPerInch() const override { return 254; }
 
+    // Without bitmaps the page draws its rules as characters.
+    bool bitmaps = true;
     int32_t page = 0;
     int32_t screens = 0;
     // Where the lines of the first page and of the others end.
@@ -77,11 +80,13 @@ protected:
         Open(std::filesystem::path("print") / "documentation.hna");
     }
 
-    // Lays the documentation out on pages `height` lines high, then draws every page.
-    PageDevice print(const PrintOptions& options, int32_t height = 60)
+    // Lays the documentation out on pages `height` lines high, then draws every page; in
+    // the compact form objects print one row each.
+    PageDevice print(const PrintOptions& options, int32_t height = 60, bool compact = false, bool bitmaps = true)
     {
         PageDevice device;
-        PrintLayout layout(device, {1, 0, 0, 200, height}, false, 320);
+        device.bitmaps = bitmaps;
+        PrintLayout layout(device, {1, 0, 0, 200, height}, compact, 320);
         device.firstBottom = layout.GetFirstPageBody().bottom;
         device.bottom = layout.GetFollowingPagesBody().bottom;
         m_project->PreparePrint(layout);
@@ -242,6 +247,281 @@ TEST_F(DocumentationSections, EveryHeadingHasRoomForTwoLinesUnderIt)
         }
     }
     EXPECT_GT(headings, 100);
+}
+
+// The printed lines as text, rules drawn as characters shortened to "---" and "===".
+std::vector<std::string> printedLines(const PageDevice& device)
+{
+    std::vector<std::string> lines;
+    for (const Drawn& drawn : device.texts) {
+        const bool rule = !drawn.text.empty() && drawn.text.find_first_not_of(drawn.text[0]) == std::string::npos &&
+                          (drawn.text[0] == '-' || drawn.text[0] == '=');
+        lines.push_back(rule ? std::string(3, drawn.text[0]) : drawn.text);
+    }
+    return lines;
+}
+
+// The lines after the first line equal to `heading`, up to the next rule or block heading,
+// or an empty line below them; the heading must follow a thin rule.
+std::vector<std::string> sectionAfter(const std::vector<std::string>& lines, const std::string& heading)
+{
+    const auto start = std::find(lines.begin(), lines.end(), heading);
+    if (start == lines.end())
+        return {"(no line " + heading + ")"};
+    EXPECT_TRUE(start != lines.begin() && start[-1] == "---") << heading;
+    const auto end = std::find_if(start + 1, lines.end(), [&start](const std::string& line) {
+        return (line.empty() && &line != &start[1]) || line == "---" || line == "===" ||
+               line.find("block ") != std::string::npos;
+    });
+    return std::vector<std::string>(start + 1, end);
+}
+
+// A block that holds each kind of graphic object, and a text block with a message.
+class ObjectSections : public DocumentationSections {
+protected:
+    void SetUp() override
+    {
+        DocumentationSections::SetUp();
+        Open(std::filesystem::path("print") / "objects.hna");
+    }
+    std::vector<std::string> printBlocks(bool compact)
+    {
+        PrintOptions options;
+        options.printAll = 1;
+        return printedLines(print(options, 400, compact, false));
+    }
+};
+
+TEST_F(ObjectSections, EachKindPrintsItsSection)
+{
+    const std::vector<std::string> lines = printBlocks(false);
+    struct Case {
+        const char* heading;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"ANALOG NUMERIC  [10,210]",
+         {"\tAnalog signal\t: D8192", "\tPositions\t:5", "\tDecimals\t:2", "\tMinimum value\t:-100",
+          "\tMaximum value\t:100", "\tOffset\t:0", "\tGain\t:0.1", "\tFont size\t:6x8", "\tManeuverable\t:YES",
+          "Frame\t: Raised", "\tZero fill\t:YES", "\tAdjustment\t:Right", "\tSecuritylevel\t:0"}},
+        {"ANALOG NUMERIC TABLE  [10,190]",
+         {"\tStart IO\t: D8200", "\tRows\t:3", "\tColumns\t:2", "\tIO Direction\t:Horizontal", "\tPositions\t:4",
+          "\tDecimals\t:1", "\tMinimum value\t:0", "\tMaximum value\t:500", "\tOffset\t:5", "\tGain\t:2",
+          "\tFont size\t:6x8", "\tManeuverable\t:NO", "Table frame\t: Inset", "Item frame\t: None",
+          "\tZero fill\t:NO", "\tAdjustment\t:Center", "\tSecuritylevel\t:0"}},
+        {"OBC  [10,170]",
+         {"\tSignal\t: D8193", "\tMask (hex)\t:00FF", "\tSymbol off\t:PUMP", "\tSymbol on\t:VALVE",
+          "\tSecurity level\t:0", "\tManeuverable\t:YES", "\tCommand signal\t: D8194", "\tCode off\t:1",
+          "\tCode on\t:2"}},
+        {"DIGITAL TEXT  [10,160]",
+         {"\tDigital signal\t: M8192", "\tText 1\t:Running", "\tText 0\t:Stopped", "\tFont size\t:6x8",
+          "\tManeuverable\t:YES", "Frame\t: Inset", "\tAdjustment\t:Left", "\tSecuritylevel\t:0"}},
+        // The text entry names its frame as a value of its own, not with the frame line.
+        {"ASCII  [10,150]",
+         {"\tAnalog signal\t: D8195", "\tPositions\t:8", "\tFont size\t:6x8", "\tAdjustment\t:Center",
+          "\tManeuverable\t:NO", "\tFrame\t:Raised", "\tSecuritylevel\t:0"}},
+        // Choices without a text print nothing.
+        {"MULTIPLE CHOICE  [10,140]",
+         {"\tAnalog signal\t: D8196", "\tText 0\t:Off", "\tText 1\t:Slow\t\tManeuverable", "\tText 2\t:Fast",
+          "\tFont size\t:6x8", "Frame\t: None", "\tAdjustment\t:Left", "\tSecuritylevel\t:0"}},
+        {"MESSAGE  [10,130]",
+         {"\tAnalog signal\t: D8197", "\tLibrary number\t:5 ", "\tPositions\t:10", "\tFont size\t:6x8",
+          "Frame\t: Raised", "\tAdjust\t:Center"}},
+        {"DIGITAL FILL  [10,120]", {"\tDigital signal\t: M8193", "\tManeuverable\t:YES", "\tSecuritylevel\t:0"}},
+        // Every curve of the model has its offset and gain; the fixed limits print as no
+        // signal gives them.
+        {"TREND  [150,60]",
+         {"\tName\t:Tank",
+          "\tAnalog signal 0\t: D8230",
+          "\tOffset 0\t:0",
+          "\tGain 0\t:1",
+          "\tOffset 1\t:0",
+          "\tGain 1\t:1",
+          "\tOffset 2\t:0",
+          "\tGain 2\t:1",
+          "\tOffset 3\t:0",
+          "\tGain 3\t:1",
+          "\tOffset 4\t:0",
+          "\tGain 4\t:1",
+          "\tOffset 5\t:0",
+          "\tGain 5\t:1",
+          "\tEnable signal\t: M8194",
+          "\tY Scale division\t:20",
+          "\tY Scale ticks\t:10",
+          "\tY Minimum value\t:0",
+          "\tY Maximum value\t:100",
+          "\tX Sample interval\t:00:00:10",
+          "\tX Stored samples\t:100",
+          "\tX Time range\t:00:10:00",
+          "\tX Time scale division\t:00:02:00",
+          "\tX Time scale ticks\t:00:01:00",
+          "\tY Scale\t:Right",
+          "Frame\t: Raised",
+          "\tGrid\t:NO",
+          "\tSample full limit\t:0",
+          "\tSample full signal\t:M8195"}},
+        // Two curves; the second has no signals.
+        {"DIAGRAM  [10,60]",
+         {"\tAnalog signal X, 0\t: D8220", "\tAnalog signal Y, 0\t: D8210", "\tY Scale division\t:20",
+          "\tY Scale ticks\t:10", "\tY Minimum value\t:0", "\tY Maximum value\t:100", "\tX Stored samples\t:5",
+          "\tY Minimum value\t:0", "\tY Maximum value\t:100", "\tX Time scale division, 0\t:10",
+          "\tX Time scale division, 1\t:10", "\tY Scale, 0\t:Line", "\tY Scale, 1\t:Line", "Frame\t: Raised",
+          "\tGrid\t:YES"}},
+        {"JUMP  [10,40]",
+         {"\tJump->\t:0 Main", "\tText\t:Home", "\tPositions\t:6", "\tFont size\t:6x8", "Frame\t: Raised",
+          "\tAdjustment\t:Center"}},
+        {"SYSTEM MONITOR  [0,0]", {}},
+        {"STATIC SYMBOL  [10,200]", {"\tSymbol\t:VALVE"}},
+        {"DIGITAL SYMBOL  [10,190]",
+         {"\tDigital signal\t: M8192", "\tSymbol OFF\t:PUMP", "\tSymbol ON\t:VALVE", "\tManeuverable\t:YES",
+          "\tSecuritylevel\t:0"}},
+        // An empty line, then only the set signal and symbols.
+        {"MULTISYMBOL  [10,180]", {"", "\tAnalog signal\t: D8193", "\tSymbol 0\t:VALVE", "\tSymbol 3\t:PUMP"}},
+        // The model has no fill patterns.
+        {"BARGRAPH  [10,150]",
+         {"\tAnalog signal\t: D8192", "\tScale division\t:20", "\tScale ticks\t:10", "\tMinimum value\t:0",
+          "\tMaximum value\t:250", "\tOffset\t:5", "\tGain\t:1", "Frame\t: Raised", "\tBox\t:NO", "\tScale\t:YES",
+          "\tDirection\t:Left", "\tIndicators\t:MinMax"}},
+        {"SLIDE  [10,120]",
+         {"\tAnalog signal\t: D8193", "\tScale division\t:20", "\tScale ticks\t:10", "\tMinimum value\t:0",
+          "\tMaximum value\t:100", "\tOffset\t:0", "\tGain\t:2", "\tDirection\t:Up", "Frame\t: Inset",
+          "\tManeuverable\t:YES", "\tSecuritylevel\t:0"}},
+        {"ANALOG FILLER  [200,110]", {"\tAnalog signal\t: D8195"}},
+        // No alarm group named.
+        {"ALARM BANNER  [10,90]",
+         {"\tLine No\t:1", "\tPositions\t:12", "\tFont size\t:6x8", "\tShowSymbol\t:NO", "\tShow Day of Week\t:NO",
+          "\tShow Date\t:NO", "\tShow Time\t:YES", "\tAcknowledge\t:YES", "Frame\t: Raised", "\tSecuritylevel\t:0"}},
+        {"SPEEDOMETER  [10,40]",
+         {"\tAnalog signal\t: D8196", "\tScale division\t:20", "\tScale ticks\t:10", "\tMinimum value\t:0",
+          "\tMaximum value\t:200", "\tAngle\t:270", "\tOffset\t:0", "\tGain\t:1", "\tIndicator\t:Both",
+          "Frame\t: Raised"}},
+        {"VU METER  [100,40]",
+         {"\tAnalog signal\t: D8197", "\tScale division\t:20", "\tScale ticks\t:10", "\tMinimum value\t:0",
+          "\tMaximum value\t:100", "\tOffset\t:5", "\tGain\t:1"}},
+        {"ANALOG CLOCK  [250,10]", {"\tSeconds\t:YES", "Frame\t: Raised"}},
+        {"DIGITAL CLOCK  [10,10]",
+         {"\tDay of the week\t:NO", "\tDate\t:YES", "\tTime\t:YES", "\tAMPM-Clock\t:YES", "\tManeuverable\t:YES",
+          "Frame\t: None", "\tFont size\t:6x8", "\tSecuritylevel\t:0"}},
+        // A message of a text block: its place counts rows and columns from 1.
+        {"MESSAGE  [3,5]", {"\tAnalog signal\t: D8198", "\tLibrary number\t:5 ", "\tPositions\t:10"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sectionAfter(lines, c.heading), c.lines) << c.heading;
+    // Headings, one per object that prints: arcs, static texts, key boxes and command
+    // prompts print nothing.
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("  [") != std::string::npos; }),
+              int64_t(std::size(cases)));
+}
+
+TEST_F(ObjectSections, EachKindPrintsItsRowInTheCompactForm)
+{
+    const std::vector<std::string> lines = printBlocks(true);
+    const std::vector<std::string> rows = {
+        "ANALOG NUMERIC\t[ 10,210]\tD8192\t5,2 -100 - 100 0.1*X MAN\t",
+        "ANALOG NUMERIC TABLE\t[ 10,190]\tD8200\t3,2,4,1 0 - 500 5+2*X \t",
+        "OBC\t[ 10,170]\tD8193\t0[    PUMP] 1[   VALVE] MAN\t",
+        "DIGITAL TEXT\t[ 10,160]\tM8192\t0[ Stopped] 1[ Running] MAN\t",
+        "ASCII\t[ 10,150]\tD8195\t\t",
+        "MULTIPLE CHOICE\t[ 10,140]\tD8196\t\t",
+        "   \t\t\t\t0\tOff\t\t\t\t",
+        "   \t\t\t\t1\tSlow\tMAN\t\t\t",
+        "   \t\t\t\t2\tFast\t\t\t\t",
+        "   \t\t\t\t3\t\t\t\t\t",
+        "   \t\t\t\t4\t\t\t\t\t",
+        "   \t\t\t\t5\t\t\t\t\t",
+        "   \t\t\t\t6\t\t\t\t\t",
+        "   \t\t\t\t7\t\t\t\t\t",
+        "MESSAGE\t[ 10,130]\tD8197\t\t5",
+        "DIGITAL FILL\t[ 10,120]\tM8193\tMAN\t",
+        "TREND\t[150, 60]\tTank\t100,00:00:10\t",
+        "   Analog signal 0\t\tD8230\t\t",
+        "   Enable signal\t\tM8194\t\t",
+        // A row per curve, then the Y signals as signal 1 and the X signals as signal 2.
+        "DIAGRAM\t[ 10, 60]\t\t10\t",
+        "DIAGRAM\t[ 10, 60]\t\t10\t",
+        "   Analog signal 1\t\tD8210\t\t",
+        "   Analog signal 1\t\t\t\t",
+        "   Analog signal 2\t\tD8220\t\t",
+        "   Analog signal 2\t\t\t\t",
+        "JUMP\t[ 10, 40]\t\tMain\t->0",
+        "SYSTEM MONITOR\t[  0,  0]\t\t\t",
+    };
+    const std::vector<std::string> gauges = {
+        "STATIC SYMBOL\t[ 10,200]\t\t\tVALVE",
+        "DIGITAL SYMBOL\t[ 10,190]\tM8192\t0[    PUMP] 1[   VALVE] MAN\t",
+        "MULTISYMBOL\t[ 10,180]\tD8193\t\t",
+        "   \t\t\t\t0\tVALVE\t\t\t\t",
+        "   \t\t\t\t3\tPUMP\t\t\t\t",
+        "BARGRAPH\t[ 10,150]\tD8192\t0 - 250 5+1*X\t",
+        "SLIDE\t[ 10,120]\tD8193\t0 - 100 2*X MAN\t",
+        "ANALOG FILLER\t[200,110]\tD8195\t\t",
+        "ALARM BANNER\t[ 10, 90]\t\t\t1 0 12",
+        "VU METER\t[100, 40]\tD8197\t0 - 100 5+1*X\t",
+        "SPEEDOMETER\t[ 10, 40]\tD8196\t0 - 200 1*X\t",
+        "ANALOG CLOCK\t[250, 10]\t\t\t",
+        "DIGITAL CLOCK\t[ 10, 10]\t\t\tMAN",
+    };
+    for (const std::vector<std::string>* block : {&rows, &gauges}) {
+        const auto first = std::find(lines.begin(), lines.end(), block->front());
+        ASSERT_NE(first, lines.end());
+        ASSERT_GE(lines.end() - first, std::ptrdiff_t(block->size()));
+        EXPECT_EQ(std::vector<std::string>(first, first + std::ptrdiff_t(block->size())), *block);
+    }
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "MESSAGE\t[  3,  5]\tD8198\t\t5"), lines.end());
+}
+
+TEST_F(DocumentationSections, EachSettingsRecordPrintsItsLines)
+{
+    PrintOptions options;
+    options.setup = 1;
+    const std::vector<std::string> lines = printedLines(print(options, 400, false, false));
+    struct Case {
+        const char* heading;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        // No signal is set, and an empty command line prints nothing.
+        {"SYSTEM SIGNALS\t", {}},
+        {"Transparent mode configuration\t", {"\tMode\t:Transparent", "\tController\t:Controller 1", "\tTimeout (s)\t:5"}},
+        {"INDEX REGISTERS\t",
+         {"\tIndex register 1\t: ", "\tIndex register 2\t: ", "\tIndex register 3\t: ", "\tIndex register 4\t: ",
+          "\tIndex register 5\t: ", "\tIndex register 6\t: ", "\tIndex register 7\t: ", "\tIndex register 8\t: "}},
+        {"COUNTRY SETTINGS\t", {"\tLanguage\t: English", "\tCharacter set\t: Swedish"}},
+        {"DATE/TIME FORMAT\t",
+         {"\tDate format\t: YY-MM-DD",     "\tTime format\t: HH:MM:SS",  "\tClock used\t: 0",
+          "\tClock -> Controller\t: NO",   "\tController register\t: ",  "\tUpdate interval\t: 60",
+          "\tClock -> Controller\t: NO",   "\tController register\t: ",  "\tUpdate interval\t: 60",
+          "Daylight savings\t",            "\tStart weekday\t: Sunday",  "\tStart order of week\t: Last",
+          "\tStart month\t: March",        "\tStart hour\t: 2",          "\tStart adjust\t: 1",
+          "\tEnd weekday\t: Sunday",       "\tEnd order of week\t: Last", "\tEnd month\t: October",
+          "\tEnd hour\t: 3",               "\tEnd adjust\t: -1"}},
+        {"RS-232C port\t", {"\tBaud rate\t:9600", "\tData bits\t:8", "\tStop bits\t:1", "\tParity\t:None"}},
+        {"RS-422 port\t", {"\tBaud rate\t:9600", "\tData bits\t:8", "\tStop bits\t:1", "\tParity\t:None"}},
+        {"No protocol mode\t", {}},
+        {"ONLINE SETTINGS\t", {"\tTime channels\t: YES"}},
+        {"TERMINAL OPTIONS\t", {"\tScreen save time\t: 0", "\tKeyboard beep\t: YES", "\tKeyboard repeat\t: YES"}},
+        {"ALARM SETTINGS\t",
+         {"\tActive signal\t: M8193", "\tList size\t:1", "\tAlarm symbol\t:Unacknowledged", "\tBacklight\t:On",
+          "\tDefault font\t:8x16", "\tSend e-mail\t:Always"}},
+        {"EXPANSION SLOTS\t", {"\tExpansion card slot 1\t:Not used"}},
+        {"Port selections\t",
+         {"\tPrinter\t:None", "\tNo protocol mode\t:None", "\tTAVIRO Tools\t:RS-232C", "\tController 1\t:RS-422",
+          "\tController 2\t:None", "\tTransparent mode\t:RS-232C", "\tSerial TCP/IP Connection\t:None",
+          "\tEthernet TCP/IP Connection\t:None", "\tModem port\t:None", "\tT-Padnet\t:None"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sectionAfter(lines, c.heading), c.lines) << c.heading;
+    // The records print in their order under the setup's heading.
+    std::vector<std::string> order;
+    for (const Case& c : cases)
+        order.push_back(c.heading);
+    std::vector<std::string> printed;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(printed), [&order](const std::string& line) {
+        return std::find(order.begin(), order.end(), line) != order.end();
+    });
+    EXPECT_EQ(printed, order);
+    EXPECT_EQ(lines.front(), "TERMINAL SETUP");
 }
 
 } // namespace

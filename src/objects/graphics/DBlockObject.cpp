@@ -80,7 +80,7 @@ std::string DBlockObject::FormatOffOn(const std::string& offText, const std::str
 bool DBlockObject::PrintPlacedHeading(PrintContext& page, const std::string& title, uint32_t a, uint32_t b,
                                       int32_t mode)
 {
-    return page.PrintLine(FormatC("%s  [%u,%u]", upperOem(title).c_str(), a, b), mode);
+    return page.PrintSeparator() && page.PrintLine(FormatC("%s  [%u,%u]", upperOem(title).c_str(), a, b), mode);
 }
 
 bool DBlockObject::PrintPlacedRow(PrintContext& page, const std::string& label, uint32_t a, uint32_t b,

@@ -28,9 +28,10 @@ public:
                                            const DDataField& maxValue, double offset, double gain);
     // Both texts right-aligned in 8 characters: "0[     OFF] 1[      ON]".
     static std::string FormatOffOn(const std::string& offText, const std::string& onText);
-    // The print-out lines of an object at a place (x and y, or row and column from 1):
-    // "TITLE  [a,b]" and "LABEL\t[  a,  b]\tfirst\tsecond\tthird", title and label in upper
-    // case; false when the page does not take the line.
+    // The print-out lines of an object at a place (x and y, or row and column from 1): a
+    // thin rule and "TITLE  [a,b]" that open the object's section, and the row
+    // "LABEL\t[  a,  b]\tfirst\tsecond\tthird", title and label in upper case; false when
+    // the page does not take a line.
     static bool PrintPlacedHeading(PrintContext& page, const std::string& title, uint32_t a, uint32_t b,
                                    int32_t mode);
     static bool PrintPlacedRow(PrintContext& page, const std::string& label, uint32_t a, uint32_t b,

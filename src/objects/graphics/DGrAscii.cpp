@@ -94,7 +94,8 @@ bool DGrAscii::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
            && page.PrintField(kPositionsLabel, positions) && PrintFontLine(page, kFontLabel, *this)
            && PrintAdjustLine(page, kAdjustLabel, adjust)
            && page.PrintLabelValue(LoadResString(kManLabel), FormatYesNo(man.GetValue()))
-           && PrintFrameLine(page, kFrameLabel, frame) && page.PrintField(kSecurityLevelLabel, securityLevel);
+           && page.PrintLabelValue(LoadResString(kFrameLabel), frame.GetOemText())
+           && page.PrintField(kSecurityLevelLabel, securityLevel);
 }
 
 } // namespace td

@@ -177,7 +177,8 @@ public:
     DBase* GetGroup() const { return m_group; }
     void SetGroup(DBase* group) { m_group = group; }
 
-    // Lines of the print-outs; false when the page does not take the line.
+    // Lines of the print-outs; false when the page does not take the line. The heading is
+    // a thin rule and the title with the place.
     bool PrintHeading(PrintContext& page, const std::string& title) const;
     bool PrintHeading(PrintContext& page, uint32_t titleId) const;
     bool PrintRow(PrintContext& page, const std::string& label, const std::string& a,

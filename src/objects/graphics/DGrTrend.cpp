@@ -302,15 +302,15 @@ bool DGrTrend::PrintDetailForm(PrintContext& page)
     const bool minFromSignal = yMinValueIO.IsSupported() && !yMinValueIO.IsEmpty();
     const bool maxFromSignal = yMaxValueIO.IsSupported() && !yMaxValueIO.IsEmpty();
     return signal(LoadResString(kEnableLabel), enableIO) && field(kScaleDivLabel, scaleDiv)
-           && field(kScaleTicLabel, scaleTic) && signal(LoadResString(kMinValueIOLabel), yMinValueIO)
+           && field(kScaleTicLabel, scaleTic) && field(kMinValueIOLabel, yMinValueIO)
            && (minFromSignal || field(kMinValueLabel, minValue))
-           && signal(LoadResString(kMaxValueIOLabel), yMaxValueIO)
+           && field(kMaxValueIOLabel, yMaxValueIO)
            && (maxFromSignal || field(kMaxValueLabel, maxValue)) && field(kSampleIntLabel, xSampleInt)
            && field(kSampleCountLabel, xSampleCount) && field(kTimeRangeLabel, xTimeRange)
            && field(kTimeScaleDivLabel, timeScaleDiv) && field(kTimeScaleTicLabel, timeScaleTic)
            && field(kYScaleLabel, yScale) && (!frame.IsSupported() || PrintFrameLine(page, kFrameLabel, frame))
            && (!grid.IsSupported() || page.PrintLabelValue(LoadResString(kGridLabel), FormatYesNo(grid.GetValue())))
-           && field(kFullLimitLabel, sampleFullLimit) && signal(LoadResString(kFullSignalLabel), sampleFullIO);
+           && field(kFullLimitLabel, sampleFullLimit) && field(kFullSignalLabel, sampleFullIO);
 }
 
 int32_t CountNamedTrends(const std::string& name, int32_t limit)

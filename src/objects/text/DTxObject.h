@@ -93,8 +93,8 @@ public:
     virtual std::string GetCellText(size_t max) const;
     virtual bool IsStaticText() const { return false; }
 
-    // Print-out lines: "TITLE  [row,col]" and "LABEL\t[row,col]\ta\tb\tc", the place
-    // counted from 1; false when the page does not take the line.
+    // Print-out lines: a thin rule and "TITLE  [row,col]", and "LABEL\t[row,col]\ta\tb\tc",
+    // the place counted from 1; false when the page does not take a line.
     bool PrintHeading(PrintContext& page, uint32_t titleId) const;
     bool PrintRow(PrintContext& page, uint32_t labelId, const std::string& a, const std::string& b,
                   const std::string& c) const;
