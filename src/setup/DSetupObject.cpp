@@ -4,6 +4,7 @@
 #include "core/PrintContext.h"
 #include "core/PrintWalker.h"
 #include "platform/StringTable.h"
+#include "setup/SetupPage.h"
 
 namespace td {
 
@@ -31,8 +32,7 @@ bool DSetupObject::PrintLineRes(PrintContext& page, uint32_t captionId, bool val
 
 bool DSetupObject::PrintHeadingRes(PrintContext& page, uint32_t headingId)
 {
-    return page.PrintSeparator() &&
-           page.PrintLabelValueMode(LoadResString(headingId), std::string(), PrintContext::kLabelMode);
+    return PrintSetupCaption(page, headingId);
 }
 
 } // namespace td
