@@ -1,8 +1,9 @@
 #pragma once
 // The fixture of the shell tests: a temporary program folder holding a program file with a
 // version record of its own, settings of the test's own (no splash and no start-up tip
-// unless a test asks for them), the program's real driver plug-ins, the shipped settings, a
-// scripted prompt that records every message, and an application object on that program.
+// unless a test asks for them, a Unicode font chosen), the program's real driver plug-ins,
+// the shipped settings, a scripted prompt that records every message, and an application
+// object on that program.
 
 #include "core/ProjectAccessors.h"
 #include "driverhost/DriverCatalogue.h"
@@ -49,6 +50,8 @@ protected:
         Settings().WriteProfileString("HMI Drivers", "Dir", TD_DRIVER_DIR);
         Settings().WriteProfileString("Settings", "NoSplash", "Yes");
         Settings().WriteProfileInt("Tip", "StartUp", 1);
+        // The user has chosen the Unicode font: windows in Unicode text mode ask for none.
+        Settings().WriteProfileString("General", "UnicodeFontFaceName", "DejaVu Sans");
         SetProgramDefaultsFile(TD_SHIPPED_SETTINGS);
         ResetDriverCatalogue();
         TerminalCatalogue::Clear();

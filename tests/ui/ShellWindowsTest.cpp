@@ -10,6 +10,8 @@
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "project/DProject.h"
+#include "ui/controls/CJQListCtrlUni.h"
+#include "ui/controls/CUniCodeEdit.h"
 #include "ui/controls/UnicodeFont.h"
 #include "ui/diagram/CViewBlockDiagram.h"
 #include "ui/graphic/CViewGraph.h"
@@ -169,6 +171,27 @@ protected:
                                      .arg(folder, QString::fromStdString(
                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name()))
                                      .arg(QString::fromStdString(step).replace(' ', '-')));
+    }
+
+    // Makes the project's Unicode language (2, "Chinese") the current one: Unicode text mode.
+    static void OpenUnicodeLanguage(DProject& project)
+    {
+        project.SetCurrentLanguage(2, false);
+        ASSERT_TRUE(project.IsUnicodeTextMode());
+    }
+
+    // The Unicode text box and the Unicode list of the view show the face.
+    static void ExpectUnicodeControlsIn(QWidget* view, const QString& family)
+    {
+        ASSERT_NE(view, nullptr);
+        auto* edit = view->findChild<CUniCodeEdit*>();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_TRUE(edit->IsUnicodeMode());
+        EXPECT_EQ(edit->font().family(), family);
+        auto* list = view->findChild<CJQListCtrlUni*>();
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(list->IsColumnUnicode(0));
+        EXPECT_EQ(list->font().family(), family);
     }
 
     CKDMdiChildWnd* WindowOfKind(const CKDWinDoc& document, int32_t kind)
@@ -350,14 +373,16 @@ TEST_F(ShellWindowsTest, UnicodeListsPaintWithoutAskingForAFontAndWithTheChosenO
         Frame()->repaint();
         return lists;
     };
+    ASSERT_TRUE(OpenBlockListView());
+    ASSERT_TRUE(OpenLanguageLibraryView());
+    // The face is gone from the settings before the lists paint.
+    Settings().WriteProfileString("General", "UnicodeFontFaceName", "");
     PainterWarnings warnings;
     {
         // The user cancels the font dialog of View > Options > Choose Unicode font.
         FontDialogAnswers cancel(false);
         Pick(kChooseUnicodeFont);
         EXPECT_EQ(cancel.Count(), 1);
-        ASSERT_TRUE(OpenBlockListView());
-        ASSERT_TRUE(OpenLanguageLibraryView());
         EXPECT_GE(paintLists(), 2);
         EXPECT_EQ(cancel.Count(), 1);
     }
@@ -378,6 +403,74 @@ TEST_F(ShellWindowsTest, UnicodeListsPaintWithoutAskingForAFontAndWithTheChosenO
     EXPECT_GE(paintLists(), 1);
     EXPECT_EQ(warnings.Count(), 0);
     EXPECT_EQ(GetUnicodeFont().family(), QFont(QString::fromStdString(chosen)).family());
+}
+
+// A window in Unicode text mode (the text library table with its Unicode column and text
+// box) asks for a Unicode font once while none is stored; its controls take the chosen face,
+// and with a face stored the next window asks nothing.
+TEST_F(ShellWindowsTest, AUnicodeWindowAsksForTheFontOnceAndTakesTheChosenFace)
+{
+    Settings().WriteProfileString("General", "UnicodeFontFaceName", "");
+    StartShown();
+    CKDWinDoc* document = OpenProjectDocument(CopyTestProject("lists/languages.hna"));
+    ASSERT_NE(document, nullptr);
+    OpenUnicodeLanguage(*document->GetProject());
+    {
+        FontDialogAnswers confirm(true);
+        ASSERT_TRUE(OpenTextLibraryTableView(0));
+        EXPECT_EQ(confirm.Count(), 1);
+    }
+    ASSERT_EQ(m_prompt.Asked().size(), 1u);
+    EXPECT_EQ(m_prompt.Asked()[0].text, "Choose Unicode font");
+    EXPECT_EQ(m_prompt.Asked()[0].icon, UserPrompt::Icon::Information);
+    const QString chosen = QString::fromStdString(Settings().GetProfileString("General", "UnicodeFontFaceName"));
+    ASSERT_FALSE(chosen.isEmpty());
+    ExpectUnicodeControlsIn(GetActiveChildView(), QFont(chosen).family());
+
+    {
+        FontDialogAnswers none(false);
+        ASSERT_TRUE(OpenLanguageLibraryView());
+        EXPECT_EQ(none.Count(), 0);
+    }
+    EXPECT_EQ(m_prompt.Asked().size(), 1u);
+}
+
+// Letting the choice go once served the default face, and every further Unicode control
+// asked again: the list, the text box, the next window, Find.
+TEST_F(ShellWindowsTest, ACancelledUnicodeFontChoiceIsNotAskedAgainInTheSession)
+{
+    Settings().WriteProfileString("General", "UnicodeFontFaceName", "");
+    StartShown();
+    CKDWinDoc* document = OpenProjectDocument(CopyTestProject("lists/languages.hna"));
+    ASSERT_NE(document, nullptr);
+    OpenUnicodeLanguage(*document->GetProject());
+    {
+        FontDialogAnswers cancel(false);
+        ASSERT_TRUE(OpenTextLibraryTableView(0));
+        EXPECT_EQ(cancel.Count(), 1);
+        ExpectUnicodeControlsIn(GetActiveChildView(), QFont(kDefaultUnicodeFace).family());
+        ASSERT_TRUE(OpenLanguageLibraryView());
+        Pick(kFind);
+        EXPECT_EQ(cancel.Count(), 1);
+        for (QDialog* dialog : Frame()->findChildren<QDialog*>())
+            dialog->close();
+    }
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Choose Unicode font"});
+    EXPECT_TRUE(Settings().GetProfileString("General", "UnicodeFontFaceName").empty());
+
+    // View > Options still offers the choice, and the open text box takes the chosen face.
+    ASSERT_TRUE(OpenTextLibraryTableView(0));
+    {
+        FontDialogAnswers confirm(true);
+        Pick(kChooseUnicodeFont);
+        EXPECT_EQ(confirm.Count(), 1);
+    }
+    const QString chosen = QString::fromStdString(Settings().GetProfileString("General", "UnicodeFontFaceName"));
+    ASSERT_FALSE(chosen.isEmpty());
+    auto* edit = GetActiveChildView()->findChild<CUniCodeEdit*>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->font().family(), QFont(chosen).family());
+    EXPECT_EQ(Messages().size(), 1u);
 }
 
 // A chosen Unicode font reached the views of the active project only: the windows of the

@@ -55,7 +55,7 @@ void CJQListCtrlUni::SetColumnUnicode(int n)
         return;
     record->unicode = true;
     if (!m_fontApplied) {
-        setFont(GetUnicodeFont());
+        setFont(AskForUnicodeFont());
         m_fontApplied = true;
     }
 }

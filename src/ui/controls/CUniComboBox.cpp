@@ -92,8 +92,9 @@ void CUniComboBox::paintEvent(QPaintEvent* event)
         CZEVComboBox::paintEvent(event);
         return;
     }
-    // Drawing looks the wide texts up, which takes the Unicode font.
-    m_font.Apply(*this);
+    // Drawing looks the wide texts up, which takes the Unicode font (never asking for a
+    // face from a paint).
+    m_font.ApplyWhilePainting(*this);
     QStylePainter painter(this);
     QStyleOptionComboBox option;
     initStyleOption(&option);

@@ -1,32 +1,63 @@
 #include "ui/controls/UnicodeFont.h"
 
 #include "platform/SettingsStore.h"
+#include "ui/shell/CMainFrame.h"
+#include "ui/shell/ShellAccessors.h"
 #include "ui/shell/TextCodec.h"
 
 #include <QWidget>
 
 namespace td {
 
-QFont GetUnicodeFont()
+namespace {
+
+std::string storedFace()
 {
-    // Never asked for here: lists ask for the font while they paint, and a dialog run from
-    // a paint leaves the window's painter open. Until the user chooses a face (View >
-    // Options), the default one serves.
-    std::string face = SettingsStore::Instance().GetProfileString("General", "UnicodeFontFaceName");
-    if (face.empty())
-        face = kDefaultUnicodeFace;
+    return SettingsStore::Instance().GetProfileString("General", "UnicodeFontFaceName");
+}
+
+QFont fontOfFace(const std::string& face)
+{
     QFont font(FromAnsi(face));
     font.setPixelSize(16);
     font.setWeight(QFont::Normal);
     return font;
 }
 
+} // namespace
+
+QFont GetUnicodeFont()
+{
+    const std::string face = storedFace();
+    return fontOfFace(face.empty() ? kDefaultUnicodeFace : face);
+}
+
+QFont AskForUnicodeFont()
+{
+    std::string face = storedFace();
+    if (face.empty()) {
+        CMainFrame* frame = GetMainFrame();
+        face = frame ? frame->AskUnicodeFont() : kDefaultUnicodeFace;
+    }
+    return fontOfFace(face);
+}
+
 void UnicodeFontUse::Apply(QWidget& control)
 {
-    if (m_applied)
-        return;
+    if (!m_applied)
+        take(control, AskForUnicodeFont());
+}
+
+void UnicodeFontUse::ApplyWhilePainting(QWidget& control)
+{
+    if (!m_applied)
+        take(control, GetUnicodeFont());
+}
+
+void UnicodeFontUse::take(QWidget& control, const QFont& font)
+{
     m_own = control.font();
-    control.setFont(GetUnicodeFont());
+    control.setFont(font);
     m_applied = true;
 }
 

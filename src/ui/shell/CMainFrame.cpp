@@ -16,6 +16,7 @@
 #include "terminal/Terminal.h"
 #include "ui/controls/CColorSelectButton.h"
 #include "ui/controls/COemCharComboBox.h"
+#include "ui/controls/UnicodeFont.h"
 #include "ui/shell/CChooseLanguage.h"
 #include "ui/shell/CIconStatusBar.h"
 #include "ui/shell/CKDDocTemplate.h"
@@ -771,6 +772,22 @@ void CMainFrame::onFind()
     m_findDialog->raise();
     m_findDialog->activateWindow();
     m_findDialog->setFocus();
+}
+
+std::string CMainFrame::AskUnicodeFont()
+{
+    // A user who let the choice go once is not asked again for every further Unicode
+    // control of the session: the default face serves, and View > Options still offers
+    // the choice.
+    if (!m_unicodeFontDeclined) {
+        GetUserPrompt().ShowMessage(LoadResString(915), {}, UserPrompt::Icon::Information);
+        onChooseUnicodeFont();
+    }
+    const std::string face = SettingsStore::Instance().GetProfileString(kGeneralSettings, "UnicodeFontFaceName");
+    if (!face.empty())
+        return face;
+    m_unicodeFontDeclined = true;
+    return kDefaultUnicodeFace;
 }
 
 bool CMainFrame::onChooseUnicodeFont()

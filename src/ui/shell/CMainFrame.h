@@ -172,6 +172,10 @@ public:
     // Forgets for which project the language combo box was filled: the next update
     // refills it.
     void ResetLanguageCombo() { m_languageComboProject = nullptr; }
+    // The face for the Unicode text controls while none is stored: tells the user
+    // "Choose Unicode font", runs the Unicode font choice and returns the face then stored,
+    // or the default face when none was chosen.
+    std::string AskUnicodeFont();
 
     // Answers of the languages (LanguageDisplay).
     bool IsLanguageIndexShown() const override { return m_showLanguageIndex; }
@@ -298,6 +302,7 @@ private:
     int m_disableSizeWarnings = 0;
     int m_showToolTips = 1;
     bool m_showLanguageIndex = false;
+    bool m_unicodeFontDeclined = false;
     const void* m_languageComboProject = nullptr;
     int m_lastViewKind = -1;
     bool m_barsPlaced = false;
