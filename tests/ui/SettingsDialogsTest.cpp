@@ -505,6 +505,66 @@ TEST_F(SettingsDialogs, ControllerPortMovesThePrinterPortOffItsLine)
     }
 }
 
+TEST_F(SettingsDialogs, PrinterPortRefusesItsEntriesInOrderAndTakesWhatTheModelAccepts)
+{
+    DPTNPort* ptn = PortOf<DPTNPort>(DSetup::PTNPort);
+    ASSERT_NE(ptn, nullptr);
+    if (!ptn->station.IsSupported())
+        GTEST_SKIP() << "the model's printer port has no station";
+    // station: typed into the station edit (null leaves it); port: chosen (null leaves it,
+    // "" empties the list's choice); the first refusal's message and control, or none.
+    struct Case {
+        const char* name;
+        const char* station;
+        const char* port;
+        const char* message;
+        int focus;
+    };
+    const Case cases[] = {
+        {"a station that is no number", "1x", nullptr, "Please enter a positive integer.", 191},
+        // The station is read before any check: its message comes first.
+        {"no number and no port", "", "", "Please enter a positive integer.", 191},
+        {"no port", nullptr, "", "Undefined validation error.", 188},
+        {"entries the model takes", "0", "RS-422", nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_document->SetModifiedFlag(false);
+        m_prompt.ClearAsked();
+        const std::string before = Saved();
+        bool refused = false;
+        Run(30007, [&](QWidget* dialog) {
+            if (c.station)
+                Type(Item<QLineEdit>(dialog, 191), c.station);
+            if (c.port && *c.port)
+                Choose(Item<QComboBox>(dialog, 188), c.port);
+            else if (c.port)
+                Item<QComboBox>(dialog, 188)->setCurrentIndex(-1);
+            else
+                PickPortIfNone(dialog);
+            Press(dialog, QDialogButtonBox::Ok);
+            refused = dialog->isVisible();
+            if (!refused)
+                return;
+            EXPECT_EQ(dialog->focusWidget(), Item(dialog, c.focus));
+            Press(dialog, QDialogButtonBox::Cancel);
+        });
+        if (c.message) {
+            EXPECT_TRUE(refused);
+            ASSERT_FALSE(m_prompt.Asked().empty());
+            EXPECT_EQ(m_prompt.Asked().back().text, c.message);
+            EXPECT_FALSE(m_document->IsModified());
+            EXPECT_EQ(Saved(), before);
+        } else {
+            EXPECT_FALSE(refused);
+            EXPECT_TRUE(m_prompt.Asked().empty()) << testing::PrintToString(Messages());
+            EXPECT_TRUE(m_document->IsModified());
+            EXPECT_EQ(ptn->station.GetValue(), 0u);
+            EXPECT_EQ(ptn->port.GetTextValue(), "RS-422");
+        }
+    }
+}
+
 TEST_F(SettingsDialogs, ExpansionCardPortKeepsItsPortAndOffersNoSevenBits)
 {
     DNetPort* net = PortOf<DNetPort>(DSetup::NetPort);
