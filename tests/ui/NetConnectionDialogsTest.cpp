@@ -211,6 +211,37 @@ protected:
     }
 };
 
+TEST_F(SerialConnectionDialog, ALoginLongerThanItsEditTakesIsShownWholeAndOkKeepsIt)
+{
+    // A project file may hold a longer user name and connection name than the edits take.
+    const std::string user(60, 'u');
+    const std::string name(80, 'c');
+    Connection(1)->userName.SetText(user);
+    Connection(1)->connectionName.SetText(name);
+    Connection(2)->connectionName.SetText(name);
+    PortOf(2).SetPortValue(DPortSel::PortNone);
+    struct Case {
+        uint32_t command;
+        int edit;
+        std::function<std::string()> stored;
+    };
+    const Case cases[] = {
+        {kConnection1, 1082, [] { return Connection(1)->userName.Get(); }},
+        {kConnection2, 1092, [] { return Connection(2)->connectionName.Get(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        const std::string before = c.stored();
+        Run(c.command, [&](QWidget* dialog) {
+            // The edit once cut the text, and OK stored the cut text although the user had
+            // not touched it.
+            EXPECT_EQ(Item<QLineEdit>(dialog, c.edit)->text().toStdString(), before);
+            Press(dialog, QDialogButtonBox::Ok);
+        });
+        EXPECT_EQ(c.stored(), before);
+    }
+}
+
 TEST_F(SerialConnectionDialog, ActAsAndVerificationEnableTheLogonControls)
 {
     TOSetupNetConnection* converter = DSetupNetConn::Converter();

@@ -6,6 +6,7 @@
 #include "ui/controls/CIPEdit.h"
 #include "ui/dialogs/ComboChoices.h"
 #include "ui/dialogs/CDiaGeneral.h"
+#include "ui/dialogs/DialogItems.h"
 #include "ui/settings/NetServiceDialogs.h"
 #include "ui/settings/SettingsControls.h"
 #include "ui/shell/TextCodec.h"
@@ -90,7 +91,7 @@ void DIASerialTCPIP::LoadItems()
     m_connection.configurationType.GetText(configuration);
     m_configuration->setCurrentText(FromAnsi(configuration));
     if (m_name)
-        m_name->setText(shownText(m_connection.connectionName));
+        ShowWholeText(m_name, shownText(m_connection.connectionName));
     m_address->setText(shownText(m_connection.terminalAddress));
     m_subnetMask->setText(shownText(m_connection.subnetMask));
     m_gateway->setText(shownText(m_connection.gateway));
