@@ -129,6 +129,27 @@ TEST_F(NetConnectionDialogs, TheHostConfigurationEnablesTheAddresses)
     EXPECT_FALSE(m_document->IsModified());
 }
 
+TEST_F(NetConnectionDialogs, AnAddressLongerThanItsEditTakesIsShownWholeAndRefused)
+{
+    PortOf(2).SetPortValue(DPortSel::PortNone);
+    Connection(2)->configurationType.SetValue(0);
+    // Cut to the 15 characters the edit takes this was 192.168.100.100: a valid address
+    // that OK stored in place of the one the project held.
+    const std::string stored = "192.168.100.1001";
+    Connection(2)->terminalAddress.SetText(stored);
+    m_document->SetModifiedFlag(false);
+    Run(kConnection2, [&](QWidget* dialog) {
+        EXPECT_EQ(Item<QLineEdit>(dialog, 1088)->text().toStdString(), stored);
+        Press(dialog, QDialogButtonBox::Ok);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(Messages(), std::vector<std::string>{kBadIP});
+        EXPECT_EQ(dialog->focusWidget(), Item(dialog, 1088));
+        Press(dialog, QDialogButtonBox::Cancel);
+    });
+    EXPECT_EQ(Connection(2)->terminalAddress.Get(), stored);
+    EXPECT_FALSE(m_document->IsModified());
+}
+
 TEST_F(NetConnectionDialogs, BadAddressesAreRefusedWithTheFocusOnTheirEdit)
 {
     PortOf(2).SetPortValue(DPortSel::PortNone);
