@@ -366,6 +366,47 @@ TEST(FieldBindingTest, EditsGetTheFilterAndTextLimitOfTheirKindAndBinder)
     }
 }
 
+TEST(FieldBindingTest, ATextLongerThanTheLimitIsShownWholeAndTypingStaysLimited)
+{
+    // Loaded before or after the limit is set, a field's longer text was cut by the edit,
+    // and OK stored the cut text although the user had not touched it.
+    const std::string longText = "a text of twenty-six chars";
+    for (bool limitFirst : {true, false}) {
+        SCOPED_TRACE(limitFirst ? "limit first" : "text first");
+        Values values;
+        values.text = longText;
+        QWidget owner;
+        auto* edit = new QLineEdit(&owner);
+        auto* combo = new QComboBox(&owner);
+        combo->setEditable(true);
+        FieldBinding records[2];
+        for (FieldBinding& record : records) {
+            values.Bind(record, FK::String, VK::Text);
+            record.SetTextLimit(8);
+        }
+        records[0].SetControl(edit);
+        records[1].SetControl(combo);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (FieldBinding& record : records) {
+                if ((pass == 0) == limitFirst)
+                    record.SetupControl();
+                else
+                    record.ExchangeControl(false);
+            }
+        }
+        EXPECT_EQ(edit->text().toStdString(), longText);
+        EXPECT_EQ(combo->currentText().toStdString(), longText);
+    }
+    // A text within the limit leaves the limit as it is.
+    QLineEdit edit;
+    SetControlTextLimit(&edit, 8);
+    ShowWholeText(&edit, "short");
+    EXPECT_EQ(edit.maxLength(), 8);
+    edit.clear();
+    QTest::keyClicks(&edit, "longer than eight");
+    EXPECT_EQ(edit.text(), "longer t");
+}
+
 TEST(FieldBindingTest, ItemsWithoutABinderLimitTakeTheLimitOfTheirVariableKind)
 {
     Values values;

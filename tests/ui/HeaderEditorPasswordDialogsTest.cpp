@@ -221,6 +221,45 @@ TEST_F(HeaderEditorPasswordDialogs, HeaderEditsTakeTheirFieldsLengthAndEmptyCapt
     EXPECT_EQ(Header().sign.Get(), "Sign:");
 }
 
+TEST_F(HeaderEditorPasswordDialogs, HeaderTextLongerThanTheEditTakesIsShownWholeAndRefused)
+{
+    // A project file may hold a longer free text than the dialog takes.
+    const std::filesystem::path path = CopyTestProject("shell/small.hna");
+    std::string file = ReadBytes(path);
+    const std::string longText = "Pump station north 2";
+    const size_t at = file.find("    Text1=\n");
+    ASSERT_NE(at, std::string::npos);
+    file.insert(at + 10, longText);
+    std::ofstream(path, std::ios::binary) << file;
+    ASSERT_NE(Open(path), nullptr);
+    ASSERT_EQ(Header().text[0].Get(), longText);
+    const std::string before = Saved();
+    WhenModal([&](QWidget* dialog) {
+        auto* text1 = Item<QLineEdit>(dialog, 344);
+        // Opening once cut the text to the 16 characters the edit takes, and OK stored the
+        // cut text although the user had not touched it.
+        EXPECT_EQ(text1->text().toStdString(), longText);
+        Press(dialog, QDialogButtonBox::Ok);
+        EXPECT_TRUE(dialog->isVisible());
+        ASSERT_FALSE(m_prompt.Asked().empty());
+        EXPECT_EQ(m_prompt.Asked().back().text, "Please enter no more than 16 characters.");
+        EXPECT_EQ(m_prompt.Asked().back().caption, "Document Header");
+        EXPECT_EQ(dialog->focusWidget(), text1);
+        EXPECT_EQ(Header().text[0].Get(), longText);
+        Press(dialog, QDialogButtonBox::Cancel);
+    });
+    App().GetMainFrame()->OnCommand(30060);
+    EXPECT_FALSE(m_document->IsModified());
+    EXPECT_EQ(Saved(), before);
+
+    Run(30060, [](QWidget* dialog) {
+        Type(Item<QLineEdit>(dialog, 344), "Pump station");
+        Press(dialog, QDialogButtonBox::Ok);
+    });
+    EXPECT_TRUE(m_document->IsModified());
+    EXPECT_EQ(Header().text[0].Get(), "Pump station");
+}
+
 TEST_F(HeaderEditorPasswordDialogs, HeaderLogoChooserFillsTheEditOnlyWhenAFileIsChosen)
 {
     ASSERT_NE(OpenFixture("shell/small.hna"), nullptr);

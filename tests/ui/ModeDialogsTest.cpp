@@ -98,6 +98,30 @@ TEST_F(ModeDialogs, ModemTimeOutIsTakenOnlyFrom15To600)
     }
 }
 
+TEST_F(ModeDialogs, ModemInitTextLongerThanTheDialogTakesIsShownWholeAndRefused)
+{
+    DSetupModem* modem = GetSetupModem();
+    ASSERT_NE(modem, nullptr);
+    const std::string longInit = "AT&F&C1&D2S0=1E0V1X4&K3\\N3%C1S7=60S10=200";
+    ASSERT_GT(longInit.size(), 40u);
+    modem->init.SetText(longInit);
+    m_prompt.ClearAsked();
+    Run(30155, [&](QWidget* dialog) {
+        auto* init = Item<QLineEdit>(dialog, 913);
+        // The edit once cut the text, and OK stored the cut text unasked.
+        EXPECT_EQ(init->text().toStdString(), longInit);
+        // A refused time-out is not reached: the init text stands before it.
+        Type(Item<QLineEdit>(dialog, 526), "14");
+        Press(dialog, QDialogButtonBox::Ok);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Please enter no more than 40 characters."});
+        EXPECT_EQ(dialog->focusWidget(), init);
+        Press(dialog, QDialogButtonBox::Cancel);
+    });
+    EXPECT_EQ(modem->init.Get(), longInit);
+    EXPECT_FALSE(m_document->IsModified());
+}
+
 TEST_F(ModeDialogs, ModemDialModeRadiosMapToTheStoredValues)
 {
     DSetupModem* modem = GetSetupModem();

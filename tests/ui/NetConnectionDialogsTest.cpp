@@ -129,6 +129,27 @@ TEST_F(NetConnectionDialogs, TheHostConfigurationEnablesTheAddresses)
     EXPECT_FALSE(m_document->IsModified());
 }
 
+TEST_F(NetConnectionDialogs, AnAddressLongerThanItsEditTakesIsShownWholeAndRefused)
+{
+    PortOf(2).SetPortValue(DPortSel::PortNone);
+    Connection(2)->configurationType.SetValue(0);
+    // Cut to the 15 characters the edit takes this was 192.168.100.100: a valid address
+    // that OK stored in place of the one the project held.
+    const std::string stored = "192.168.100.1001";
+    Connection(2)->terminalAddress.SetText(stored);
+    m_document->SetModifiedFlag(false);
+    Run(kConnection2, [&](QWidget* dialog) {
+        EXPECT_EQ(Item<QLineEdit>(dialog, 1088)->text().toStdString(), stored);
+        Press(dialog, QDialogButtonBox::Ok);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(Messages(), std::vector<std::string>{kBadIP});
+        EXPECT_EQ(dialog->focusWidget(), Item(dialog, 1088));
+        Press(dialog, QDialogButtonBox::Cancel);
+    });
+    EXPECT_EQ(Connection(2)->terminalAddress.Get(), stored);
+    EXPECT_FALSE(m_document->IsModified());
+}
+
 TEST_F(NetConnectionDialogs, BadAddressesAreRefusedWithTheFocusOnTheirEdit)
 {
     PortOf(2).SetPortValue(DPortSel::PortNone);
@@ -210,6 +231,37 @@ protected:
         m_document->SetModifiedFlag(false);
     }
 };
+
+TEST_F(SerialConnectionDialog, ALoginLongerThanItsEditTakesIsShownWholeAndOkKeepsIt)
+{
+    // A project file may hold a longer user name and connection name than the edits take.
+    const std::string user(60, 'u');
+    const std::string name(80, 'c');
+    Connection(1)->userName.SetText(user);
+    Connection(1)->connectionName.SetText(name);
+    Connection(2)->connectionName.SetText(name);
+    PortOf(2).SetPortValue(DPortSel::PortNone);
+    struct Case {
+        uint32_t command;
+        int edit;
+        std::function<std::string()> stored;
+    };
+    const Case cases[] = {
+        {kConnection1, 1082, [] { return Connection(1)->userName.Get(); }},
+        {kConnection2, 1092, [] { return Connection(2)->connectionName.Get(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        const std::string before = c.stored();
+        Run(c.command, [&](QWidget* dialog) {
+            // The edit once cut the text, and OK stored the cut text although the user had
+            // not touched it.
+            EXPECT_EQ(Item<QLineEdit>(dialog, c.edit)->text().toStdString(), before);
+            Press(dialog, QDialogButtonBox::Ok);
+        });
+        EXPECT_EQ(c.stored(), before);
+    }
+}
 
 TEST_F(SerialConnectionDialog, ActAsAndVerificationEnableTheLogonControls)
 {

@@ -217,6 +217,60 @@ TEST_F(NetServiceDialogs, OkStoresWhatReopensAndCancelLeavesTheProject)
     EXPECT_NE(control->requestAuthentication.GetValue(), authentication);
 }
 
+TEST_F(NetServiceDialogs, ATextLongerThanTheDialogTakesIsShownWholeAndRefused)
+{
+    // A project file may hold a longer text than the dialog takes: the key line it stands
+    // on, the dialog and its edit, and the most the edit takes.
+    struct Case {
+        const char* key;
+        const char* className;
+        int32_t type;
+        int32_t edit;
+        int limit;
+        std::function<std::string()> stored;
+    };
+    const Case cases[] = {
+        {"PreLoginText=", "CDiaSetupNetServiceFTPServer", 125, 1364, 40,
+         [] { return dynamic_cast<DSetupNetServiceFTPServer*>(Service(125))->preLoginText.Get(); }},
+        {"MailServer=", "CDiaSetupNetServiceSMTPClient", 127, 1355, 60,
+         [] { return dynamic_cast<DSetupNetServiceSMTPClient*>(Service(127))->mailServer.Get(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        App().GetDocTemplate()->CloseAllDocuments(false);
+        const std::filesystem::path path = CopyTestProject("shell/small.hna");
+        std::string file = ReadBytes(path);
+        const std::string key = std::string("            ") + c.key + "\n";
+        const size_t at = file.find(key);
+        ASSERT_NE(at, std::string::npos);
+        const std::string longText(size_t(c.limit + 5), 'w');
+        file.insert(at + key.size() - 1, longText);
+        std::ofstream(path, std::ios::binary) << file;
+        m_document = OpenProjectDocument(path);
+        ASSERT_NE(m_document, nullptr);
+        App().GetMainFrame()->GetMdiArea()->setActiveSubWindow(m_document->GetFrames().front());
+        m_document->SetModifiedFlag(false);
+        ASSERT_EQ(c.stored(), longText);
+        m_prompt.ClearAsked();
+        std::unique_ptr<QDialog> dialog = Show(c.className, c.type);
+        auto* edit = Item<QLineEdit>(dialog.get(), c.edit);
+        // The edit once cut the text to what it takes, and OK stored the cut text unasked.
+        EXPECT_EQ(edit->text().toStdString(), longText);
+        Press(dialog.get(), QDialogButtonBox::Ok);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(LastMessage(), std::make_pair("Please enter no more than " + std::to_string(c.limit) + " characters.",
+                                                dialog->windowTitle().toStdString()));
+        EXPECT_EQ(dialog->focusWidget(), edit);
+        EXPECT_EQ(c.stored(), longText);
+        EXPECT_FALSE(m_document->IsModified());
+        Type(edit, "mail.plant.lan");
+        Press(dialog.get(), QDialogButtonBox::Ok);
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(c.stored(), "mail.plant.lan");
+        EXPECT_TRUE(m_document->IsModified());
+    }
+}
+
 TEST_F(NetServiceDialogs, PastedLineBreaksInALoginTextSurviveSavingAndReopening)
 {
     OpenFixture("panels/keys.hna");

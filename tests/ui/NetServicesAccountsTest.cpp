@@ -199,6 +199,10 @@ TEST_F(NetServicesAccounts, AccountsAreAddedRenamedAndDeletedInPlace)
         Enter(dialog, "bob", "x");
         Click(dialog, 1116);
         EXPECT_EQ(Messages(), std::vector<std::string>{"An account with that name already exists"});
+        // A plain note with the program's title and OK.
+        EXPECT_EQ(m_prompt.Asked().back().caption, "");
+        EXPECT_EQ(m_prompt.Asked().back().buttons, UserPrompt::Buttons::Ok);
+        EXPECT_EQ(m_prompt.Asked().back().icon, UserPrompt::Icon::None);
         Pick(dialog, 0);
         EXPECT_EQ(Item<QLineEdit>(dialog, 1119)->text(), "alice");
         EXPECT_EQ(Item<QLineEdit>(dialog, 1068)->text(), "pw2");
@@ -236,6 +240,32 @@ TEST_F(NetServicesAccounts, AccountsAreAddedRenamedAndDeletedInPlace)
         Click(dialog, 1);
     });
     EXPECT_EQ(GetSetupNetAccounts()->GetCount(), 0);
+}
+
+TEST_F(NetServicesAccounts, AnAccountNameLongerThanTheTerminalTakesIsShownWholeAndNotCutOnUpdate)
+{
+    // A project file may hold a longer name than the terminal takes.
+    const std::string name(60, 'n');
+    auto account = std::make_unique<DSetupNetAccount>();
+    account->username.SetText(name);
+    account->password.SetText("pw");
+    ASSERT_TRUE(GetSetupNetAccounts()->AddTail(account.get()));
+    account.release();
+    Run(kAccountsCommand, [&](QWidget* dialog) {
+        Pick(dialog, 0);
+        // Shown cut to the edit's limit, the name was stored cut by an Update that only
+        // meant to change the password.
+        EXPECT_EQ(Item<QLineEdit>(dialog, 1119)->text().toStdString(), name);
+        Type(Item<QLineEdit>(dialog, 1068), "pw2");
+        m_prompt.ClearAsked();
+        Click(dialog, 1117);
+        EXPECT_EQ(Messages(), std::vector<std::string>{"String is too long"});
+        EXPECT_EQ(m_prompt.Asked().back().caption, "Entry is not valid");
+        ASSERT_NE(GetSetupNetAccounts()->FindAccount(name), nullptr);
+        EXPECT_EQ(GetSetupNetAccounts()->FindAccount(name)->password.Get(), "pw");
+        Click(dialog, 1);
+    });
+    EXPECT_FALSE(m_document->IsModified());
 }
 
 } // namespace

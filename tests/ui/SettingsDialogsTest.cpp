@@ -221,6 +221,73 @@ TEST_F(SettingsDialogs, RefusedEntriesKeepTheDialogOpenWithTheFocusOnTheControl)
     }
 }
 
+TEST_F(SettingsDialogs, ClockRefusesItsFieldsInItemOrderWithTheModelsMessage)
+{
+    // type fills the dialog's edits as a user does; the message and the control of the
+    // first refused entry, or an empty message for an entry the model takes.
+    struct Case {
+        const char* name;
+        std::function<void(QWidget*)> type;
+        const char* message;
+        int focus;
+    };
+    auto typeInto = [](QWidget* dialog, int id, const char* text) {
+        QWidget* control = Item(dialog, id);
+        auto* combo = qobject_cast<QComboBox*>(control);
+        Type(combo ? combo->lineEdit() : static_cast<QLineEdit*>(control), text);
+    };
+    const Case cases[] = {
+        {"three year letters", [&](QWidget* d) { typeInto(d, 109, "YYY-MM-DD"); }, "Invalid date format", 109},
+        {"hours of three letters", [&](QWidget* d) { typeInto(d, 108, "HHH:MM"); }, "Invalid time format", 108},
+        // The date format is the first item: its message is the one shown.
+        {"both formats",
+         [&](QWidget* d) {
+             typeInto(d, 108, "HHH:MM");
+             typeInto(d, 109, "YYMMMDD");
+         },
+         "Invalid date format", 109},
+        {"formats the model takes",
+         [&](QWidget* d) {
+             typeInto(d, 109, "DD.MM.YY");
+             typeInto(d, 108, "HH:MM");
+         },
+         "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_document->SetModifiedFlag(false);
+        m_prompt.ClearAsked();
+        const std::string before = Saved();
+        bool refused = false;
+        Run(30011, [&](QWidget* dialog) {
+            c.type(dialog);
+            Press(dialog, QDialogButtonBox::Ok);
+            refused = dialog->isVisible();
+            if (!refused)
+                return;
+            // An editable combo box hands its focus to its edit.
+            QWidget* focus = dialog->focusWidget();
+            QWidget* expected = Item(dialog, c.focus);
+            EXPECT_TRUE(focus == expected || (focus && focus->parentWidget() == expected));
+            Press(dialog, QDialogButtonBox::Cancel);
+        });
+        if (*c.message) {
+            EXPECT_TRUE(refused);
+            ASSERT_FALSE(m_prompt.Asked().empty());
+            EXPECT_EQ(m_prompt.Asked().back().text, c.message);
+            EXPECT_EQ(m_prompt.Asked().back().caption, "Entry is not valid");
+            EXPECT_FALSE(m_document->IsModified());
+            EXPECT_EQ(Saved(), before);
+        } else {
+            EXPECT_FALSE(refused);
+            EXPECT_TRUE(m_prompt.Asked().empty()) << testing::PrintToString(Messages());
+            EXPECT_TRUE(m_document->IsModified());
+            EXPECT_EQ(GetSetupClock()->dateFormat.Get(), "DD.MM.YY");
+            EXPECT_EQ(GetSetupClock()->timeFormat.Get(), "HH:MM");
+        }
+    }
+}
+
 TEST_F(SettingsDialogs, SystemSignalsKeepTheHiddenSignalsAndLetABadReverseSignalPass)
 {
     DSetupSystemSignals* signals_ = GetSetupSystemSignals();
@@ -375,6 +442,13 @@ TEST_F(SettingsDialogs, HebrewWarnsOncePerChoice)
     const std::vector<std::string> messages = Messages();
     // Every selection change warned, or none did.
     EXPECT_EQ(std::count(messages.begin(), messages.end(), "This choice requires special hardware"), 1);
+    // A plain note with OK: the choice stands.
+    for (const auto& asked : m_prompt.Asked()) {
+        if (asked.text != "This choice requires special hardware")
+            continue;
+        EXPECT_EQ(asked.buttons, UserPrompt::Buttons::Ok);
+        EXPECT_EQ(asked.icon, UserPrompt::Icon::None);
+    }
 }
 
 TEST_F(SettingsDialogs, PortParityRadiosMapToTheStoredValues)
@@ -428,6 +502,66 @@ TEST_F(SettingsDialogs, ControllerPortMovesThePrinterPortOffItsLine)
         dialog.accept();
         EXPECT_EQ(plc->port.GetTextValue(), c.chosen);
         EXPECT_EQ(ptn->port.GetValue(), c.printerAfter) << c.chosen << " " << c.printerBefore;
+    }
+}
+
+TEST_F(SettingsDialogs, PrinterPortRefusesItsEntriesInOrderAndTakesWhatTheModelAccepts)
+{
+    DPTNPort* ptn = PortOf<DPTNPort>(DSetup::PTNPort);
+    ASSERT_NE(ptn, nullptr);
+    if (!ptn->station.IsSupported())
+        GTEST_SKIP() << "the model's printer port has no station";
+    // station: typed into the station edit (null leaves it); port: chosen (null leaves it,
+    // "" empties the list's choice); the first refusal's message and control, or none.
+    struct Case {
+        const char* name;
+        const char* station;
+        const char* port;
+        const char* message;
+        int focus;
+    };
+    const Case cases[] = {
+        {"a station that is no number", "1x", nullptr, "Please enter a positive integer.", 191},
+        // The station is read before any check: its message comes first.
+        {"no number and no port", "", "", "Please enter a positive integer.", 191},
+        {"no port", nullptr, "", "Undefined validation error.", 188},
+        {"entries the model takes", "0", "RS-422", nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_document->SetModifiedFlag(false);
+        m_prompt.ClearAsked();
+        const std::string before = Saved();
+        bool refused = false;
+        Run(30007, [&](QWidget* dialog) {
+            if (c.station)
+                Type(Item<QLineEdit>(dialog, 191), c.station);
+            if (c.port && *c.port)
+                Choose(Item<QComboBox>(dialog, 188), c.port);
+            else if (c.port)
+                Item<QComboBox>(dialog, 188)->setCurrentIndex(-1);
+            else
+                PickPortIfNone(dialog);
+            Press(dialog, QDialogButtonBox::Ok);
+            refused = dialog->isVisible();
+            if (!refused)
+                return;
+            EXPECT_EQ(dialog->focusWidget(), Item(dialog, c.focus));
+            Press(dialog, QDialogButtonBox::Cancel);
+        });
+        if (c.message) {
+            EXPECT_TRUE(refused);
+            ASSERT_FALSE(m_prompt.Asked().empty());
+            EXPECT_EQ(m_prompt.Asked().back().text, c.message);
+            EXPECT_FALSE(m_document->IsModified());
+            EXPECT_EQ(Saved(), before);
+        } else {
+            EXPECT_FALSE(refused);
+            EXPECT_TRUE(m_prompt.Asked().empty()) << testing::PrintToString(Messages());
+            EXPECT_TRUE(m_document->IsModified());
+            EXPECT_EQ(ptn->station.GetValue(), 0u);
+            EXPECT_EQ(ptn->port.GetTextValue(), "RS-422");
+        }
     }
 }
 

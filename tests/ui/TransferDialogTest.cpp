@@ -989,6 +989,81 @@ TEST_F(TCPIPLoginTest, ChangingAManualPanelAddressIsAskedFirst)
     EXPECT_EQ(project.userId.Get(), "operator");
 }
 
+TEST_F(TCPIPLoginTest, PortsThatAreNoPortNumberAreRefusedWithTheFrameworksMessage)
+{
+    DProject& project = useModel("TAVIRO70_420");
+    project.tcpipAddress.SetText("10.0.0.9");
+    project.userId.SetText("operator");
+    struct Case {
+        int32_t port;
+        const char* text;
+        const char* message;
+    };
+    // The edits take digits only: what a user can leave in them is no text or too large a
+    // number. The control port is read first, so a bad control port is the one named.
+    const Case cases[] = {
+        {CDiaTCPIPTransfer::kControlPort, "", "Please enter a positive integer."},
+        {CDiaTCPIPTransfer::kTransferPort, "", "Please enter a positive integer."},
+        {CDiaTCPIPTransfer::kTransferPort, "65536", "Please enter an integer between 0 and 65535."},
+        {CDiaTCPIPTransfer::kControlPort, "99999", "Please enter an integer between 0 and 65535."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.port));
+        m_prompt.ClearAsked();
+        auto dialog = openLogin(project, false, nullptr);
+        QLineEdit* edit = field(*dialog, c.port);
+        edit->setFocus();
+        edit->selectAll();
+        if (*c.text)
+            QTest::keyClicks(edit, c.text);
+        else
+            QTest::keyClick(edit, Qt::Key_Delete);
+        // The other port is empty as well: the first refusal is the only message.
+        if (c.port == CDiaTCPIPTransfer::kControlPort)
+            field(*dialog, CDiaTCPIPTransfer::kTransferPort)->clear();
+        QTest::keyClick(dialog.get(), Qt::Key_Return);
+        EXPECT_TRUE(dialog->isVisible());
+        ASSERT_EQ(m_prompt.Asked().size(), 1u);
+        EXPECT_EQ(m_prompt.Asked()[0].text, c.message);
+        EXPECT_EQ(m_prompt.Asked()[0].caption, "Sending plant");
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+        EXPECT_EQ(project.tcpipTransferPort.GetValue(), 0u);
+        EXPECT_EQ(project.tcpipMacCtrlPort.GetValue(), 0u);
+    }
+    // The largest port a project keeps is taken.
+    m_prompt.ClearAsked();
+    auto dialog = openLogin(project, false, nullptr);
+    field(*dialog, CDiaTCPIPTransfer::kControlPort)->setText("65535");
+    field(*dialog, CDiaTCPIPTransfer::kTransferPort)->setText("2001");
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(m_prompt.Asked().empty());
+    EXPECT_EQ(project.tcpipMacCtrlPort.GetValue(), 65535u);
+    EXPECT_EQ(project.tcpipTransferPort.GetValue(), 2001u);
+}
+
+TEST_F(TCPIPLoginTest, ALoginLongerThanTheEditTakesIsShownWholeAndRefused)
+{
+    DProject& project = useModel("TAVIRO70_420");
+    project.tcpipAddress.SetText("10.0.0.9");
+    const std::string user(35, 'u');
+    project.userId.SetText(user);
+    auto dialog = openLogin(project, false, nullptr);
+    QLineEdit* edit = field(*dialog, CDiaTCPIPTransfer::kUser);
+    // The edit once cut the user id to its 30 characters, and OK stored the cut id.
+    EXPECT_EQ(edit->text().toStdString(), user);
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_EQ(m_prompt.Asked().size(), 1u);
+    EXPECT_EQ(m_prompt.Asked()[0].text, "Please enter no more than 30 characters.");
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    EXPECT_EQ(project.userId.Get(), user);
+    edit->setText("operator");
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(project.userId.Get(), "operator");
+}
+
 TEST_F(TCPIPLoginTest, CancelAndNoKeepTheProject)
 {
     DProject& project = useModel("TAVIRO70_420");

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <vector>
 
 namespace td {
@@ -165,10 +166,20 @@ void SetControlTextLimit(QWidget* control, int32_t limit)
 {
     if (limit <= 0)
         return;
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        edit->setMaxLength(limit);
-    else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
-        combo->lineEdit()->setMaxLength(limit);
+    QLineEdit* edit = qobject_cast<QLineEdit*>(control);
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        edit = combo->lineEdit();
+    // A longer text the control already shows (a project file may hold one) stays whole:
+    // cut here, OK would store the cut text unasked; whole, the dialog's check refuses it.
+    if (edit)
+        edit->setMaxLength(std::max<int>(limit, static_cast<int>(edit->text().size())));
+}
+
+void ShowWholeText(QLineEdit* edit, const QString& text)
+{
+    if (edit->maxLength() < text.size())
+        edit->setMaxLength(static_cast<int>(text.size()));
+    edit->setText(text);
 }
 
 void FocusWithSelection(QWidget* control)

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QLineEdit;
+class QString;
 class QWidget;
 
 namespace td {
@@ -58,8 +60,11 @@ private:
     Scope m_scope;
 };
 
-// The text limit of an edit box or an editable combo box; 0 sets none.
+// The text limit of an edit box or an editable combo box: what the user may type. A longer
+// text the control already holds stays whole. 0 sets none.
 void SetControlTextLimit(QWidget* control, int32_t limit);
+// Shows the text in the edit whole, however long: its text limit holds back typing only.
+void ShowWholeText(QLineEdit* edit, const QString& text);
 // The focus to the control, its whole text selected (an edit's text, a combo box's edit
 // text).
 void FocusWithSelection(QWidget* control);

@@ -132,10 +132,12 @@ bool controlText(const QWidget* control, QString& text)
     return true;
 }
 
+// A field's text longer than the control's limit is shown whole, so that the field's check
+// refuses it on OK instead of the control cutting it unasked.
 void setControlText(QWidget* control, const QString& text)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(control))
-        edit->setText(text);
+        ShowWholeText(edit, text);
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
         plain->setPlainText(text);
     else if (auto* rich = qobject_cast<QTextEdit*>(control))
@@ -145,6 +147,8 @@ void setControlText(QWidget* control, const QString& text)
         // not select it then as if the user had.
         if (const int index = combo->findText(text); index >= 0)
             combo->setCurrentIndex(index);
+        else if (combo->lineEdit())
+            ShowWholeText(combo->lineEdit(), text);
         else
             combo->setCurrentText(text);
     }

@@ -5,6 +5,7 @@
 #include "platform/StringTable.h"
 #include "project/DProject.h"
 #include "ui/dialogs/DialogItems.h"
+#include "ui/dialogs/NumberRange.h"
 #include "ui/settings/SettingsControls.h"
 #include "ui/shell/CKDFileDialog.h"
 #include "ui/shell/CKDWinDoc.h"
@@ -31,7 +32,7 @@ constexpr uint32_t kSignCaption = 14254;
 constexpr uint32_t kDrawNoCaption = 14255;
 constexpr uint32_t kLogoFilters = 10072;
 // What the data exchange takes into the controller program and each free text.
-constexpr size_t kExchangeLimit = 16;
+constexpr int kExchangeLimit = 16;
 constexpr int kShortChars = 18;
 constexpr int kPathChars = 48;
 
@@ -48,6 +49,12 @@ DDocHeader::TextField* fieldOf(DDocHeader& header, Edit n)
     default: break;
     }
     return n >= Edit::Text1 && n <= Edit::Text12 ? &header.text[n - Edit::Text1] : nullptr;
+}
+
+// The controller program and the free texts take at most kExchangeLimit characters.
+bool hasExchangeLimit(Edit n)
+{
+    return n == Edit::PlcProgram || (n >= Edit::Text1 && n <= Edit::Text12);
 }
 
 // The project's file and the logo's are paths; every other text is ANSI.
@@ -148,6 +155,9 @@ bool CDiaDocumentHeader::DoDataExchange(bool save)
 {
     for (size_t n = 0; n < EditCount; ++n) {
         const bool path = isPath(Edit(n));
+        // A longer text read from the project is shown whole and refused here.
+        if (save && hasExchangeLimit(Edit(n)) && !CheckTextLength(m_edits[n], m_edits[n]->text(), kExchangeLimit))
+            return false;
         if (save)
             m_texts[n] = path ? m_edits[n]->text().toStdString() : ToAnsi(m_edits[n]->text());
         else
@@ -167,8 +177,8 @@ void CDiaDocumentHeader::OnInitItems()
         if (!field || which == Logo)
             continue;
         size_t limit = field->GetMaxLength();
-        if (which == PlcProgram || (which >= Text1 && which <= Text12))
-            limit = limit ? std::min(limit, kExchangeLimit) : kExchangeLimit;
+        if (hasExchangeLimit(which))
+            limit = limit ? std::min(limit, size_t(kExchangeLimit)) : size_t(kExchangeLimit);
         SetControlTextLimit(m_edits[n], static_cast<int32_t>(limit));
     }
 }

@@ -8,6 +8,7 @@
 #include "setup/SetupAccessors.h"
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/ComboChoices.h"
+#include "ui/dialogs/DialogItems.h"
 #include "ui/settings/SettingsControls.h"
 #include "ui/shell/ViewOpening.h"
 
@@ -302,9 +303,9 @@ void CDiaSetupClock::OnInitItems()
     UpdateClockControls();
     m_dateCombo->addItems({"YY-MM-DD", "YYMMDD", "DD.MM.YY", "DD/MM/YY", "MM/DD/YY"});
     m_timeCombo->addItems({"HH:MM:SS", "HH:MM"});
-    // Filling cleared the typed texts: the fields' formats go back.
-    m_dateCombo->setEditText(QString::fromStdString(m_dateFormat));
-    m_timeCombo->setEditText(QString::fromStdString(m_timeFormat));
+    // Filling cleared the typed texts: the fields' formats go back, whole however long.
+    ShowWholeText(m_dateCombo->lineEdit(), QString::fromStdString(m_dateFormat));
+    ShowWholeText(m_timeCombo->lineEdit(), QString::fromStdString(m_timeFormat));
     const std::array<DEnumerated*, 6> fields = ruleFields();
     for (size_t n = 0; n < m_ruleCombos.size(); ++n)
         FillComboAndSelect(*fields[n], *m_ruleCombos[n]);

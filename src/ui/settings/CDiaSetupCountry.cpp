@@ -108,7 +108,7 @@ void CDiaSetupCountry::OnCharacterSetChanged()
 {
     UpdateData(true);
     if (m_characterSet == LoadResString(kHebrew))
-        GetUserPrompt().ShowMessage(LoadResString(kNeedsSpecialHardware), {}, UserPrompt::Icon::Warning);
+        GetUserPrompt().ShowMessage(LoadResString(kNeedsSpecialHardware), {}, UserPrompt::Icon::None);
 }
 
 } // namespace td

@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/ComboChoices.h"
 #include "ui/dialogs/DialogItems.h"
+#include "ui/dialogs/NumberRange.h"
 #include "ui/settings/SettingsControls.h"
 #include "widgets/CJQListCtrl.h"
 
@@ -80,6 +81,17 @@ bool CDiaSetupNetServiceSMTPClient::DescribeItem(int n, FieldBinding& record)
         return true;
     default: return false;
     }
+}
+
+bool CDiaSetupNetServiceSMTPClient::DoDataExchange(bool save)
+{
+    if (!save)
+        return true;
+    for (QLineEdit* edit : {m_serverEdit, m_domainEdit, m_addressEdit, m_edit}) {
+        if (!CheckTextLength(edit, edit->text(), kTextLimit))
+            return false;
+    }
+    return true;
 }
 
 void CDiaSetupNetServiceSMTPClient::OnInitItems()

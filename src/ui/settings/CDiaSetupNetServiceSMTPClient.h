@@ -18,6 +18,9 @@ public:
     void OnInitItems() override;
 
 protected:
+    // The three texts and the address edit take at most kTextLimit characters: a longer one
+    // read from the project is refused here, with the focus on its edit.
+    bool DoDataExchange(bool save) override;
     std::vector<std::pair<int32_t, std::string>> UsedSlots() override;
     bool AddSlot(const std::string& text) override;
     void SetSlot(int32_t number, const std::string& text) override;

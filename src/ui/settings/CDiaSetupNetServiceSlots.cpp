@@ -1,6 +1,7 @@
 #include "ui/settings/CDiaSetupNetServiceSlots.h"
 
 #include "platform/UserPrompt.h"
+#include "ui/dialogs/DialogItems.h"
 #include "ui/settings/SettingsControls.h"
 #include "ui/shell/TextCodec.h"
 #include "widgets/CJQListCtrl.h"
@@ -89,7 +90,7 @@ void CDiaSetupNetServiceSlots::OnSelect()
     if (m_current) {
         for (const auto& [number, text] : UsedSlots()) {
             if (number == m_current)
-                m_edit->setText(FromAnsi(text));
+                ShowWholeText(m_edit, FromAnsi(text));
         }
         SetModifiedTitleMark(this, false);
     }

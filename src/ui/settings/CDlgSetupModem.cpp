@@ -2,6 +2,7 @@
 
 #include "setup/SetupAccessors.h"
 #include "ui/dialogs/DialogItems.h"
+#include "ui/dialogs/NumberRange.h"
 #include "ui/settings/SettingsControls.h"
 
 #include <QGridLayout>
@@ -19,6 +20,8 @@ constexpr SignalRow kControlBlockRow = {"&Control block reg:", 972, 973, 907, 97
 constexpr int32_t kPhoneLabels = 915;
 constexpr int32_t kPhoneEdits = 925;
 constexpr int32_t kTimeOutLimit = 5;
+// What the data exchange takes into the init text.
+constexpr int kInitLimit = 40;
 
 } // namespace
 
@@ -90,7 +93,10 @@ bool CDlgSetupModem::DescribeItem(int n, FieldBinding& record)
 
 bool CDlgSetupModem::DoDataExchange(bool save)
 {
-    // The bound items moved the time-out already; only its range is the dialog's own.
+    // The bound items moved the texts and the time-out already; the init text's length and
+    // the time-out's range are the dialog's own.
+    if (save && m_initEdit->isEnabled() && !CheckTextLength(m_initEdit, m_initEdit->text(), kInitLimit))
+        return false;
     return !m_timeOutEdit->isEnabled() ||
            ExchangeNumberInRange(m_timeOutEdit, m_timeOut, save, kMinTimeOut, kMaxTimeOut);
 }

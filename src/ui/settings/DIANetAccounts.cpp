@@ -178,8 +178,10 @@ void DIANetAccounts::OnSelect()
     const DSetupNetAccount fresh;
     const DSetupNetAccount* current = currentAccount();
     const DSetupNetAccount& account = current ? *current : fresh;
-    m_name->setText(shown(account.username.Get()));
-    m_password->setText(shown(account.password.Get()));
+    // Whole, however long: Update then refuses a name or password the terminal cannot take
+    // instead of storing it cut.
+    ShowWholeText(m_name, shown(account.username.Get()));
+    ShowWholeText(m_password, shown(account.password.Get()));
     for (int n = 0; n < m_rights->count(); ++n) {
         QListWidgetItem* row = m_rights->item(n);
         bool value = false;
@@ -224,7 +226,7 @@ void DIANetAccounts::OnAppend()
     if (!m_accounts || !accepted(temp))
         return;
     if (m_accounts->FindAccount(temp.username.Get())) {
-        GetUserPrompt().ShowMessage(LoadResString(kExists), {}, UserPrompt::Icon::Warning);
+        GetUserPrompt().ShowMessage(LoadResString(kExists), {}, UserPrompt::Icon::None);
         return;
     }
     auto account = std::make_unique<DSetupNetAccount>();
@@ -249,7 +251,7 @@ void DIANetAccounts::OnUpdate()
         return;
     const std::string& name = temp.username.Get();
     if (name != current->username.Get() && m_accounts->FindAccount(name)) {
-        GetUserPrompt().ShowMessage(LoadResString(kExists), {}, UserPrompt::Icon::Warning);
+        GetUserPrompt().ShowMessage(LoadResString(kExists), {}, UserPrompt::Icon::None);
         postSelect();
         return;
     }

@@ -5,6 +5,7 @@
 #include "core/ProjectAccessors.h"
 #include "ui/dialogs/ComboChoices.h"
 #include "ui/dialogs/CDiaGeneral.h"
+#include "ui/dialogs/DialogItems.h"
 #include "ui/settings/SerialTCPIPDialogs.h"
 #include "ui/settings/SettingsControls.h"
 #include "ui/shell/CMainFrame.h"
@@ -160,8 +161,9 @@ void DIASetupTCPIPSerConn::LoadItems()
 {
     m_name->setText(shownField(m_working.connectionName));
     CheckRadio(m_actAs, static_cast<int32_t>(m_working.actAsServer.GetValue()));
-    m_userName->setText(shownField(m_working.userName));
-    m_password->setText(shownField(m_working.password));
+    // Whole, however long the project holds them: a cut login would be stored on OK.
+    ShowWholeText(m_userName, shownField(m_working.userName));
+    ShowWholeText(m_password, shownField(m_working.password));
     m_useScript->setChecked(m_working.useLogonScript.GetValue());
     m_connectAtBoot->setChecked(m_working.connectAtBoot.GetValue());
     const int32_t security = m_working.security.GetValue();

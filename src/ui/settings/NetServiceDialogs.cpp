@@ -8,6 +8,7 @@
 #include "setup/DSetupNetServices.h"
 #include "setup/SetupAccessors.h"
 #include "ui/dialogs/ComboChoices.h"
+#include "ui/dialogs/NumberRange.h"
 #include "ui/settings/CDiaSetupNetServiceJDTPClient.h"
 #include "ui/settings/CDiaSetupNetServiceJDTPServer.h"
 #include "ui/settings/CDiaSetupNetServiceSMTPClient.h"
@@ -147,6 +148,12 @@ CDiaSetupNetServiceFTPServer::CDiaSetupNetServiceFTPServer(DSetupNetServiceFTPSe
     AddRow(grid, new QLabel("Connection &Timeout (min):"), m_timeOutEdit);
     m_layout->addLayout(grid);
     AddOkCancel(this, m_layout);
+}
+
+bool CDiaSetupNetServiceFTPServer::DoDataExchange(bool save)
+{
+    return !save || (CheckTextLength(m_preLoginEdit, m_preLoginEdit->text(), kTextLimit) &&
+                     CheckTextLength(m_postLoginEdit, m_postLoginEdit->text(), kTextLimit));
 }
 
 bool CDiaSetupNetServiceFTPServer::DescribeItem(int n, FieldBinding& record)

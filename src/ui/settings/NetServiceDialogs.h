@@ -80,6 +80,11 @@ public:
 
     bool DescribeItem(int n, FieldBinding& record) override;
 
+protected:
+    // The login texts take at most kTextLimit characters: a longer one read from the project
+    // is refused here, with the focus on its edit.
+    bool DoDataExchange(bool save) override;
+
 private:
     uint32_t m_dataPort = 0;
     std::string m_preLogin;

@@ -6,6 +6,7 @@
 #include "ui/controls/CIPEdit.h"
 #include "ui/dialogs/ComboChoices.h"
 #include "ui/dialogs/CDiaGeneral.h"
+#include "ui/dialogs/DialogItems.h"
 #include "ui/settings/NetServiceDialogs.h"
 #include "ui/settings/SettingsControls.h"
 #include "ui/shell/TextCodec.h"
@@ -90,12 +91,13 @@ void DIASerialTCPIP::LoadItems()
     m_connection.configurationType.GetText(configuration);
     m_configuration->setCurrentText(FromAnsi(configuration));
     if (m_name)
-        m_name->setText(shownText(m_connection.connectionName));
-    m_address->setText(shownText(m_connection.terminalAddress));
-    m_subnetMask->setText(shownText(m_connection.subnetMask));
-    m_gateway->setText(shownText(m_connection.gateway));
-    m_dns1->setText(shownText(m_connection.dns1));
-    m_dns2->setText(shownText(m_connection.dns2));
+        ShowWholeText(m_name, shownText(m_connection.connectionName));
+    // Whole, however long: a cut address could pass the check on OK and be stored cut.
+    ShowWholeText(m_address, shownText(m_connection.terminalAddress));
+    ShowWholeText(m_subnetMask, shownText(m_connection.subnetMask));
+    ShowWholeText(m_gateway, shownText(m_connection.gateway));
+    ShowWholeText(m_dns1, shownText(m_connection.dns1));
+    ShowWholeText(m_dns2, shownText(m_connection.dns2));
 }
 
 void DIASerialTCPIP::StoreChangedItems()

@@ -11,9 +11,10 @@
 #include "setup/DSetupNetService.h"
 #include "setup/DSetupNetServices.h"
 #include "setup/SetupAccessors.h"
+#include "ui/dialogs/DialogItems.h"
 #include "ui/dialogs/FieldBinding.h"
+#include "ui/dialogs/NumberRange.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -23,7 +24,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <charconv>
 
 namespace td {
 
@@ -36,6 +36,7 @@ constexpr int32_t kTerminalController = 123;
 // The access right to switch the terminal between run and transfer mode.
 constexpr int32_t kTerminalControllerRight = 1;
 constexpr int32_t kNoPort = 1;
+constexpr uint32_t kMaxPort = 65535;
 
 QString qt(const std::string& text)
 {
@@ -86,12 +87,15 @@ QLineEdit* edit(QWidget* owner, int id, int maxLength)
     return field;
 }
 
-// A port edit's number; false for an empty text or one beyond 65535.
-bool portNumber(const QLineEdit* edit, uint32_t& port)
+// A port edit's number through the framework's unsigned exchange: a text that is no number
+// is refused with its message, and so is a number beyond the 16 bits the project keeps of a
+// port; the edit then has the focus.
+bool portNumber(QLineEdit* edit, uint32_t& port)
 {
-    const std::string digits = text(edit);
-    const auto [at, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
-    return !digits.empty() && error == std::errc() && at == digits.data() + digits.size() && port <= 65535;
+    FieldBinding record;
+    record.BindVariable(port);
+    record.SetControl(edit);
+    return record.ExchangeControl(true) && CheckNumberRange(edit, port, 0, kMaxPort);
 }
 
 } // namespace
@@ -189,11 +193,13 @@ void CDiaTCPIPTransfer::showEvent(QShowEvent* event)
     uint32_t controlPort = m_project->tcpipMacCtrlPort.GetValue();
     if (controlPort == 0)
         controlPort = servicePort(kTerminalController);
-    m_host->setText(qt(CleanHostAddress(host)));
+    // The texts are shown whole, however long the project holds them; OK refuses what the
+    // edits do not take.
+    ShowWholeText(m_host, qt(CleanHostAddress(host)));
     m_transferPort->setText(QString::number(transferPort));
     m_controlPort->setText(QString::number(controlPort));
-    m_user->setText(qt(m_project->userId.Get()));
-    m_password->setText(qt(m_project->password.Get()));
+    ShowWholeText(m_user, qt(m_project->userId.Get()));
+    ShowWholeText(m_password, qt(m_project->password.Get()));
     m_savePassword->setChecked(!m_project->password.Get().empty());
     const std::pair<QLineEdit*, bool> fields[] = {
         {m_host, host.empty()}, {m_controlPort, controlPort == 0}, {m_transferPort, transferPort == 0},
@@ -238,14 +244,16 @@ void CDiaTCPIPTransfer::accept()
 {
     const std::string host = CleanHostAddress(text(m_host));
     m_host->setText(qt(host));
+    if (!CheckTextLength(m_host, m_host->text(), kMaxText))
+        return;
     uint32_t controlPort = 0, transferPort = 0;
     for (auto [edit, port] : {std::pair {m_controlPort, &controlPort}, std::pair {m_transferPort, &transferPort}}) {
-        if (!portNumber(edit, *port)) {
-            QApplication::beep();
-            edit->setFocus();
-            edit->selectAll();
+        if (!portNumber(edit, *port))
             return;
-        }
+    }
+    for (QLineEdit* login : {m_user, m_password}) {
+        if (!CheckTextLength(login, login->text(), kMaxText))
+            return;
     }
     const std::string user = text(m_user);
     if (m_project && (!confirmAddressChange(host) || !confirmRights(user)))
