@@ -411,6 +411,12 @@ TEST_F(GraphicTextChecks, AsciiPositionsSignalsAndTheStringsLastWord)
     EXPECT_EQ(failing, &ascii.io);
     ascii.positions.SetValue(45);
     EXPECT_EQ(family.CheckAll(ascii, failing), 1068);
+    // Two characters fit the area's last word; a third needs the word after it.
+    ascii.io.SetText("D8199");
+    ascii.positions.SetValue(2);
+    EXPECT_EQ(family.CheckAll(ascii, failing), 0);
+    ascii.positions.SetValue(3);
+    EXPECT_EQ(family.CheckAll(ascii, failing), 1068);
     // A bit signal and no positions: the signal is named first.
     ascii.io.SetText("M8192");
     ascii.positions.SetValue(0);
