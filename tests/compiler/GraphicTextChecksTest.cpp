@@ -5,6 +5,7 @@
 
 #include "compiler/graphics/TOGrAscii.h"
 #include "compiler/graphics/TOGrDigText.h"
+#include "compiler/graphics/TOGrJump.h"
 #include "compiler/graphics/TOGrLibText.h"
 #include "compiler/graphics/TOGrMultipleChoice.h"
 #include "compiler/graphics/TOGrStaticText.h"
@@ -16,6 +17,7 @@
 #include "objects/graphics/DGrAscii.h"
 #include "objects/graphics/DGrDigSymbol.h"
 #include "objects/graphics/DGrDigText.h"
+#include "objects/graphics/DGrJump.h"
 #include "objects/graphics/DGrLibText.h"
 #include "objects/graphics/DGrMultipleChoice.h"
 #include "objects/graphics/DGrStaticText.h"
@@ -71,6 +73,27 @@ std::string fontOf(const DGrDynText& object)
     std::string text;
     font.GetText(text);
     return text;
+}
+
+// One entry of a whole-object walk: the code and field it answers, then the change that
+// mends that field so that the walk reaches the next one.
+struct CheckStep {
+    int32_t code;
+    DDataField* field;
+    std::function<void()> mend;
+};
+
+// Walks the steps in order; once all are mended the object passes.
+void expectChecksInOrder(const std::function<int32_t(DDataField*&)>& checkAll, const std::vector<CheckStep>& steps)
+{
+    for (const CheckStep& step : steps) {
+        DDataField* failing = nullptr;
+        EXPECT_EQ(checkAll(failing), step.code);
+        EXPECT_EQ(failing, step.field);
+        step.mend();
+    }
+    DDataField* failing = nullptr;
+    EXPECT_EQ(checkAll(failing), 0);
 }
 
 class GraphicTextChecks : public test::ProjectTest {
@@ -289,29 +312,56 @@ TEST_F(GraphicTextChecks, DigitalTextChecksInOrder)
     text.frame.SetValue(3);
     text.textColor.SetValue(16);
     text.adjust.SetValue(1);
-    struct Step {
-        int32_t code;
-        DDataField* field;
-        std::function<void()> mend;
-    };
-    const std::vector<Step> steps = {
-        {1009, &text.io, [&] { text.io.SetText("D8193"); }},
-        {1010, &text.io, [&] { text.io.SetText("M8192"); }},
-        {1015, &text.textOn, [&] { text.textOn.SetText("On"); }},
-        {1043, &text.textOff, [&] { text.textOff.SetText("Off"); }},
-        {1036, &text.frame, [&] { text.frame.SetValue(2); }},
-        {1034, &text.textColor, [&] { text.textColor.SetValue(15); }},
-        {1020, &text.adjust, [&] { text.adjust.SetValue(3); }},
-    };
-    for (const Step& step : steps) {
-        DDataField* failing = nullptr;
-        EXPECT_EQ(family.CheckAll(text, failing), step.code);
-        EXPECT_EQ(failing, step.field);
-        step.mend();
-    }
-    DDataField* failing = nullptr;
-    EXPECT_EQ(family.CheckAll(text, failing), 0);
+    expectChecksInOrder([&](DDataField*& failing) { return family.CheckAll(text, failing); },
+                        {
+                            {1009, &text.io, [&] { text.io.SetText("D8193"); }},
+                            {1010, &text.io, [&] { text.io.SetText("M8192"); }},
+                            {1015, &text.textOn, [&] { text.textOn.SetText("On"); }},
+                            {1043, &text.textOff, [&] { text.textOff.SetText("Off"); }},
+                            {1036, &text.frame, [&] { text.frame.SetValue(2); }},
+                            {1034, &text.textColor, [&] { text.textColor.SetValue(15); }},
+                            {1020, &text.adjust, [&] { text.adjust.SetValue(3); }},
+                        });
     EXPECT_TRUE(text.Check(nullptr));
+}
+
+TEST_F(GraphicTextChecks, JumpChecksInOrder)
+{
+    // A model without colours has nothing to check there (1001), and the walk does not ask.
+    open(TextModel::Zev90);
+    {
+        auto& family = converter<TOGrJump>(DGrJump::kTypeId);
+        DGrJump jump;
+        jump.TextColor().SetValue(300);
+        jump.BgColor().SetValue(300);
+        EXPECT_EQ(family.CheckTextColor(jump.TextColor()), 1001);
+        EXPECT_EQ(family.CheckBgColor(jump.BgColor()), 1001);
+        DDataField* failing = nullptr;
+        EXPECT_EQ(family.CheckAll(jump, failing), 0);
+        jump.Positions().SetValue(19);
+        EXPECT_EQ(family.CheckAll(jump, failing), 1004);
+        EXPECT_EQ(failing, &jump.Positions());
+    }
+
+    open(TextModel::ZevQ700);
+    auto& family = converter<TOGrJump>(DGrJump::kTypeId);
+    DGrJump jump;
+    jump.Positions().SetValue(0);
+    jump.Frame().SetValue(3);
+    jump.BgColor().SetValue(16);
+    jump.TextColor().SetValue(16);
+    jump.Adjust().SetValue(1);
+    jump.Text().SetText(std::string(31, 'x'));
+    expectChecksInOrder([&](DDataField*& failing) { return family.CheckAll(jump, failing); },
+                        {
+                            {1021, &jump.Positions(), [&] { jump.Positions().SetValue(31); }},
+                            {1004, &jump.Positions(), [&] { jump.Positions().SetValue(30); }},
+                            {1036, &jump.Frame(), [&] { jump.Frame().SetValue(2); }},
+                            {1034, &jump.BgColor(), [&] { jump.BgColor().SetValue(1); }},
+                            {1034, &jump.TextColor(), [&] { jump.TextColor().SetValue(15); }},
+                            {1020, &jump.Adjust(), [&] { jump.Adjust().SetValue(3); }},
+                            {1015, &jump.Text(), [&] { jump.Text().SetText(std::string(30, 'x')); }},
+                        });
 }
 
 TEST_F(GraphicTextChecks, AsciiPositionsSignalsAndTheStringsLastWord)
@@ -361,6 +411,17 @@ TEST_F(GraphicTextChecks, AsciiPositionsSignalsAndTheStringsLastWord)
     EXPECT_EQ(failing, &ascii.io);
     ascii.positions.SetValue(45);
     EXPECT_EQ(family.CheckAll(ascii, failing), 1068);
+    // Two characters fit the area's last word; a third needs the word after it.
+    ascii.io.SetText("D8199");
+    ascii.positions.SetValue(2);
+    EXPECT_EQ(family.CheckAll(ascii, failing), 0);
+    ascii.positions.SetValue(3);
+    EXPECT_EQ(family.CheckAll(ascii, failing), 1068);
+    // A bit signal and no positions: the signal is named first.
+    ascii.io.SetText("M8192");
+    ascii.positions.SetValue(0);
+    EXPECT_EQ(family.CheckAll(ascii, failing), 1012);
+    EXPECT_EQ(failing, &ascii.io);
 }
 
 TEST_F(GraphicTextChecks, AsciiHandsTheStringsFurtherWordsToTheCrossReference)

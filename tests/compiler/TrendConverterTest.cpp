@@ -185,9 +185,8 @@ TEST_F(TrendConverter, TheChecksRunInOrderAndNameTheField)
         {"tic above the range", [](T& t) { t.timeScaleTic.SetText("00:05:00"); }, 1051, field(&T::timeScaleTic)},
         {"division above the range", [](T& t) { t.timeScaleDiv.SetText("00:05:00"); }, 1050,
          field(&T::timeScaleDiv)},
-        {"nine-character tic", [](T& t) { t.timeScaleTic.SetText("000:00:30"); }, 1015, field(&T::timeScaleTic)},
-        {"nine-character division", [](T& t) { t.timeScaleDiv.SetText("000:02:00"); }, 1015,
-         field(&T::timeScaleDiv)},
+        {"nine-character tic", [](T& t) { t.timeScaleTic.SetText("000:00:30"); }, 0, nullptr},
+        {"nine-character division", [](T& t) { t.timeScaleDiv.SetText("000:02:00"); }, 0, nullptr},
         {"4801 samples", [](T& t) { t.xSampleCount.SetValue(4801); }, 1004, field(&T::xSampleCount)},
         {"no samples", [](T& t) { t.xSampleCount.SetValue(0); }, 1021, field(&T::xSampleCount)},
         {"gain 0 of curve 6", [](T& t) { t.gain[5].SetValue(0); }, 1003, [](T& t) { return &t.gain[5]; }},
@@ -211,6 +210,11 @@ TEST_F(TrendConverter, TheChecksRunInOrderAndNameTheField)
     EXPECT_FALSE(trend.timeScaleTic.IsValidText("00:00:30 "));
     EXPECT_EQ(GetValidationMessage(), "String is too long");
     EXPECT_FALSE(trend.timeScaleDiv.IsValidText("000:02:00"));
+    // A longer stored text is no fault of the object: the time check writes it back short.
+    valid(trend).timeScaleDiv.SetText("000:02:00");
+    DDataField* rewritten = nullptr;
+    EXPECT_EQ(trendConverter().CheckAll(trend, rewritten), 0);
+    EXPECT_EQ(trend.timeScaleDiv.GetTextValue(), "00:02:00");
     // The two "too many" results of the time axis carry their own texts.
     valid(trend).xTimeRange.SetText("23:00:00");
     trend.timeScaleDiv.SetText("00:00:01");

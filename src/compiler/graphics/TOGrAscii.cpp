@@ -17,7 +17,6 @@ namespace {
 constexpr int32_t kNotApplicable = 1001;
 constexpr int32_t kTooSmall = 1003;
 constexpr int32_t kTooLarge = 1004;
-constexpr int32_t kEndBeyondRange = 1068;
 // The data type kind of a 16-bit word.
 constexpr int32_t kRootSize = 12;
 
@@ -164,12 +163,7 @@ int32_t TOGrAscii::CheckAll(DBase& object, DDataField*& failing)
         return code;
     if (FailsWith(code = CheckAdjust(ascii.adjust), ascii.adjust, failing))
         return code;
-    if (!IsIOSet(ascii.io))
-        return 0;
-    DIOValue last(ascii.io);
-    const bool reached = ascii.AdvanceWords(last, ascii.GetExtraWords());
-    const bool valid = reached && CheckIO(last) == 0;
-    return !valid && FailsWith(kEndBeyondRange, ascii.io, failing) ? kEndBeyondRange : 0;
+    return FailsWith(code = CheckEndIO(*this, ascii.io, ascii.GetExtraWords()), ascii.io, failing) ? code : 0;
 }
 
 void TOGrAscii::SetDefaults(DBase& object)

@@ -36,9 +36,9 @@ public:
     virtual bool IsBgColorSupported(DDataField&) { return false; }
     // Whether the text may be aligned to the right.
     virtual bool SupportsRightAlign() { return false; }
-    // Every colour passes.
-    virtual int32_t CheckTextColor(DDataField&) { return 0; }
-    virtual int32_t CheckBgColor(DDataField&) { return 0; }
+    // Nothing to check where the model has no colours: 1001.
+    virtual int32_t CheckTextColor(DDataField&) { return kValidationOk; }
+    virtual int32_t CheckBgColor(DDataField&) { return kValidationOk; }
     // 1004 above GetMaxPositions, 1021 for 0.
     virtual int32_t CheckPositions(DDataField& positions);
     // The model's frame rule (1036).

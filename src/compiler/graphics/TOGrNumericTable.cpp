@@ -26,7 +26,6 @@ namespace {
 
 constexpr int32_t kNumericTableTooSmall = 1003;
 constexpr int32_t kNumericTableTooLarge = 1004;
-constexpr int32_t kEndIOBeyondRange = 1068;
 // An unset resizable font measures its characters 8 pixels wide and high.
 constexpr int64_t kUnsetFontCell = 8;
 
@@ -207,15 +206,7 @@ int32_t TOGrNumericTable::CheckAll(DBase& object, DDataField*& failing)
 
 int32_t TOGrNumericTable::CheckEndIO(DGrNumericTable& table)
 {
-    if (!IsIOSet(table.startIO))
-        return 0;
-    CPLCDriver* driver = GetPlcDriver(table.startIO.GetDriverIndex(true));
-    std::string last;
-    if (!driver || !driver->AddIO(table.startIO.GetAddress(), table.GetCellCount() - 1, last))
-        return kEndIOBeyondRange;
-    DIOValue end(table.startIO);
-    end.SetText(last);
-    return CheckIO(end) != 0 ? kEndIOBeyondRange : 0;
+    return td::CheckEndIO(*this, table.startIO, table.GetCellCount() - 1);
 }
 
 int32_t TOGrNumericTable::CheckFit(DGrNumericTable& table, DDataField*& failing)

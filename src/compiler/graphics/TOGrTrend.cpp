@@ -486,18 +486,11 @@ int32_t TOGrTrend::CheckBgColor(DDataField&)
 
 int32_t TOGrTrend::CheckTimeScaleDiv(DDataField& time)
 {
-    return CheckScaleTime(time);
+    return CheckTime(time);
 }
 
 int32_t TOGrTrend::CheckTimeScaleTic(DDataField& time)
 {
-    return CheckScaleTime(time);
-}
-
-int32_t TOGrTrend::CheckScaleTime(DDataField& time)
-{
-    if (time.GetTextValue().size() > static_cast<size_t>(std::max(GetMaxTextLength(), 0)))
-        return kTooLong;
     return CheckTime(time);
 }
 

@@ -149,10 +149,6 @@ protected:
     static int32_t NameRules(const std::string& name);
     // The most samples CheckXSampleCount takes.
     virtual uint32_t GetMaxSampleCount() { return 4800; }
-
-private:
-    // The time-scale rule: 1015 above GetMaxTextLength characters, then CheckTime.
-    int32_t CheckScaleTime(DDataField& time);
 };
 
 class TOGrTrend_90_11 : public TOGrTrend {

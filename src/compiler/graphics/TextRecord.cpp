@@ -140,6 +140,20 @@ int32_t CheckWordIOField(TObject& converter, DDataField& io)
     return signal ? CheckWordIO(converter, *signal) : kTextRecordNotApplicable;
 }
 
+int32_t CheckEndIO(TObject& converter, const DIOValue& start, int32_t words)
+{
+    constexpr int32_t kEndBeyondRange = 1068;
+    if (start.IsEmpty())
+        return 0;
+    CPLCDriver* driver = GetPlcDriver(start.GetDriverIndex(true));
+    std::string last;
+    if (!driver || !driver->AddIO(start.GetAddress(), words, last))
+        return kEndBeyondRange;
+    DIOValue end(start);
+    end.SetText(last);
+    return converter.CheckIO(end) != 0 ? kEndBeyondRange : 0;
+}
+
 bool IsWordTypeForDriver(Terminal& terminal, const DIOValue& io)
 {
     constexpr short kWordKind = 3;

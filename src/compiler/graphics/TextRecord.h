@@ -64,6 +64,9 @@ int32_t CheckPositionsField(Terminal& terminal, DDataField& positions);
 int32_t CheckFrameField(Terminal& terminal, DDataField& frame);
 int32_t CheckBitIOField(TObject& converter, DDataField& io);
 int32_t CheckWordIOField(TObject& converter, DDataField& io);
+// 1068 when the signal words registers after a set start signal cannot be formed by its
+// driver or fails the converter's IO check; 0 for an empty start.
+int32_t CheckEndIO(TObject& converter, const DIOValue& start, int32_t words);
 // On models with loadable drivers, whether the signal's driver describes its data type as a
 // word (type class 3); true elsewhere, and where the driver says nothing of the type.
 bool IsWordTypeForDriver(Terminal& terminal, const DIOValue& io);

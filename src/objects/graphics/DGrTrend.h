@@ -147,8 +147,21 @@ public:
     using YScaleField = AskedChoice<ScaleSide, Family, 60, &Family::CheckYScale, &Family::IsYScaleSupported>;
     using YScaleDivField = AskedField<YScaleDiv, Family, 60>;
     using YScaleTicField = AskedField<YScaleTic, Family, 60>;
-    using TimeScaleDivField = AskedText<TimeDiv, Family, 60, &Family::CheckTimeScaleDiv, &Family::IsTimeScaleDivSupported>;
-    using TimeScaleTicField = AskedText<TimeTic, Family, 60, &Family::CheckTimeScaleTic, &Family::IsTimeScaleTicSupported>;
+    // A time-scale text: the field holds at most the converter's GetMaxTextLength characters
+    // (1015 beyond), then the converter's check decides.
+    template <class Field>
+    class LimitedText : public Field {
+    public:
+        using Field::operator=;
+        bool IsValidText(std::string_view text) const override
+        {
+            return DString::IsValidText(text) && Field::IsValidText(text);
+        }
+    };
+    using TimeScaleDivField =
+        LimitedText<AskedText<TimeDiv, Family, 60, &Family::CheckTimeScaleDiv, &Family::IsTimeScaleDivSupported>>;
+    using TimeScaleTicField =
+        LimitedText<AskedText<TimeTic, Family, 60, &Family::CheckTimeScaleTic, &Family::IsTimeScaleTicSupported>>;
     using EnableIOField = AskedIO<EnableSignal, Family, 60, &Family::CheckEnableIO, &Family::IsEnableIOSupported>;
     using NameField = AskedText<DFName, Family, 60, &Family::CheckName, &Family::IsNameSupported>;
     using FrameField = AskedChoice<DFFrame, Family, 60, &Family::CheckFrame, &Family::IsFrameSupported>;
