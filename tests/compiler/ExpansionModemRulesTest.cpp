@@ -339,7 +339,17 @@ TEST_F(ExpansionCardRules, ModemAndNoProtocolChecks)
     modem.controlBlockReg.SetText("");
     EXPECT_EQ(rules->CheckAll(modem, &field), 1015);
     EXPECT_EQ(field, &modem.init);
+    // The dial mode comes after the setup string and before the telephone numbers.
+    for (const auto& [mode, code] : {std::pair{0, 0}, {2, 0}, {3, 1002}}) {
+        modem.dialMode.SetValue(mode);
+        EXPECT_EQ(rules->CheckDialMode(modem.dialMode), code) << mode;
+    }
+    EXPECT_EQ(rules->CheckAll(modem, &field), 1015);
+    EXPECT_EQ(field, &modem.init);
     modem.init.SetText(init);
+    EXPECT_EQ(rules->CheckAll(modem, &field), 1002);
+    EXPECT_EQ(field, &modem.dialMode);
+    modem.dialMode.SetValue(2);
     modem.phoneNo[4].SetText(forty);
     EXPECT_TRUE(modem.Check(nullptr));
 
