@@ -254,6 +254,55 @@ TEST_F(ExpansionCardRules, CardSetupChecksUseThePlugInsAddressesAndTheModelsKeyC
     }
 }
 
+// The XBC-50E card is refused beside an Allen-Bradley DF1 controller, and a slot's card
+// check comes before the comparison of the two slots.
+TEST_F(ExpansionCardRules, SlotChecksGiveTheFirstCodeOfTheCardBeforeTheSlotComparison)
+{
+    Install("drv_ab_serial");
+    const CDriverSelection df1{"drv_ab_serial", "Allen Bradley DF1", "MicroLogix"};
+    struct Case {
+        const char* name;
+        const char* model;
+        const CDriverSelection& driver;
+        int32_t card1;
+        int32_t card2;
+        int32_t code;
+        int32_t failingSlot;  // 0: none
+    };
+    const Case cases[] = {
+        {"XBC-50E beside DF1 in slot 1", "ZEVQ700_110", df1, 3, 1, 1067, 1},
+        {"XBC-50E beside DF1 in slot 2", "ZEVQ700_110", df1, 1, 3, 1067, 2},
+        {"XBC-50E twice beside DF1", "ZEVQ700_110", df1, 3, 3, 1067, 1},
+        {"other cards beside DF1", "ZEVQ700_110", df1, 4, 2, 0, 0},
+        {"XBC-50E beside another controller", "ZEVQ700_110", kBitWordDriver, 3, 1, 0, 0},
+        {"XBC-50E twice beside another controller", "ZEVQ700_110", kBitWordDriver, 3, 3, 1059, 2},
+        {"XBC-50E twice where the model refuses it", "ZEVQ900_400", kBitWordDriver, 3, 3, 1005, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_scope.reset();
+        m_project = std::make_unique<DProject>(TerminalCatalogue::GetModelId("TAVIRO20_420"), &c.driver);
+        m_scope = std::make_unique<CurrentProjectScope>(m_project.get());
+        ASSERT_TRUE(m_project->CreateParts(0));
+        m_project->SetTerminal(CreateModel(c.model));
+        ASSERT_NE(GetPlcDriver(1), nullptr);
+        DSetupExpansionPorts& ports = *GetSetupExpansionPorts();
+        ports.card1Type.SetValue(c.card1);
+        ports.card2Type.SetValue(c.card2);
+        DDataField* field = nullptr;
+        EXPECT_EQ(DSetupExpansionPorts::Converter()->CheckAll(ports, &field), c.code);
+        EXPECT_EQ(field, c.failingSlot == 0   ? nullptr
+                         : c.failingSlot == 1 ? static_cast<DDataField*>(&ports.card1Type)
+                                              : &ports.card2Type);
+        // The settings' own check refuses what the slots' check refuses.
+        if (c.code != 0) {
+            EXPECT_FALSE(ports.Check(nullptr));
+        }
+    }
+    EXPECT_FALSE(CheckValidationCode(1067));
+    EXPECT_EQ(GetValidationMessage(), "Cannot combine chosen Controller with XBC_50E");
+}
+
 TEST_F(ExpansionCardRules, ModemAndNoProtocolChecks)
 {
     OpenModel("TAVIRO71_300");
@@ -290,7 +339,17 @@ TEST_F(ExpansionCardRules, ModemAndNoProtocolChecks)
     modem.controlBlockReg.SetText("");
     EXPECT_EQ(rules->CheckAll(modem, &field), 1015);
     EXPECT_EQ(field, &modem.init);
+    // The dial mode comes after the setup string and before the telephone numbers.
+    for (const auto& [mode, code] : {std::pair{0, 0}, {2, 0}, {3, 1002}}) {
+        modem.dialMode.SetValue(mode);
+        EXPECT_EQ(rules->CheckDialMode(modem.dialMode), code) << mode;
+    }
+    EXPECT_EQ(rules->CheckAll(modem, &field), 1015);
+    EXPECT_EQ(field, &modem.init);
     modem.init.SetText(init);
+    EXPECT_EQ(rules->CheckAll(modem, &field), 1002);
+    EXPECT_EQ(field, &modem.dialMode);
+    modem.dialMode.SetValue(2);
     modem.phoneNo[4].SetText(forty);
     EXPECT_TRUE(modem.Check(nullptr));
 

@@ -343,6 +343,46 @@ TEST_F(SerialPorts, ConnectionLabelsAllowedPerPort)
     }
 }
 
+// A port configuration's check gives the baud rate's code before the connection's, and
+// checks the connection only where the model offers it.
+TEST_F(SerialPorts, PortConfigurationCheckGivesTheBaudRatesCodeFirst)
+{
+    struct Case {
+        const char* name;
+        const char* model;
+        uint32_t baudrate;
+        int32_t connection;
+        int32_t code;
+        bool onBaudrate;  // else on the connection, when code is not 0
+    };
+    const Case cases[] = {
+        {"refused rate and refused connection", "TAVIRO12_400", 12345, DPortConfig::ConnectionRS485, 1005, true},
+        {"refused connection", "TAVIRO12_400", 115200, DPortConfig::ConnectionRS485, 1005, false},
+        {"the port's own connection", "TAVIRO12_400", 115200, DPortConfig::ConnectionRS232, 0, false},
+        {"RS-485 where either port may have it", "TAVIRO67_400", 9600, DPortConfig::ConnectionRS485, 0, false},
+        {"connection not offered", "TAVIRO30_400", 9600, DPortConfig::ConnectionRS422, 0, false},
+        {"rate below the generation's set", "ZEVQ50_100", 4800, DPortConfig::ConnectionRS232, 1005, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        use(c.model);
+        DPortConfig rs232(DPortConfig::kRS232TypeId);
+        rs232.baudrate.SetValue(c.baudrate);
+        rs232.connection.SetValue(c.connection);
+        auto* rules = GetFamilyConverter<TOPortCfg>(DPortConfig::kRS232TypeId);
+        ASSERT_NE(rules, nullptr);
+        DDataField* field = nullptr;
+        EXPECT_EQ(rules->CheckAll(rs232, &field), c.code);
+        DDataField* expected = nullptr;
+        if (c.code != 0)
+            expected = c.onBaudrate ? static_cast<DDataField*>(&rs232.baudrate) : &rs232.connection;
+        EXPECT_EQ(field, expected);
+        EXPECT_EQ(rs232.Check(nullptr), c.code == 0);
+    }
+    EXPECT_FALSE(CheckValidationCode(1005));
+    EXPECT_EQ(GetValidationMessage(), "Entry is not valid");
+}
+
 TEST_F(SerialPorts, PortConfigurationsOfTwoTypesAreNeverEqual)
 {
     use("TAVIRO30_400");

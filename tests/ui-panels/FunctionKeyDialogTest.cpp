@@ -380,6 +380,57 @@ TEST_F(FunctionKeyDialog, ValueTypedAfterTheFunctionClickIsCheckedBeforeItIsStor
     EXPECT_EQ(Block().GetKeyContainer().FindKey(6)->securityLevel.GetTextValue(), "2");
 }
 
+// Update refuses a key the key converter refuses with the message of the first rule it
+// breaks, under "Entry is not valid", and leaves the stored key and the project as they
+// were; the same key within the rules is stored.
+TEST_F(FunctionKeyDialog, UpdateRefusesAKeyWithTheMessageOfTheFirstRuleItBreaks)
+{
+    OpenFixture(kKeysProject);
+    Open(&Block());
+    DKeyContainer& keys = Block().GetKeyContainer();
+    struct Case {
+        const char* name;
+        const char* event;
+        const char* level;
+        const char* message;  // null: stored
+    };
+    const Case cases[] = {
+        {"analog event on a bit address", "Set Analog", "0",
+         "Analog event can not be used together with a Digital I/O"},
+        {"illegal level and analog event", "Inc Analog", "9", "Illegal securitylevel"},
+        {"illegal level with a digital event", "Toggle", "9", "Illegal securitylevel"},
+        {"digital event on a bit address", "Toggle", "3", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClickRow(1); // F2: grouped key on M8193
+        Choose(CDiaFKey::kEvent, c.event);
+        auto* level = Item<QComboBox>(*m_dialog, CDiaFKey::kSecurityNumber);
+        level->lineEdit()->selectAll();
+        QTest::keyClicks(level->lineEdit(), c.level);
+        m_prompt.ClearAsked();
+        Click(*m_dialog, CDiaFKey::kUpdate);
+        const DKey* stored = keys.FindKey(2);
+        ASSERT_NE(stored, nullptr);
+        if (c.message) {
+            ASSERT_EQ(m_prompt.Asked().size(), 1u);
+            EXPECT_EQ(m_prompt.Asked()[0].text, c.message);
+            EXPECT_EQ(m_prompt.Asked()[0].caption, "Entry is not valid");
+            EXPECT_EQ(stored->ioEventType.GetValue(), 5) << "still grouped";
+            EXPECT_EQ(stored->securityLevel.GetTextValue(), "0");
+            EXPECT_EQ(m_dialog->GetSelectedRow(), 1) << "the row stays selected";
+            EXPECT_FALSE(m_dialog->WasChanged());
+            EXPECT_FALSE(DocumentModified());
+        } else {
+            EXPECT_TRUE(m_prompt.Asked().empty());
+            EXPECT_EQ(stored->ioEventType.GetValue(), 2);
+            EXPECT_EQ(stored->securityLevel.GetTextValue(), "3");
+            EXPECT_TRUE(m_dialog->WasChanged());
+            EXPECT_TRUE(DocumentModified());
+        }
+    }
+}
+
 TEST_F(FunctionKeyDialog, NoRowSelectedDisablesEverythingButTheKeyFieldButton)
 {
     OpenFixture(kKeyFieldProject);

@@ -140,5 +140,40 @@ TEST_F(KeySelectionDialog, DisplaySignalDialogRefusesAnEmptyAddressAndWritesTheS
     ExpectReopensEqualAndResavesIdentical();
 }
 
+// OK refuses an empty address and one the driver refuses, explains why and leaves the
+// block's signal; Cancel leaves it whatever was typed.
+TEST_F(KeySelectionDialog, DisplaySignalDialogKeepsTheBlocksSignalOnARefusalAndOnCancel)
+{
+    OpenFixture(kKeysProject);
+    DBlock& target = Block(PanelTest::kGraphicBlockNo);
+    target.ioDisplay.SetText("M8195");
+    for (const char* typed : {"", "M100"}) {
+        SCOPED_TRACE(typed);
+        auto& dialog = Show(std::make_unique<CDiaSelectFKeyIO>(target));
+        auto* address = Item<QLineEdit>(dialog, CDiaSelectFKeyIO::kAddress);
+        EXPECT_EQ(address->text(), "M8195");
+        address->setFocus();
+        address->selectAll();
+        QTest::keyClick(address, Qt::Key_Delete);
+        QTest::keyClicks(address, typed);
+        m_prompt.ClearAsked();
+        Ok();
+        EXPECT_TRUE(dialog.isVisible());
+        ASSERT_EQ(m_prompt.Asked().size(), 1u);
+        EXPECT_NE(m_prompt.Asked()[0].text.find("Invalid I/O"), std::string::npos);
+        EXPECT_EQ(target.ioDisplay.GetAddress(), "M8195");
+        EXPECT_FALSE(DocumentModified());
+    }
+    auto& dialog = Show(std::make_unique<CDiaSelectFKeyIO>(target));
+    auto* address = Item<QLineEdit>(dialog, CDiaSelectFKeyIO::kAddress);
+    address->setFocus();
+    address->selectAll();
+    QTest::keyClicks(address, "M8197");
+    QTest::mouseClick(Item<QAbstractButton>(dialog, 2), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(target.ioDisplay.GetAddress(), "M8195");
+    EXPECT_FALSE(DocumentModified());
+}
+
 } // namespace
 } // namespace td::test

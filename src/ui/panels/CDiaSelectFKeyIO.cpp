@@ -1,7 +1,6 @@
 #include "ui/panels/CDiaSelectFKeyIO.h"
 
 #include "core/Validation.h"
-#include "objects/blocks/DBlock.h"
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/CIOEdit.h"
 #include "ui/panels/PanelDialogItems.h"
@@ -17,6 +16,7 @@ CDiaSelectFKeyIO::CDiaSelectFKeyIO(DBlock& targetBlock, QWidget* parent)
       m_label(PanelItem(new QLabel("&Display signal:"), kLabel)), m_signalName(PanelItem(new QLineEdit, kSignalName)),
       m_address(PanelItem(new CIOEdit, kAddress)), m_targetBlock(targetBlock)
 {
+    m_signal.CopyFrom(targetBlock.ioDisplay);
     setWindowTitle("Select display I/O for block reference");
     m_label->setBuddy(m_address);
     m_signalName->setReadOnly(true);
@@ -32,7 +32,7 @@ CDiaSelectFKeyIO::CDiaSelectFKeyIO(DBlock& targetBlock, QWidget* parent)
 
 void CDiaSelectFKeyIO::OnInitItems()
 {
-    m_io.Init(m_label, m_address, m_browse, nullptr, nullptr, m_signalName, &m_targetBlock.ioDisplay);
+    m_io.Init(m_label, m_address, m_browse, nullptr, nullptr, m_signalName, &m_signal);
 }
 
 bool CDiaSelectFKeyIO::Validate()
@@ -50,6 +50,7 @@ bool CDiaSelectFKeyIO::Validate()
 void CDiaSelectFKeyIO::StoreToProject()
 {
     m_io.UpdateData(true);
+    m_targetBlock.ioDisplay.CopyFrom(m_signal);
 }
 
 } // namespace td

@@ -2,6 +2,7 @@
 // Asks for the display signal of a block that a key is to show through an I/O signal,
 // where the terminal cannot jump by key; OK writes it into the block.
 
+#include "objects/blocks/DBlock.h"
 #include "ui/dialogs/CDiaGeneral.h"
 #include "ui/dialogs/IOAddressEntry.h"
 
@@ -14,7 +15,6 @@ namespace td {
 
 class CIOButton;
 class CIOEdit;
-class DBlock;
 
 class CDiaSelectFKeyIO : public CDiaGeneral {
     Q_OBJECT
@@ -34,6 +34,9 @@ private:
     CIOEdit* m_address;
     IOAddressEntry m_io;
     DBlock& m_targetBlock;
+    // The signal as typed: checking an address stores it into the field checked, so the
+    // block's own field is written only by OK.
+    DBlock::IODisplayField m_signal;
 };
 
 } // namespace td
