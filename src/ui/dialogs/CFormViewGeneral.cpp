@@ -319,6 +319,11 @@ void CFormViewGeneral::restorePlacement(CKDMdiChildWnd& frame)
         return;
     }
     ApplyFramePlacement(frame, entry, m_normalGeometry, CKDMdiChildWnd::GetUsableMinimum());
+    // A place kept from a larger work area would leave the window partly outside this one.
+    if (!frame.isMaximized() && !frame.isMinimized()) {
+        keepInsideWorkArea(frame);
+        m_normalGeometry = frame.geometry();
+    }
 }
 
 void CFormViewGeneral::keepInsideWorkArea(CKDMdiChildWnd& frame)
