@@ -457,4 +457,13 @@ void DBase::ResetImportCache()
         entry = ImportCacheEntry();
 }
 
+std::string ExportedObjectText(const DBase& object)
+{
+    TextArchive archive;
+    archive.OpenMemoryWrite();
+    object.ExportText(archive);
+    archive.Close();
+    return archive.GetWrittenText();
+}
+
 } // namespace td

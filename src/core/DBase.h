@@ -224,4 +224,8 @@ private:
     FuncContainerPtr m_functions;
 };
 
+// The object as the project file holds it: the text its export writes (its fields, its
+// functions and its children). Two objects whose texts agree save alike.
+std::string ExportedObjectText(const DBase& object);
+
 } // namespace td

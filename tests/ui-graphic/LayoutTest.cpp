@@ -375,6 +375,8 @@ TEST_F(Series, SamplesThatDoNotPairChangeNothingAndSaySo)
     host.seriesChoice = GraphEditorHost::SeriesChoice{GraphBlockEditor::kSeriesColumns, 0, 3};
     editor->CreateSeries();
     EXPECT_EQ(SeriesMessages(), std::vector<std::string>({"No pairs found."}));
+    ASSERT_FALSE(m_prompt.Asked().empty());
+    EXPECT_EQ(m_prompt.Asked().back().icon, UserPrompt::Icon::None);
     EXPECT_EQ(block->GetCount(), 2);
     EXPECT_FALSE(editor->CanUndo());
     // A third object without a partner.

@@ -15,6 +15,7 @@
 #include "support/LanguageTables.h"
 #include "support/PlantProject.h"
 #include "ui/graphic/CViewGraph.h"
+#include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/graphic/GridSettings.h"
 #include "ui/sheets/ObjectSheets.h"
 #include "ui/shell/CIconStatusBar.h"
@@ -27,6 +28,7 @@
 #include "ui/shell/ViewOpening.h"
 #include "ui/shell/ViewRegistry.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -267,6 +269,52 @@ TEST_F(GraphicViewEditing, WithLanguagesDeleteRightAfterPlacingATextTakesItAway)
     EXPECT_TRUE(view->GetEditor().IsEnteringText());
     QTest::keyClick(view, Qt::Key_Escape);
     EXPECT_EQ(Objects().size(), before + 1);
+}
+
+// The analog numeric's sheet was marked changed by leaving its signal field with Tab or by
+// clicking Help, and OK with nothing changed still marked the project: closing it asked
+// to save changes nobody had made.
+TEST_F(GraphicViewEditing, ASheetLeftWithoutChangesLeavesTheProjectUnchanged)
+{
+    const ObjectSheetsForOneTest realSheets;
+    GetMainFrame()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(GetMainFrame()));
+    bool clean = false;
+    WhenDialog([&clean](QWidget* modal) {
+        auto* sheet = dynamic_cast<CPropertySheetGeneral*>(modal);
+        ASSERT_NE(sheet, nullptr);
+        sheet->activateWindow();
+        QTest::qWaitForWindowActive(sheet);
+        QLineEdit* address = nullptr;
+        for (auto* edit : sheet->findChildren<QLineEdit*>())
+            if (edit->isVisible() && edit->text() == "D100")
+                address = edit;
+        ASSERT_NE(address, nullptr);
+        address->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(address, Qt::Key_Tab);
+        auto* buttons = sheet->findChild<QDialogButtonBox*>();
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Help), Qt::LeftButton);
+        clean = !sheet->IsModified() && !sheet->windowTitle().endsWith('*') &&
+                !buttons->button(QDialogButtonBox::Apply)->isEnabled();
+        sheet->reject();
+    });
+    QTest::mouseDClick(view, Qt::LeftButton, {}, At(152, 82));
+    EXPECT_TRUE(clean) << "the numeric's sheet stayed unchanged";
+
+    // OK with nothing changed: no edit to undo, nothing to save.
+    auto* rectangle = Find<DGrRectangle>(20);
+    ASSERT_NE(rectangle, nullptr);
+    const std::string before = ExportedObjectText(*rectangle);
+    WhenDialog([](QWidget* sheet) {
+        QTest::mouseClick(sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    QTest::mouseDClick(view, Qt::LeftButton, {}, At(30, 30));
+    EXPECT_EQ(ExportedObjectText(*rectangle), before);
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_FALSE(view->GetEditor().CanUndo());
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != GetMainFrame() && window->isVisible() && window->isWindow() && !window->inherits("QMenu"))
+            window->close();
 }
 
 // The static text copied and pasted in a two-language project: the selection's copy, the

@@ -91,6 +91,29 @@ TEST_F(AlarmGroupView, OpeningOnNoGroupsCreatesDefault)
     EXPECT_EQ(Item<QLineEdit>(*m_view, CViewAlarmGroup::kIdName)->text(), "DEFAULT");
 }
 
+// Alt+U opened the Functions menu: "&Update" was out of reach of the keyboard. From the
+// name the heading "S&ummary notify:" comes first and takes the focus to its signal, as a
+// dialog's label does; the next Alt+U presses Update.
+TEST_F(AlarmGroupView, AltUReachesTheViewNotTheMenu)
+{
+    OpenModel("TAVIRO70_420");
+    ASSERT_NE(Open(), nullptr);
+    AddGroup("PUMPS");
+    m_view->FillList();
+    ClickRow(1);
+    TypeName("VALVES");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"DEFAULT", "VALVES"}));
+    // Alt+X is Exit.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(FindViewOfKind(kViewAlarmGroups), nullptr);
+}
+
 // The name takes letters, digits, "_" and the capitals Ä, Å, Ö: typed small letters of the
 // alphabet become capitals, the small ä, å and ö are refused (they once became capitals too).
 TEST_F(AlarmGroupView, NameFilterRefusesSmallLettersOutsideTheAlphabet)

@@ -125,6 +125,78 @@ TEST_F(FunctionKeyView, ClickingKeysAsksNothing)
     EXPECT_GE(opened, 2) << "the models with function keys";
 }
 
+// Showing an I/O key puts the focus into its address; leaving the address untouched for
+// the next key, or for Exit, refilled the address's lists and that counted as an edit.
+TEST_F(FunctionKeyView, LeavingAnUntouchedAddressAsksNothing)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(OpenView(), nullptr);
+    m_view->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_view->window()));
+    auto* address = Item<QLineEdit>(*m_view, CViewFKey::kAddress);
+    m_prompt.ClearAsked();
+    ClickRow(1);
+    ClickRow(0);
+    ASSERT_EQ(QApplication::focusWidget(), address);
+    ClickRow(2);
+    EXPECT_EQ(Selected(), 2);
+    EXPECT_FALSE(m_view->IsModified());
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    ClickRow(0);
+    ASSERT_EQ(QApplication::focusWidget(), address);
+    Item<QPushButton>(*m_view, CViewFKey::kExit)->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_EQ(FindViewOfKind(kViewFunctionKeys), nullptr) << "Exit closed the view";
+
+    // A typed address is an edit: leaving the key asks.
+    ASSERT_NE(OpenView(), nullptr);
+    m_view->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_view->window()));
+    ClickRow(0);
+    Type(Item<QLineEdit>(*m_view, CViewFKey::kAddress), "M8193");
+    m_prompt.Script(UserPrompt::Answer::No);
+    ClickRow(1);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Changes have been made. These will be discarded. Proceed?"});
+    EXPECT_EQ(Selected(), 0);
+    EXPECT_FALSE(DocumentModified());
+}
+
+// Alt+U and Alt+E opened the Functions and Edit menus instead of pressing "&Update" and
+// "&Edit macros".
+TEST_F(FunctionKeyView, AltAndAButtonsLetterPressesTheButtonNotTheMenu)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(OpenView(), nullptr);
+    m_view->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_view->window()));
+    ClickRow(4);
+    Click(*m_view, CViewFKey::kMacroRadio);
+    bool macros = false;
+    WhenModal([&macros](QWidget* modal) {
+        macros = qobject_cast<CDiaMacro*>(modal) != nullptr;
+        static_cast<QDialog*>(modal)->reject();
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_TRUE(macros) << "Alt+E is Edit macros";
+    // The closed dialog gave the focus back to the view's window.
+    m_view->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_view->window()));
+    Item(*m_view, CViewFKey::kMacroList)->setFocus();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_NE(Keys().FindKey(5), nullptr) << "Alt+U is Update";
+    EXPECT_EQ(Keys().FindKey(5)->type.GetValue(), KeyFunction::Macro);
+    EXPECT_EQ(Selected(), 5);
+    // A letter of no control of the view still opens its menu.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    EXPECT_NE(menu, nullptr) << "Alt+F opens the File menu";
+    if (menu)
+        menu->close();
+}
+
 TEST_F(FunctionKeyView, ClickingKeysOfANewModbusProjectAsksNothing)
 {
     OpenModel("TAVIRO71_410", "drv_modbus_responder", "ModBus S RTU", "ModBus");

@@ -20,6 +20,7 @@
 #include "ui/shell/ViewOpening.h"
 #include "ui/shell/ViewSelections.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -221,6 +222,49 @@ TEST_F(LedView, TextStripOfTheLedIsEditedAndTheFrontTold)
     ASSERT_FALSE(views.hints.empty());
     EXPECT_EQ(views.hints.back().first, 22);
     ExpectReopensEqualAndResavesIdentical();
+}
+
+// Alt+U, Alt+T and Alt+E opened the Functions, Transfer and Edit menus: the view's buttons
+// with those letters were out of reach of the keyboard.
+TEST_F(LedView, AltAndAButtonsLetterPressesTheButtonNotTheMenu)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(OpenView(), nullptr);
+    m_view->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_view->window()));
+    ClickRow(2);
+    TypeAddress("D8195");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_NE(Leds().FindLED(3), nullptr);
+    EXPECT_EQ(Leds().FindLED(3)->io.GetAddress(), "D8195");
+
+    TerminalPainter* painter = GetFrontPainter(nullptr);
+    ASSERT_NE(painter, nullptr);
+    for (int row = 0; row < LedCount(); ++row) {
+        if (!painter->FindTextStripOfLed(row + 1))
+            continue;
+        ClickRow(row);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        bool shown = false;
+        WhenModal([&shown](QWidget* modal) {
+            shown = qobject_cast<CDiaTextStrip*>(modal) != nullptr;
+            static_cast<QDialog*>(modal)->reject();
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+        EXPECT_TRUE(shown) << "Alt+T runs Text strip";
+        break;
+    }
+
+    // The closed dialog gave the focus back to the view's window.
+    m_view->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_view->window()));
+    ClickRow(0);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(FindViewOfKind(kViewLeds), nullptr) << "Alt+E is Exit";
 }
 
 // A view on a model without LEDs once reached for hardware that is not there.

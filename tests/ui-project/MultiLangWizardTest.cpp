@@ -17,6 +17,7 @@
 #include "ui/project/MultiLangSheet.h"
 #include "ui/shell/DialogRegistry.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -168,6 +169,32 @@ TEST_F(MultiLangWizard, WithThreeLanguagesTheCountSpinsFromOneToSevenAndTheFirst
     EXPECT_EQ(sheet.GetNewLanguageCount(), 1);
     Press(QWizard::NextButton);
     EXPECT_EQ(Current(), MultiLangSheet::kRegisterPage);
+}
+
+// Alt+N went to the label of the count, and on a new language's page to its name, which
+// shared the letter of "&Next >": the wizard did not go on.
+TEST_F(MultiLangWizard, AltNGoesOnFromEveryPage)
+{
+    OpenLanguages();
+    MultiLangSheet& sheet = Open();
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    // The button pressed by its letter goes down and up before it acts.
+    const auto altN = [this](int next) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        ASSERT_EQ(focused->window(), m_sheet.get());
+        QTest::keyClick(focused, Qt::Key_N, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Current() == next; }, 1000)) << next;
+    };
+    ASSERT_EQ(Current(), MultiLangSheet::kCopyFromPage);
+    altN(MultiLangSheet::kCountPage);
+    ASSERT_EQ(Current(), MultiLangSheet::kCountPage);
+    TypeCount(2);
+    for (int page : {int(MultiLangSheet::kFirstNewLanguagePage), MultiLangSheet::kFirstNewLanguagePage + 1,
+                     int(MultiLangSheet::kRegisterPage)})
+        altN(page);
+    EXPECT_EQ(sheet.GetNewLanguageCount(), 2);
 }
 
 TEST_F(MultiLangWizard, AnotherCopySourceResetsTheDefaultsOfVisitedPages)

@@ -108,7 +108,8 @@ TEST_F(AnalogSheet, EachRowShowsItsFieldAndOneChangePerRowReachesTheObject)
         // Every control the model enables took its change.
         EXPECT_EQ(expected.size(), changeable);
         ExpectChanges(object, expected);
-        EXPECT_TRUE(m_document.modified);
+        // An OK that changed nothing leaves the project unmodified.
+        EXPECT_EQ(m_document.modified, !expected.empty());
     }
 }
 

@@ -266,7 +266,8 @@ TEST_F(GraphicSheet, EachRowShowsItsFieldAndOneChangePerRowReachesTheObject)
                 ASSERT_NE(field, nullptr);
                 EXPECT_TRUE(FieldShown(*field, e.kind, e.asText) == e.value);
             }
-            EXPECT_TRUE(m_document.modified);
+            // An OK that changed nothing leaves the project unmodified.
+            EXPECT_EQ(m_document.modified, !expected.empty());
         }
     });
 }

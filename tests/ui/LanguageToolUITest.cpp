@@ -287,7 +287,8 @@ TEST_F(LanguageToolUI, ChooseForOffersSystemTextsOnlyWhenTheProjectHasThemAndCan
         QRadioButton* system = choice.findChildren<QRadioButton*>().at(1);
         EXPECT_EQ(system->text(), "&System texts");
         ASSERT_TRUE(system->isEnabled());
-        QTest::mouseClick(system, Qt::LeftButton);
+        // On the button's circle, where a user clicks it.
+        QTest::mouseClick(system, Qt::LeftButton, {}, QPoint(6, system->height() / 2));
         Press(&choice, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
         EXPECT_EQ(tool.GetSetting(), ok ? 0 : 1);
     }

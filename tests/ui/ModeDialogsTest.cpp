@@ -236,7 +236,9 @@ TEST_F(ModeDialogs, TransparentModeStoresTheServiceOnlyWhenTheProjectHasOne)
     WhenDialog([](QWidget* shown) {
         EXPECT_TRUE(Item(shown, 1375)->isEnabled());
         Type(Item<QLineEdit>(shown, 1375), "4321");
-        QTest::mouseClick(Item<QRadioButton>(shown, 1373), Qt::LeftButton);
+        // On the button's circle, where a user clicks it.
+        QRadioButton* udp = Item<QRadioButton>(shown, 1373);
+        QTest::mouseClick(udp, Qt::LeftButton, {}, QPoint(6, udp->height() / 2));
         Type(Item<QLineEdit>(shown, 526), "0");
         Press(shown, QDialogButtonBox::Ok);
         // A time-out of 0 is refused.

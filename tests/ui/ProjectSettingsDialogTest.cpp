@@ -311,6 +311,22 @@ TEST_F(ProjectSettingsDialog, EnterOnAChangeButtonPressesOk)
     }
 }
 
+// The dialog took its size before its texts were written: it opened too narrow, the
+// model, the drivers and "[Current default]" cut short.
+TEST_F(ProjectSettingsDialog, TheDialogOpensWideEnoughForItsTexts)
+{
+    CKDWinDoc* document = OpenModel("TAVIRO70_410");
+    ASSERT_NE(document, nullptr);
+    Run(false, [&](QWidget* dialog) {
+        for (const char* id : {"1004", "1005", "1006"}) {
+            auto* label = Item<QLabel>(dialog, id);
+            ASSERT_FALSE(label->text().isEmpty()) << id;
+            EXPECT_GE(label->width(), label->sizeHint().width()) << id << " " << label->text().toStdString();
+        }
+        Press(dialog, QDialogButtonBox::Cancel);
+    });
+}
+
 TEST_F(ProjectSettingsDialog, FileNewShowsTheDefaultsAndOkOpensAProjectForTheChoice)
 {
     Settings().WriteProfileString("General", "Terminal", "TAVIRO30_410");

@@ -26,6 +26,7 @@
 #include "ui/shell/ViewRegistry.h"
 #include "ui/text/CViewText.h"
 #include "widgets/CJQListCtrl.h"
+#include "widgets/DialogItem.h"
 
 #include <QFontDialog>
 #include <QMdiArea>
@@ -37,6 +38,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 namespace td::test {
 namespace {
@@ -299,6 +302,109 @@ TEST_F(ShellWindowsTest, WindowsOpenAtAUsableSizeAndKeepItThroughCascadeTileClos
         window->showNormal();
     Pick(kCascade);
     ExpectUsableWindows("cascaded again");
+}
+
+// With windows opening maximised, the alarm list, the alarm groups and a graphic editor
+// opened restored, and a start after closing with a maximised window opened them restored.
+TEST_F(ShellWindowsTest, WindowsOpenMaximisedWhileTheLastOneWasLeftMaximised)
+{
+    Settings().WriteProfileInt("General", "MDIMaximized", 1);
+    const std::filesystem::path path = CopyTestProject("shell/small.hna");
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        StartShown();
+        ASSERT_NE(OpenProjectDocument(path), nullptr);
+        const std::vector<std::pair<const char*, std::function<bool()>>> openers{
+            {"alarms", [] { return OpenAlarmView(); }},
+            {"alarm groups", [] { return OpenAlarmGroupView(); }},
+            {"graphic editor", [] { return OpenGraphicBlockEditor(kSmallGraphicBlock); }},
+            {"block list", [] { return OpenBlockListView(); }},
+            {"function keys", [] { return OpenFunctionKeyView(); }},
+        };
+        for (const auto& [name, open] : openers) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(open());
+            QCoreApplication::processEvents();
+            ASSERT_NE(Frame()->GetActiveChildFrame(), nullptr);
+            EXPECT_TRUE(Frame()->GetActiveChildFrame()->isMaximized());
+        }
+        Frame()->CloseWithoutQuestions();
+        EXPECT_EQ(Settings().GetProfileInt("General", "MDIMaximized", -1), 1);
+        Restart();
+    }
+}
+
+// Ctrl+F4 closed the lists but not a block editor.
+TEST_F(ShellWindowsTest, CtrlF4ClosesTheActiveWindowAlsoABlockEditor)
+{
+    StartShown();
+    Frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    CKDWinDoc* document = OpenProjectDocument(CopyTestProject("shell/small.hna"));
+    ASSERT_NE(document, nullptr);
+    DBlock* text = GetBlockContainer()->CreateBlock(5, false);
+    ASSERT_NE(text, nullptr);
+    document->SetModifiedFlag(false);
+    const std::vector<std::pair<int32_t, std::function<bool()>>> openers{
+        {kViewGraphicBlockEditor, [] { return OpenGraphicBlockEditor(kSmallGraphicBlock); }},
+        {kViewTextBlockEditor, [] { return OpenTextBlockEditor(5); }},
+        {kViewBlockList, [] { return OpenBlockListView(); }},
+    };
+    for (const auto& [kind, open] : openers) {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(open());
+        QCoreApplication::processEvents();
+        ASSERT_NE(GetActiveChildView(), nullptr);
+        // The keys go where the window just opened left the focus.
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : static_cast<QWidget*>(Frame()), Qt::Key_F4, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(WindowOfKind(*document, kind), nullptr);
+    }
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+}
+
+// The function key view opened partly below the area and the alarm list and function key
+// view taller than it, with Exit out of reach.
+TEST_F(ShellWindowsTest, FormsOpenInsideTheAreaWithTheirExitInReach)
+{
+    StartShown();
+    Frame()->resize(1024, 700);
+    QCoreApplication::processEvents();
+    ASSERT_NE(OpenProjectDocument(CopyTestProject("shell/small.hna")), nullptr);
+    const std::vector<std::pair<const char*, std::function<bool()>>> openers{
+        {"alarms", [] { return OpenAlarmView(); }},
+        {"alarm groups", [] { return OpenAlarmGroupView(); }},
+        {"function keys", [] { return OpenFunctionKeyView(); }},
+        {"LEDs", [] { return OpenLedView(); }},
+    };
+    for (const auto& [name, open] : openers) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(open());
+        QCoreApplication::processEvents();
+        CKDMdiChildWnd* window = Frame()->GetActiveChildFrame();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(Area()->viewport()->rect().contains(window->geometry()));
+        // Exit is wholly inside the window's visible part.
+        QWidget* exit = FindDialogItem(window->widget(), 2);
+        ASSERT_NE(exit, nullptr);
+        auto* form = qobject_cast<QScrollArea*>(window->widget());
+        ASSERT_NE(form, nullptr);
+        const QRect shown(exit->mapTo(form->viewport(), QPoint(0, 0)), exit->size());
+        EXPECT_TRUE(form->viewport()->rect().contains(shown)) << name;
+    }
+    ExpectUsableWindows("forms");
+
+    // A place kept from a larger screen is brought inside the area.
+    ASSERT_TRUE(OpenFunctionKeyView());
+    CKDMdiChildWnd* keys = Frame()->GetActiveChildFrame();
+    keys->setGeometry(QRect(QPoint(600, 400), keys->size()));
+    keys->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(OpenFunctionKeyView());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Area()->viewport()->rect().contains(Frame()->GetActiveChildFrame()->geometry()));
 }
 
 // Minimised windows line up along the bottom by themselves; the Window menu offers only

@@ -486,6 +486,32 @@ TEST_F(TransferDialogTest, ASilentLineShowsTheWaitAndSaysThatNoTerminalAnsweredO
     EXPECT_TRUE(dialog->Item(CDiaTransfer::kSend)->isEnabled());
 }
 
+// A send that no terminal answered left the project marked changed: closing it asked
+// whether to save changes nobody had made.
+TEST_F(TransferDialogTest, AFailedSendLeavesTheProjectUnchanged)
+{
+    CKDWinDoc* document = OpenProjectDocument(CopyTestProject("shell/small.hna"));
+    ASSERT_NE(document, nullptr);
+    document->SetModifiedFlag(false);
+    terminal.SetDefaultReply(TerminalSimulator::Reply::Silent);
+    GetMain()->GetTransferPort().GetTimeoutField().SetValue(200);
+    SetTransferSpeedManual(true);
+    bool sent = false;
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = dynamic_cast<CDiaTransfer*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        if (isChecked(dialog->Item(CDiaTransfer::kAutoSwitch)))
+            clickBox(dialog->Item(CDiaTransfer::kAutoSwitch));
+        m_prompt.Script(UserPrompt::Answer::Yes);
+        QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kSend)), Qt::LeftButton);
+        sent = textOf(dialog->Item(CDiaTransfer::kStatus)).startsWith("Transmission time out");
+        QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kExit)), Qt::LeftButton);
+    });
+    App().GetMainFrame()->OnCommand(30051);
+    EXPECT_TRUE(sent);
+    EXPECT_FALSE(document->IsModified());
+}
+
 // The final message of a transfer with no terminal on the line is longer than the status
 // field was wide: only its beginning showed and the rest had to be scrolled to. The field
 // grows with it: from its first character to its last the text is in view.

@@ -9,8 +9,11 @@
 #include "ui/shell/ViewOpening.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QFontMetrics>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace td {
 
@@ -192,6 +195,13 @@ void CDiaGeneral::showEvent(QShowEvent* event)
         m_initialised = true;
         OnInitDialog();
         BindLabelMnemonics(*this);
+        // The window took its size before its set-up wrote the texts: it grows to show them
+        // whole, once the groups holding them have laid them out again (one level a round).
+        for (int level = 0; level < 4; ++level)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (QLayout* layout = this->layout())
+            layout->activate();
+        resize(size().expandedTo(sizeHint()));
     }
     QDialog::showEvent(event);
     // The dialog opens with its first field focused, unless its set-up chose another control.
@@ -215,8 +225,13 @@ void CDiaGeneral::OnCancel()
 
 int TitleBarWidth(const QWidget& window, const QString& title)
 {
-    const int buttons = 4 * window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) + buttons;
+    // Window managers draw titles bold and often larger than the program's own text, beside
+    // the window's icon and its buttons (a tool window has only the close button).
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const int bar = std::max(window.style()->pixelMetric(QStyle::PM_TitleBarHeight), 24);
+    const bool tool = (window.windowFlags() & Qt::WindowType_Mask) == Qt::Tool;
+    return QFontMetrics(font).horizontalAdvance(title) * 5 / 4 + (tool ? 2 : 5) * bar;
 }
 
 void SetModifiedTitleMark(QWidget* window, uint32_t& flags, uint32_t modifiedBit, bool on)

@@ -18,6 +18,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -76,6 +78,94 @@ std::string positionKey(const QString& title)
     return key;
 }
 
+// The letter of an Alt key press (Shift may be held); a null character for any other key.
+QChar altLetterOf(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (!(modifiers & Qt::AltModifier) || (modifiers & ~(Qt::AltModifier | Qt::ShiftModifier)))
+        return {};
+    const int code = key.key();
+    if ((code >= Qt::Key_A && code <= Qt::Key_Z) || (code >= Qt::Key_0 && code <= Qt::Key_9))
+        return QChar(code);
+    return {};
+}
+
+// The letter after the single "&" of a text ("&&" shows one "&"), upper case.
+QChar mnemonicLetterOf(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&')
+            continue;
+        if (text[i + 1] != '&')
+            return text[i + 1].toUpper();
+        ++i;
+    }
+    return {};
+}
+
+bool takesMnemonic(const QWidget* widget)
+{
+    return widget && widget->isVisible() && widget->isEnabled();
+}
+
+// What a form's widget stands for under the letter: the button to press, or the control a
+// label names, which only takes the focus.
+struct MnemonicTarget {
+    QWidget* control = nullptr;
+    QAbstractButton* pressed = nullptr;
+};
+
+MnemonicTarget mnemonicTargetOf(QWidget* widget, QChar letter)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(widget);
+        takesMnemonic(button) && mnemonicLetterOf(button->text()) == letter)
+        return {button, button};
+    if (auto* label = qobject_cast<QLabel*>(widget);
+        takesMnemonic(label) && takesMnemonic(label->buddy()) && mnemonicLetterOf(label->text()) == letter)
+        return {label->buddy(), nullptr};
+    return {};
+}
+
+// The first control with the letter, walking the form's widgets in tab order from the one
+// after the focused control round to it.
+MnemonicTarget findMnemonicTarget(QWidget& form, QChar letter)
+{
+    if (letter.isNull())
+        return {};
+    QWidget* focused = QApplication::focusWidget();
+    QWidget* start = focused && form.isAncestorOf(focused) ? focused : &form;
+    for (QWidget* next = start->nextInFocusChain(); next && next != start; next = next->nextInFocusChain()) {
+        if (!form.isAncestorOf(next))
+            continue;
+        if (const MnemonicTarget target = mnemonicTargetOf(next, letter); target.control)
+            return target;
+    }
+    return start != &form ? mnemonicTargetOf(start, letter) : MnemonicTarget();
+}
+
+// True when the key is Alt and a letter or digit that a shown, enabled control of form
+// holds as its mnemonic.
+bool isFormMnemonic(QWidget& form, const QKeyEvent& key)
+{
+    return findMnemonicTarget(form, altLetterOf(key)).control != nullptr;
+}
+
+// Acts on the control the key names: a push button is pressed, a check box or radio button
+// is clicked, a label gives the focus to its control. The search starts after the focused
+// control, so that a letter two controls share reaches them in turn. False when the form
+// has no such control.
+bool activateFormMnemonic(QWidget& form, const QKeyEvent& key)
+{
+    const MnemonicTarget target = findMnemonicTarget(form, altLetterOf(key));
+    if (!target.control)
+        return false;
+    if (target.control->focusPolicy() != Qt::NoFocus)
+        target.control->setFocus(Qt::ShortcutFocusReason);
+    if (target.pressed)
+        target.pressed->click();
+    return true;
+}
+
 } // namespace
 
 CFormViewGeneral::CFormViewGeneral(uint32_t templateId, const QSize& formSize)
@@ -91,6 +181,7 @@ CFormViewGeneral::CFormViewGeneral(uint32_t templateId, const QSize& formSize)
     m_form->resize(formSize);
     m_form->setMinimumSize(formSize);
     m_form->installEventFilter(this);
+    qApp->installEventFilter(this);
     setWidget(m_form);
     setWidgetResizable(true);
 }
@@ -228,6 +319,11 @@ void CFormViewGeneral::restorePlacement(CKDMdiChildWnd& frame)
         return;
     }
     ApplyFramePlacement(frame, entry, m_normalGeometry, CKDMdiChildWnd::GetUsableMinimum());
+    // A place kept from a larger work area would leave the window partly outside this one.
+    if (!frame.isMaximized() && !frame.isMinimized()) {
+        keepInsideWorkArea(frame);
+        m_normalGeometry = frame.geometry();
+    }
 }
 
 void CFormViewGeneral::keepInsideWorkArea(CKDMdiChildWnd& frame)
@@ -286,6 +382,18 @@ void CFormViewGeneral::savePlacement()
 
 bool CFormViewGeneral::eventFilter(QObject* watched, QEvent* event)
 {
+    // Alt and a letter in the form reach its control before the focused control or a menu
+    // title sees them: claimed when offered as a shortcut, acted on as the key press that
+    // follows.
+    const bool shortcut = event->type() == QEvent::ShortcutOverride;
+    if ((shortcut || event->type() == QEvent::KeyPress) && watched->isWidgetType() &&
+        m_form->isAncestorOf(static_cast<QWidget*>(watched))) {
+        auto& key = static_cast<QKeyEvent&>(*event);
+        if (shortcut ? isFormMnemonic(*m_form, key) : activateFormMnemonic(*m_form, key)) {
+            event->accept();
+            return true;
+        }
+    }
     if (watched == m_form && event->type() == QEvent::Resize) {
         const QSize size = static_cast<QResizeEvent*>(event)->size();
         m_resize.OnSize(size.width(), size.height());

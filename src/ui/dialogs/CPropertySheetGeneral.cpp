@@ -398,7 +398,10 @@ void CPropertySheetGeneral::reject()
 
 bool CPropertySheetGeneral::StoreObject(bool final)
 {
+    m_objectUnchanged = false;
     ApplyToObject();
+    if (m_objectUnchanged)
+        return true;
     SetActiveDocModified(true);
     if (FindViewOfKind(kViewIOXReference) || FindViewOfKind(kViewTest))
         RefreshDependentViews();

@@ -107,6 +107,9 @@ public:
 
 protected:
     virtual bool OnInitDialog();
+    // Told by ApplyToObject when the write-back left the object as it was: the project is
+    // then not marked modified and the editor of the object is not told.
+    void NoteObjectUnchanged() { m_objectUnchanged = true; }
     // The compiled size of the edited object now; 0 without one.
     int32_t editedObjectSize();
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -135,6 +138,7 @@ private:
     bool m_palettesSuspended = false;
 
     bool m_newObject = false;
+    bool m_objectUnchanged = false;
     uint32_t m_flags = 0;
     GrRect m_savedRect;
     int32_t m_savedTextLength = 0;

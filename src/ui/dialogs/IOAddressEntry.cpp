@@ -115,8 +115,15 @@ void IOAddressEntry::connectControls()
 {
     m_connections = std::make_unique<QObject>();
     QObject* context = m_connections.get();
+    // Leaving an address the user did not touch changes nothing: read again, it would
+    // refill the lists beside it, which the window takes for an edit.
     if (m_address)
-        QObject::connect(m_address, &QLineEdit::editingFinished, context, [this] { ParseAddress(); });
+        QObject::connect(m_address, &QLineEdit::editingFinished, context, [this] {
+            if (!m_address->isModified())
+                return;
+            ParseAddress();
+            m_address->setModified(false);
+        });
     if (m_browse)
         QObject::connect(m_browse, &QPushButton::clicked, context,
                          [this] { RunIOBrowserDialog(*this, m_browse->window()); });

@@ -56,14 +56,20 @@ public:
     T& EditedObject() { return m_object; }
 
     // Stores the binders and what only a page knows, prepares the copy, copies it into the
-    // object and marks the object modified.
+    // object and marks the object modified when that changed it.
     void ApplyToObject() final
     {
         StoreBinders();
         PrepareApply();
+        // A copy that saves like the object changes nothing: the object keeps its time
+        // stamp and the project is not marked modified.
+        const bool changed = IsNewObject() || ExportedObjectText(m_copy) != ExportedObjectText(m_object);
         CopyObjectSharingTexts(m_object, m_copy, m_sharing != TextSharing::None);
         FinishApply();
-        m_object.SetModified(true);
+        if (changed)
+            m_object.SetModified(true);
+        else
+            NoteObjectUnchanged();
     }
 
 protected:

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace td {
 
@@ -559,8 +560,10 @@ void GraphBlockEditor::editProperties(DGrObject& object, const GrPoint* point)
     InvalidateAll();
     m_lastEdited = &object;
     const GrRect before = NormalizedRect(object);
+    const std::string saved = ExportedObjectText(object);
     const bool ok = object.IsEditable() && (point ? object.EditPropertiesAt(*point) : object.EditProperties(false));
-    if (ok) {
+    // An OK that left the object as it was is no edit: nothing to undo, nothing to save.
+    if (ok && ExportedObjectText(object) != saved) {
         RebuildGroupOf(object);
         PlaceOnOwnCorners(object);
         MarkModified(&object);

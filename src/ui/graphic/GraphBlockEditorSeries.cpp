@@ -27,9 +27,10 @@ constexpr char kCaption[] = "Create series";
 // Alarm banners take part in no series.
 constexpr int32_t kAlarmBannerType = 29;
 
+// A plain message: no icon, OK alone.
 void tell(uint32_t textId)
 {
-    GetUserPrompt().ShowMessage(LoadResString(textId), kCaption, UserPrompt::Icon::Warning);
+    GetUserPrompt().ShowMessage(LoadResString(textId), kCaption, UserPrompt::Icon::None);
 }
 
 bool endsWithDigit(const std::string& text)

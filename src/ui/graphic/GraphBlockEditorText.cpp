@@ -146,7 +146,8 @@ bool GraphBlockEditor::editTextInSheet(DGrStaticText& text)
         return false;
     const GrRect before = NormalizedRect(text);
     text.SetEditor(this);
-    if (text.EditProperties(false)) {
+    const std::string saved = ExportedObjectText(text);
+    if (text.EditProperties(false) && ExportedObjectText(text) != saved) {
         MarkModified(&text);
         m_host.SendHint(kHintBlockChanged, nullptr);
     }

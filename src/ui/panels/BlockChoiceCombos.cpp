@@ -48,6 +48,9 @@ void SelectBlockNameOfNumber(QComboBox& names, const QString& numberText)
 {
     DBlockContainer* blocks = GetBlockContainer();
     DBlock* block = blocks && !numberText.trimmed().isEmpty() ? blocks->FindBlock(leadingNumber(numberText)) : nullptr;
+    // The name follows the number quietly: the window counts the number's change, not this
+    // one (leaving the number untouched changes nothing).
+    const QSignalBlocker quiet(names);
     names.setCurrentIndex(block && !block->name.GetTextValue().empty()
                               ? names.findText(shownName(names, block->name.GetTextValue()), Qt::MatchExactly)
                               : -1);

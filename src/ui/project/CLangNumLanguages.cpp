@@ -14,7 +14,7 @@ namespace td {
 CLangNumLanguages::CLangNumLanguages(MultiLangSheet& sheet)
     : CWizPage(sheet, "Multi Languages wizard: Number of languages"), m_count(DialogItem(new QSpinBox, kCount))
 {
-    auto* label = new QLabel("&Number of new languages:");
+    auto* label = new QLabel("Number of new &languages:");
     label->setBuddy(m_count);
     m_count->setRange(1, MultiLangSheet::kMaxLanguages - sheet.GetExistingLanguageCount());
     m_count->setValue(m_value);

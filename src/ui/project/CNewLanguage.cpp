@@ -80,7 +80,7 @@ CNewLanguage::CNewLanguage(MultiLangSheet& sheet, int position)
     m_getHint->setWordWrap(true);
 
     auto* form = new QFormLayout;
-    auto* nameLabel = new QLabel("Language &name");
+    auto* nameLabel = new QLabel("&Language name");
     nameLabel->setBuddy(m_name);
     form->addRow(nameLabel, m_name);
     auto* charSetLabel = new QLabel("&Character set");

@@ -80,7 +80,9 @@ constexpr int32_t kColumns = 4;
 constexpr int kRowHeight = 23;
 constexpr int kButtonLeft = 512;
 constexpr int kAlarmButtonWidth = 90;
-const QSize kAlarmFormSize(612, 596);
+// The list is short enough for the form to fit the work area of a small screen; it grows
+// with the window.
+const QSize kAlarmFormSize(612, 496);
 // The keywords of the value conditions, by condition value.
 constexpr const char* kConditionKeywords[] = {"", "=", "!", "<", ">"};
 
@@ -218,13 +220,13 @@ void CViewAlarm::buildControls()
     m_repeatCheck = check("Repeat &count", kIdRepeat, 328, 120);
 
     m_list = DialogItem(new CJQListCtrlUni(form), kIdList);
-    place(m_list, 8, 328, 492, 226);
+    place(m_list, 8, 328, 492, 126);
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->installEventFilter(this);
     m_list->header()->setSectionsClickable(true);
 
-    m_tagbridgeLabel = label("Tagbridge", kIdTagbridgeLabel, 8, 564, 70);
+    m_tagbridgeLabel = label("Tagbridge", kIdTagbridgeLabel, 8, 464, 70);
     const auto button = [this, form, &place](const char* text, int32_t id, int x, int y, QStyle::StandardPixmap picture,
                                              const char* tip) {
         auto* made = DialogItem(new QPushButton(style()->standardIcon(picture), tr(text), form), id);
@@ -232,9 +234,9 @@ void CViewAlarm::buildControls()
         made->setToolTip(tr(tip));
         return made;
     };
-    m_synchronise = button("S&ynchronise", kIdSynchronise, 80, 562, QStyle::SP_BrowserReload,
+    m_synchronise = button("S&ynchronise", kIdSynchronise, 80, 462, QStyle::SP_BrowserReload,
                            "Exchange the tagged alarms with the tag server");
-    m_tagImport = button("Imp&ort...", kIdTagImport, 176, 562, QStyle::SP_ArrowDown,
+    m_tagImport = button("Imp&ort...", kIdTagImport, 176, 462, QStyle::SP_ArrowDown,
                          "Import the alarms of other projects through the tag server");
     m_update = button("&Update", kIdUpdate, kButtonLeft, 10, QStyle::SP_DialogApplyButton,
                       "Store the edited alarm into the selected row");
@@ -243,7 +245,7 @@ void CViewAlarm::buildControls()
     m_delete = button("&Delete", kIdDelete, kButtonLeft, 70, QStyle::SP_TrashIcon, "Delete the selected alarms");
     QPushButton* import = button("Im&port", kIdImport, kButtonLeft, 100, QStyle::SP_DialogOpenButton,
                                  "Create alarms from a range of the IO name list");
-    button("E&xit", kIdExit, kButtonLeft, 562, QStyle::SP_DialogCloseButton, "Close the window");
+    button("E&xit", kIdExit, kButtonLeft, 462, QStyle::SP_DialogCloseButton, "Close the window");
 
     connect(m_add, &QPushButton::clicked, this, &CViewAlarm::OnAdd);
     connect(m_update, &QPushButton::clicked, this, &CViewAlarm::OnUpdateButton);

@@ -18,7 +18,8 @@ namespace td {
 namespace {
 
 constexpr uint32_t kTitle = 10060;
-const QSize kFormSize(760, 660);
+// The size the editor asks for, within the work area of a small screen.
+const QSize kFormSize(770, 520);
 
 // The model's function keys, then its second range of keys.
 std::vector<FunctionKeyRange> keyRanges()
