@@ -195,13 +195,15 @@ void CDiaGeneral::showEvent(QShowEvent* event)
         m_initialised = true;
         OnInitDialog();
         BindLabelMnemonics(*this);
-        // The window took its size before its set-up wrote the texts: it grows to show them
-        // whole, once the groups holding them have laid them out again (one level a round).
+        // The window took its size before its set-up wrote the texts: it grows as far as its
+        // layout needs to show them whole, once the groups holding them have laid them out
+        // again (one level a round). It grows no further, so lists keep the widths their
+        // set-up gave their columns.
         for (int level = 0; level < 4; ++level)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         if (QLayout* layout = this->layout())
             layout->activate();
-        resize(size().expandedTo(sizeHint()));
+        resize(size().expandedTo(minimumSizeHint()));
     }
     QDialog::showEvent(event);
     // The dialog opens with its first field focused, unless its set-up chose another control.
