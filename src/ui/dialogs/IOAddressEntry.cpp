@@ -436,12 +436,19 @@ bool IOAddressEntry::refuse(const std::string& message, bool withMessages)
     return false;
 }
 
-bool IOAddressEntry::SaveWithMessage()
+bool IOAddressEntry::Store(bool withMessages)
 {
     if (UpdateData(true))
         return true;
     ClearValidationMessage();
-    CheckAddress(true);
+    CheckAddress(withMessages);
+    return false;
+}
+
+bool IOAddressEntry::SaveWithMessage()
+{
+    if (Store(true))
+        return true;
     ShowValidationError();
     return false;
 }

@@ -69,9 +69,11 @@ public:
     // address. Otherwise the field into the controls. A field the terminal does not
     // support is left alone.
     virtual bool UpdateData(bool save);
-    // UpdateData(true) for callers that show no validation of their own: a text the
-    // field cannot take is told with the entry's message, the address takes the focus
-    // and the answer is false.
+    // UpdateData(true) that, when the driver cannot build the typed address, leaves the
+    // driver's reason as the validation message (withMessages: the address takes the focus).
+    bool Store(bool withMessages);
+    // Store for callers that show no validation of their own: a text the field cannot take
+    // is told with the entry's message, the address takes the focus and the answer is false.
     bool SaveWithMessage();
     // CheckAddress with messages.
     virtual bool Validate() { return CheckAddress(true); }

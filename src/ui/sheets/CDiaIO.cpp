@@ -53,11 +53,7 @@ bool CDiaIO::Validate()
 {
     // An address the driver cannot even build is refused before the field is asked, with
     // the driver's message.
-    if (!m_entry.UpdateData(true)) {
-        m_entry.CheckAddress(false);
-        return false;
-    }
-    return m_field.IsValidIO(m_copy);
+    return m_entry.Store(false) && m_field.IsValidIO(m_copy);
 }
 
 void CDiaIO::StoreToProject()

@@ -124,7 +124,7 @@ bool SignalPairFuncPage::UpdateData(bool save)
 IOAddressEntry* SignalPairFuncPage::storeSignals()
 {
     for (IOAddressEntry* entry : {&m_xEntry, &m_yEntry})
-        if (!entry->UpdateData(true))
+        if (!entry->Store(false))
             return entry;
     return nullptr;
 }
@@ -150,7 +150,6 @@ bool SignalPairFuncPage::Validate(PageValidationResult& result)
     // A typed address the driver cannot build leaves the signal as it was: it is refused
     // with the driver's message rather than judged, or dropped, as the signal it replaces.
     if (IOAddressEntry* refused = storeSignals()) {
-        refused->CheckAddress(false);
         result.SetFailingControl(refused->GetAddressControl());
         return false;
     }
