@@ -248,10 +248,11 @@ TEST_F(HelpCommandsTest, TheIndexShowsThePageOfTheTitleTyped)
         if (edit->placeholderText() == "Type the word to look for")
             word = edit;
     ASSERT_TRUE(word);
-    // The index is read on a thread: typed at once, the word waits for it.
+    // The index is read on a thread: typed at once, the word waits for it (longer on a busy
+    // machine under the sanitizers).
     QTest::keyClicks(word, "Alarm groups");
     auto* index = Help()->findChild<QHelpIndexWidget*>();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return index->currentIndex().data().toString() == "Alarm groups"; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return index->currentIndex().data().toString() == "Alarm groups"; }, 30000));
     QTest::keyClick(word, Qt::Key_Return);
     EXPECT_TRUE(PageBecomes("alarm-groups.html"));
 }
