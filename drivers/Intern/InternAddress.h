@@ -5,6 +5,7 @@
 // the configured counts decide which numbers exist.
 
 #include "InternConfig.h"
+#include "LdAddressText.h"
 
 #include <cstdint>
 #include <optional>
@@ -64,15 +65,15 @@ struct InternAddressModel {
             text = *formatted;
         return formatted.has_value();
     }
-    // The result need not exist in the areas, but it must be a number: past 0 or 65535
-    // it would wrap round to an unrelated device.
+    // The device number kept to 16 bits; the result need not exist in the areas. A step that
+    // wraps round past 0 or 65535 onto a device of the areas is refused.
     bool AddOffset(InternAddress& address, std::int32_t offset) const
     {
-        const long long number = static_cast<long long>(address.number) + offset;
-        if (number < 0 || number > 0xffff)
-            return false;
-        address.number = static_cast<std::uint16_t>(number);
-        return true;
+        return LdStepSixteenBits(address.number, offset, [&](std::uint16_t number) {
+            InternAddress stepped = address;
+            stepped.number = number;
+            return InternAddressExists(stepped, areas);
+        });
     }
     bool Distance(const InternAddress& a, const InternAddress& b, std::int32_t& distance) const
     {

@@ -27,6 +27,8 @@ void anybusDefaults(LdConfigBlock& block)
 
 } // namespace
 
-const LdConfigDescription kAnybusConfig = {kKeys, kAnybusBlockSize, anybusDefaults, nullptr};
+// A transaction text sets every key it does not name to 0.
+const LdConfigDescription kAnybusConfig = {kKeys, kAnybusBlockSize, anybusDefaults, nullptr, {},
+                                           LdMissingTransactionKey::SetsZero};
 
 } // namespace td

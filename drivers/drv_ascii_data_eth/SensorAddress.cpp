@@ -116,11 +116,7 @@ bool SensorAddOffset(SensorAddress& address, std::int32_t offset)
         step = offset;
     else if (address.kind == SensorRegister)
         step = std::int64_t{2} * offset;
-    const std::int64_t number = address.number + step;
-    if (number < 0 || number > 0xFFFF)
-        return false;
-    address.number = static_cast<std::uint16_t>(number);
-    return true;
+    return LdStepSixteenBits(address.number, step, [](std::uint16_t number) { return number <= kHighestRegister; });
 }
 
 std::int32_t SensorDistance(const SensorAddress& a, const SensorAddress& b)

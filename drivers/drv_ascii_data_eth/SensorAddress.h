@@ -38,8 +38,8 @@ bool SensorFormat(const SensorAddress& address, std::string& text);
 // Whether the address lies in the range of the model (compared without regard to case).
 bool SensorInModelRange(const SensorAddress& address, std::string_view model);
 
-// "RB" steps by the offset, "R" by twice the offset, the signals stay. False when the
-// register number would leave 0 to 65535.
+// "RB" steps by the offset, "R" by twice the offset, the signals stay; the register number is
+// kept to 16 bits and not checked. False when it would wrap round onto a register of the sensor.
 bool SensorAddOffset(SensorAddress& address, std::int32_t offset);
 // The register distance a - b; "R" registers count in steps of two.
 std::int32_t SensorDistance(const SensorAddress& a, const SensorAddress& b);
@@ -53,7 +53,6 @@ struct SensorAddressModel {
 
     bool Parse(std::string_view text, SensorAddress& address) const { return SensorParse(text, address); }
     bool Format(const SensorAddress& address, std::string& text) const { return SensorFormat(address, text); }
-    // A register number pushed past 0..65535 would wrap round to another register.
     bool AddOffset(SensorAddress& address, std::int32_t offset) const { return SensorAddOffset(address, offset); }
     bool Distance(const SensorAddress& a, const SensorAddress& b, std::int32_t& distance) const
     {

@@ -83,7 +83,8 @@ bool DanfossAddressModel::Parse(std::string_view original, DanfossAddress& addre
     std::string_view rest = *upper;
 
     if (const std::size_t colon = rest.find(':'); colon != std::string_view::npos) {
-        if (!LdReadStationPrefix(rest.substr(0, colon), prefixStationAllowed, address.station, address.indexStation))
+        if (!LdReadStationPrefix(rest.substr(0, colon), "12345678", prefixStationAllowed, address.station,
+                                 address.indexStation))
             return false;
         rest.remove_prefix(colon + 1);
     }

@@ -1,6 +1,6 @@
 #pragma once
 // Addresses of Danfoss FC drives: an optional station "n:" (1 to 126 or 255) or index-register
-// station "I1:" to "I8:", then a parameter (NVP written non-volatile, P) with its number, the
+// station "I1:" to "I8:" (the digit after "I" alone is read), then a parameter (NVP written non-volatile, P) with its number, the
 // control, reference, status or main actual value word (CW, RW, SW, FW) without one, a
 // register R or a bit B; an optional bit ".n" (0 to 31, not on B); then an optional index
 // register and data-type suffix. Bits count 16 to a number when stepping.

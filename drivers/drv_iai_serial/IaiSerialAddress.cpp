@@ -103,7 +103,8 @@ bool IaiSerialAddressModel::Parse(std::string_view original, IaiSerialAddress& a
     std::string_view rest = *upper;
 
     if (const std::size_t colon = rest.find(':'); colon != std::string_view::npos) {
-        if (!LdReadStationPrefix(rest.substr(0, colon), stationAllowed, address.station, address.indexStation))
+        if (!LdReadStationPrefix(rest.substr(0, colon), "0123456789", stationAllowed, address.station,
+                                 address.indexStation))
             return false;
         rest.remove_prefix(colon + 1);
     }
@@ -162,6 +163,9 @@ bool IaiSerialAddressModel::Format(const IaiSerialAddress& address, std::string&
 
 bool IaiSerialAddressModel::AddOffset(IaiSerialAddress& address, std::int32_t offset) const
 {
+    // A bit address steps forward only: a negative offset leaves it where it is.
+    if (address.hasBit && offset < 0)
+        return true;
     IaiSerialAddress stepped = address;
     if (!LdStepNumberOrBit(stepped.number, stepped.bit, address.hasBit, kBitsPerNumber, offset))
         return false;

@@ -1,9 +1,10 @@
 #pragma once
 // Addresses of IAI actuator controllers on their serial protocol: an optional station "n:"
-// (0 to 15) or index-register station "I1:" to "I8:", then a device (S, RST, PT, T, CV, PV,
-// PA, P, JOGF, JOGB, R, B) with its number where it has one, a bit ".n" (0 to 15) on S and T;
-// then an optional index register and data-type suffix. The data type of a word address is
-// fitted to what its device holds. Bits count 16 to a number when stepping.
+// (0 to 15) or index-register station "I" and a digit (only "I1:" to "I8:" are written back),
+// then a device (S, RST, PT, T, CV, PV, PA, P, JOGF, JOGB, R, B) with its number where it has
+// one, a bit ".n" (0 to 15) on S and T; then an optional index register and data-type suffix.
+// The data type of a word address is fitted to what its device holds. Bits count 16 to a
+// number when stepping forward.
 
 #include <cstdint>
 #include <string>
@@ -32,7 +33,7 @@ struct IaiSerialAddress {
     std::uint8_t typeCode = 0;
     std::uint8_t index = 0; // index register
     std::uint8_t station = 0;
-    std::uint8_t indexStation = 0; // station taken from index register 1 to 8
+    std::uint8_t indexStation = 0; // the digit after "I" in the station prefix
     std::uint16_t number = 0;
     std::uint8_t device = IaiSerialNone;
     std::uint8_t bit = 0;

@@ -194,21 +194,21 @@ std::optional<std::string> FormatKollmorgenAddress(const KollmorgenAddress& addr
 
 std::optional<KollmorgenAddress> AddToKollmorgenAddress(KollmorgenAddress address, int offset)
 {
-    const long long limit = maxNumber(address.command);
+    // The number is kept to 16 bits and not checked; a step that wraps round onto a number
+    // of the command is refused.
+    const unsigned limit = maxNumber(address.command);
+    const auto namesSignal = [limit](std::uint16_t number) { return number <= limit; };
     if (address.hasBit) {
         // The bit carries into the number as far as it goes, in both directions.
         const long long bits = address.BitCount();
         const long long total = static_cast<long long>(address.number) * bits + address.bit + offset;
-        if (total < 0 || total / bits > limit)
+        if (total < 0 || !LdStepSixteenBits(address.number, total / bits - address.number, namesSignal))
             return std::nullopt;
-        address.number = static_cast<std::uint16_t>(total / bits);
         address.bit = static_cast<std::uint8_t>(total % bits);
         return address;
     }
-    const long long number = static_cast<long long>(address.number) + offset;
-    if (number < 0 || number > limit)
+    if (!LdStepSixteenBits(address.number, offset, namesSignal))
         return std::nullopt;
-    address.number = static_cast<std::uint16_t>(number);
     return address;
 }
 

@@ -37,7 +37,8 @@ std::optional<KollmorgenAddress> ParseKollmorgenAddress(std::string_view text);
 std::optional<std::string> FormatKollmorgenAddress(const KollmorgenAddress& address);
 
 // The address offset units further: bits for a bit address (carried into the number),
-// numbers otherwise. No value when the result lies outside the numbers of its command.
+// numbers otherwise, the number kept to 16 bits. No value when the number would go below 0
+// or wrap round onto a number of its command.
 std::optional<KollmorgenAddress> AddToKollmorgenAddress(KollmorgenAddress address, int offset);
 
 // first - second: in bits of the first when it is a bit address, else in numbers.
@@ -66,7 +67,6 @@ struct KollmorgenAddressModel {
             text = *formatted;
         return formatted.has_value();
     }
-    // A result past the numbers of its command is no address: it is refused, not wrapped.
     bool AddOffset(KollmorgenAddress& address, std::int32_t offset) const
     {
         const auto sum = AddToKollmorgenAddress(address, offset);

@@ -79,9 +79,11 @@ DottedNumbers readDotted(std::string_view text, int count, bool hexadecimal)
 
 bool readSdo(std::string_view text, bool decimalSdo, FieldbusAddress& address)
 {
-    // A decimal index above 32767 is written as a negative number (see FieldbusFormat).
+    // A decimal index above 32767 is written as a negative number (see FieldbusFormat); in
+    // either notation a negative index down to -0x8000 names its 16-bit two's complement, so a
+    // text keeps its index when the notation changes.
     std::size_t skip = 0;
-    const bool negative = decimalSdo && !text.empty() && text[0] == '-';
+    const bool negative = !text.empty() && text[0] == '-';
     if (negative)
         skip = 1;
     const DottedNumbers numbers = readDotted(text.substr(skip), 3, !decimalSdo);

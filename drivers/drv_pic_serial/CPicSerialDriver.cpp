@@ -182,8 +182,7 @@ short CPicSerialDriver::GetConfigurationTransactionString(char* buf, short len)
 short CPicSerialDriver::SetConfigurationTransactionString(const char* text)
 {
     const std::string transaction = text;
-    // Without "NodePanel=" the panel node id was set to 0.
-    SetDefaultConfiguration();
+    // Nothing is reset first: entries the text does not name keep their node ids.
     std::vector<PicNodeEntry> entries = PicLoadEntries(Config(), kPicSerialEntries);
     for (int e = 0; e < kPicSerialEntryCount; ++e) {
         const auto nodeText = valueAfter(transaction, entryKey(e, 'N') + "=");
@@ -198,8 +197,8 @@ short CPicSerialDriver::SetConfigurationTransactionString(const char* text)
             entries[*entry] = {*node, PicChecksumValue(*checksumText)};
     }
     PicStoreEntries(Config(), kPicSerialEntries, entries);
-    if (const auto panel = valueAfter(transaction, std::string(kPanelKey) + "="))
-        TakePanel(*panel);
+    // A text without the key sets the panel node id to 0.
+    TakePanel(valueAfter(transaction, std::string(kPanelKey) + "=").value_or(""));
     return 1;
 }
 

@@ -29,8 +29,11 @@ const LdRangeRow* rowOf(std::string_view model, int kind)
 
 bool PicSerialAddressModel::AddOffset(PicAddress& address, std::int32_t offset) const
 {
-    const LdRangeRow* row = rowOf(model, address.kind);
-    return row != nullptr && PicAddOffset(address, offset, row->low, row->high);
+    return LdStepSixteenBits(address.number, offset, [&](std::uint16_t number) {
+        PicAddress stepped = address;
+        stepped.number = number;
+        return InModelRange(stepped);
+    });
 }
 
 bool PicSerialAddressModel::Distance(const PicAddress& a, const PicAddress& b, std::int32_t& distance) const

@@ -1,7 +1,7 @@
 #pragma once
 // The PiC addresses as the serial driver uses them: an address is valid when the selected
-// model has a row for its kind and its index lies in that row's range; steps stay in that
-// range, distances are signed and addresses order by kind, index and node.
+// model has a row for its kind and its index lies in that row's range; steps keep the index
+// to 16 bits, distances are signed and addresses order by kind, index and node.
 
 #include "PicAddress.h"
 
@@ -20,7 +20,8 @@ struct PicSerialAddressModel {
 
     bool Parse(std::string_view text, PicAddress& address) const { return PicParse(text, address); }
     bool Format(const PicAddress& address, std::string& text) const { return PicFormat(address, text); }
-    // False when the index would leave the range of its kind (or the kind has none).
+    // The index plus the offset, unchecked (index 0 names no signal). False when the sum
+    // leaves 16 bits and would wrap round onto an index the range of its kind takes.
     bool AddOffset(PicAddress& address, std::int32_t offset) const;
     // a - b, signed.
     bool Distance(const PicAddress& a, const PicAddress& b, std::int32_t& distance) const;

@@ -175,8 +175,10 @@ bool SimaticAddressModel::Format(const SimaticAddress& address, std::string& tex
 bool SimaticAddressModel::AddOffset(SimaticAddress& address, std::int32_t offset) const
 {
     const bool s5Block = IsS5DataBlock(address);
-    if (address.width == 'X')
-        return LdStepBit(address.number, address.bit, s5Block ? 16 : 8, offset, 0xFFFF);
+    if (address.width == 'X') {
+        // A bit address steps forward only: an offset of 0 or less leaves it where it is.
+        return offset <= 0 || LdStepBit(address.number, address.bit, s5Block ? 16 : 8, offset, 0xFFFF);
+    }
     std::int64_t size = 1;
     if (address.width == 'W')
         size = s5Block ? 1 : 2;

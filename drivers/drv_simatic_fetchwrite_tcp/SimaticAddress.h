@@ -55,8 +55,9 @@ struct SimaticAddressModel {
     bool Parse(std::string_view text, SimaticAddress& address) const;
     // False for the empty address.
     bool Format(const SimaticAddress& address, std::string& text) const;
-    // Bits step over as many numbers as the offset spans, bytes, words and double words by
-    // their size; false when the result leaves the first or the last number.
+    // Bits step forward over as many numbers as the offset spans (an offset of 0 or less
+    // leaves them), bytes, words and double words by their size; false when the result
+    // leaves the first or the last number.
     bool AddOffset(SimaticAddress& address, std::int32_t offset) const;
     // a - b in a's units: bits, bytes, words or double words.
     bool Distance(const SimaticAddress& a, const SimaticAddress& b, std::int32_t& distance) const;

@@ -492,18 +492,23 @@ short CLdDriver::SetConfigurationTransactionString(const char* text)
     if (!HasConfig())
         return NotSupported();
     const std::string transaction = text;
-    // Keys the text does not name take their defaults; every key it names is applied.
+    // Keys the text does not name take their defaults or are set to 0, as the driver's
+    // configuration says; every key it names is applied.
+    const bool missingSetsZero = m_configDescription->missingTransactionKey == LdMissingTransactionKey::SetsZero;
     LdConfigBlock block(m_configDescription->blockSize);
-    m_configDescription->setDefaults(block);
+    if (missingSetsZero)
+        block = m_config;
+    else
+        m_configDescription->setDefaults(block);
     Selection selection{m_protocolIndex, m_modelIndex};
     for (const LdConfigKeyEntry& entry : m_configDescription->TransactionKeys()) {
         // A plain substring search: stored configurations were written by this rule.
         const std::size_t found = transaction.find(entry.key);
-        if (found == std::string::npos)
+        if (found == std::string::npos && !missingSetsZero)
             continue;
-        const std::size_t start = found + std::strlen(entry.key);
         // Each value ends with its line: a key without digits never reads the next line's.
-        const std::string value = lineAt(transaction, start);
+        const std::string value =
+            found == std::string::npos ? std::string() : lineAt(transaction, found + std::strlen(entry.key));
         if (entry.kind == LdConfigAddress && value.empty())
             continue;
         StoreValue(block, entry, value, selection);

@@ -143,11 +143,11 @@ bool LdStepBit(std::uint16_t& number, std::uint8_t& bit, std::uint32_t bitsPerNu
     return true;
 }
 
-bool LdReadStationPrefix(std::string_view prefix, bool (*allowed)(std::uint32_t station), std::uint8_t& station,
-                         std::uint8_t& indexStation)
+bool LdReadStationPrefix(std::string_view prefix, std::string_view indexDigits, bool (*allowed)(std::uint32_t station),
+                         std::uint8_t& station, std::uint8_t& indexStation)
 {
     if (!prefix.empty() && prefix[0] == 'I') {
-        if (prefix.size() != 2 || prefix[1] < '1' || prefix[1] > '8')
+        if (prefix.size() < 2 || indexDigits.find(prefix[1]) == std::string_view::npos)
             return false;
         indexStation = static_cast<std::uint8_t>(prefix[1] - '0');
         return true;

@@ -76,12 +76,28 @@ std::string LdStationPrefix(std::uint8_t indexStation, std::uint8_t station, std
 // code behind an address text.
 void LdAppendIndexAndSuffix(std::string& text, std::uint8_t index, std::uint8_t typeCode);
 
-// Reads the station prefix in front of an address's colon: "I1" to "I8" name the index
-// register whose value is the station (indexStation 1 to 8); any other prefix that is not
-// empty is read with LdAtoi and is the station itself when allowed takes it. False, for an
-// empty prefix, another "I" prefix or a station allowed refuses.
-bool LdReadStationPrefix(std::string_view prefix, bool (*allowed)(std::uint32_t station), std::uint8_t& station,
-                         std::uint8_t& indexStation);
+// Reads the station prefix in front of an address's colon: "I" and one of the digits
+// indexDigits names the index register whose value is the station (indexStation is that
+// digit; whatever follows the digit is not read); any other prefix that is not empty is read
+// with LdAtoi and is the station itself when allowed takes it. False, for an empty prefix, an
+// "I" without one of those digits or a station allowed refuses.
+bool LdReadStationPrefix(std::string_view prefix, std::string_view indexDigits, bool (*allowed)(std::uint32_t station),
+                         std::uint8_t& station, std::uint8_t& indexStation);
+
+// Steps a 16-bit number as the controller's 16-bit field keeps it: a sum outside 0 to 65535
+// wraps round. False, changing nothing, when it wraps round onto a number that names a signal
+// (namesSignal(wrapped) true): that step would silently reach another signal. Any other
+// result is given unchecked.
+template <class NamesSignal>
+bool LdStepSixteenBits(std::uint16_t& number, std::int64_t step, NamesSignal namesSignal)
+{
+    const std::int64_t sum = std::int64_t{number} + step;
+    const auto wrapped = static_cast<std::uint16_t>(sum);
+    if ((sum < 0 || sum > 0xFFFF) && namesSignal(wrapped))
+        return false;
+    number = wrapped;
+    return true;
+}
 
 // Steps a word address by offset numbers, or a bit address by offset bits (LdStepBit). False,
 // changing nothing, when the number would leave 0 to 65535.

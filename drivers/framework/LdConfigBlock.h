@@ -59,6 +59,8 @@ struct LdSerialCommPar {
     std::uint8_t dataBits = 0;
 };
 
+enum class LdMissingTransactionKey { TakesDefault, SetsZero };
+
 // Everything the framework needs to keep a driver's configuration.
 struct LdConfigDescription {
     std::span<const LdConfigKeyEntry> keys;
@@ -69,6 +71,10 @@ struct LdConfigDescription {
     // The keys of the transaction text where they differ from those of the configuration
     // strings (the same values in the same order); empty: the same keys.
     std::span<const LdConfigKeyEntry> transactionKeys = {};
+    // How a transaction text treats a key it does not name: it takes its default (the record
+    // is reset before the text is read), or it is set to 0 (a text to empty) while the record
+    // keeps every value no key holds.
+    LdMissingTransactionKey missingTransactionKey = LdMissingTransactionKey::TakesDefault;
 
     std::span<const LdConfigKeyEntry> TransactionKeys() const
     {

@@ -49,9 +49,14 @@ TEST_F(SensorAddressTest, StepsRegistersByTheirWidth)
     EXPECT_EQ(m_driver.Subtract("R16", "R10"), 3);
     EXPECT_EQ(m_driver.Subtract("R10", "R13"), -1);
     EXPECT_EQ(m_driver.Subtract("RB10", "RB13"), -3);
-    // A register number pushed below 0 no longer wraps round to a high register.
-    EXPECT_EQ(m_driver.Add("R1", -1), std::nullopt);
-    EXPECT_EQ(m_driver.LastError(), LD_ERR_ARITHMETIC);
+    // The register number is kept to 16 bits and not checked: these were refused.
+    EXPECT_EQ(m_driver.Add("R1", -1), "R65535");
+    EXPECT_EQ(m_driver.Add("RB4095", 1), "RB4096");
+    // A step that wraps round onto a register of the sensor is impossible.
+    for (const auto& [io, offset] : {std::pair{"R4095", 30721}, std::pair{"RB0", -65536}, std::pair{"R0", -32768}}) {
+        EXPECT_EQ(m_driver.Add(io, offset), std::nullopt) << io << " + " << offset;
+        EXPECT_EQ(m_driver.LastError(), LD_ERR_ARITHMETIC);
+    }
 }
 
 TEST_F(SensorAddressTest, OrdersByKindSensorAndNumber)

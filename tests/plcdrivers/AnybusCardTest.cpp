@@ -151,19 +151,23 @@ TEST_F(AnybusCard, SixConfigurationStringsWithTheirDefaults)
     }
 }
 
-// Missing keys were set to 0: no end of the area, slave address 0 and no buffer.
-TEST_F(AnybusCard, TransactionRestoresDefaultsBeforeItsKeys)
+// A key the text does not name is set to 0 (and the protocol to the first); nothing is
+// restored first. Missing keys took their defaults.
+TEST_F(AnybusCard, TransactionSetsTheKeysItLacksToZero)
 {
     ASSERT_EQ(SetTransaction(driver, "StartAddress=5\nBidirectional=1\nAnyBusICSize=64\nProtocol=0\n"), 1);
-    ExpectValues({"1", "5", "31", "0", "3", "64"});
+    ExpectValues({"1", "5", "0", "0", "0", "64"});
+    ASSERT_EQ(ResetConfiguration(driver), 1);
     ASSERT_EQ(SetTransaction(driver, "DataFormat=1\n"), 1);
-    ExpectValues({"0", "0", "31", "1", "3", "32"});
+    ExpectValues({"0", "0", "0", "1", "0", "0"});
+    ASSERT_EQ(SetTransaction(driver, ""), 1);
+    ExpectValues({"0", "0", "0", "0", "0", "0"});
 
     // Odd values read as atoi reads them; a protocol without a row keeps the protocol.
     ASSERT_EQ(SetTransaction(driver, "EndAddress=99999999999\nDataFormat=1\n"), 1);
-    ExpectValues({"0", "0", "2147483647", "1", "3", "32"});
+    ExpectValues({"0", "0", "2147483647", "1", "0", "0"});
     ASSERT_EQ(SetTransaction(driver, "EndAddress=x\nStartAddress=-2\nProtocol=1\nDataFormat=1\n"), 1);
-    ExpectValues({"0", "-2", "0", "1", "3", "32"});
+    ExpectValues({"0", "-2", "0", "1", "0", "0"});
     ASSERT_EQ(ResetConfiguration(driver), 1);
     ExpectValues({"0", "0", "31", "0", "3", "32"});
 }
@@ -176,7 +180,7 @@ TEST_F(AnybusCard, ConfigurationStringsSetOnlyTheirKeys)
     ASSERT_EQ(LDP(ld_SetConfigurationString)(h, "EndAddress", "200"), 1);
     ASSERT_EQ(LDP(ld_SetConfigurationString)(h, "Unknown", "7"), 1);
     ASSERT_EQ(LDP(ld_EndConfigurationStrings)(h), 1);
-    ExpectValues({"0", "0", "200", "0", "9", "32"});
+    ExpectValues({"0", "0", "200", "0", "9", "0"});
 }
 
 TEST_F(AnybusCard, RunsOnTheFieldbusPortOnly)

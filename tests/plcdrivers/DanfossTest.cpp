@@ -111,9 +111,13 @@ TEST_F(Danfoss, ReadsAndWritesAddresses)
                               {"254:P1", nullptr},
                               {"0:P1", nullptr},
                               {":P1", nullptr},
+                              // Only the character after "I" is read; these were refused.
+                              {"I12:P1", "I1:P1"},
+                              {"I1x:P1", "I1:P1"},
+                              {"I8 :P1", "I8:P1"},
                               {"I9:P1", nullptr},
+                              {"I0:P1", nullptr},
                               {"I:P1", nullptr},
-                              {"I12:P1", nullptr},
                               {"P70000", nullptr},
                               {"Q1", nullptr},
                           });

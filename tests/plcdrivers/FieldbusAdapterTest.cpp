@@ -134,7 +134,13 @@ TEST_F(FieldbusAdapter, SdoNotationKeySwitchesBetweenHexadecimalAndDecimal)
                               {"SDOFFFF.0.1", "SDOffff.0.1"},
                               {"SDO10000.1.1", nullptr},
                               {"SDO1.100.1", nullptr},
-                              {"SDO-1.1.1", nullptr},
+                              // A negative index names its 16-bit two's complement, as in decimal
+                              // notation; it was refused.
+                              {"SDO-1.1.1", "SDOffff.1.1"},
+                              {"sdo-7fff.0.2", "SDO8001.0.2"},
+                              {"SDO-8000.0.2", "SDO8000.0.2"},
+                              {"SDO-8001.0.2", nullptr},
+                              {"SDO1.-1.1", nullptr},
                               {"RPDO10.0.2", "RPDO10.0.2"},
                           });
     // The same text means index 0x4096 here and 4096 in decimal notation.
@@ -152,7 +158,7 @@ TEST_F(FieldbusAdapter, SdoTextsRoundTripInBothNotations)
         for (const char* text : {"SDO0.0.0", "SDO1000.7.4", "5:SDO2000.1.1I2LB", "SDO7fff.0.1", "SDO-1.0.2"}) {
             const auto written = driver.Add(text, 0);
             if (!written)
-                continue; // "-1" is no hexadecimal number, "7fff" no decimal one
+                continue; // "7fff" is no decimal number
             EXPECT_EQ(driver.Add(*written, 0), written) << notation << ": " << text;
             EXPECT_EQ(driver.Compare(*written, text), 0) << notation << ": " << text;
         }

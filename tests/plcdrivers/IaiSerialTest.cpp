@@ -69,10 +69,14 @@ TEST_F(IaiSerial, ReadsAndWritesAddresses)
                               {"T5.", nullptr},
                               {"16:S2", nullptr},
                               {":S1", nullptr},
-                              {"I9:S1", nullptr},
-                              {"I0:S1", nullptr},
+                              // The index station is the digit after "I" alone; only 1 to 8
+                              // are written back. These were refused.
+                              {"I9:S1", "S1"},
+                              {"I0:S1", "S1"},
+                              {"I12:S1", "I1:S1"},
+                              {"I22x:S1", "I2:S1"},
                               {"IX:S1", nullptr},
-                              {"I22:S1", nullptr},
+                              {"I:S1", nullptr},
                               {"R64", nullptr},
                               {"B64", nullptr},
                               {"T70000", nullptr},
@@ -126,20 +130,22 @@ TEST_F(IaiSerial, ClassifiesBitAndWordAddresses)
                          {"T112", 0, 0}});
 }
 
-TEST_F(IaiSerial, StepsBitsAtSixteenToANumberBothWays)
+TEST_F(IaiSerial, StepsBitsForwardAtSixteenToANumber)
 {
     ExpectSteps(driver, {
                             {"T5.14", 3, "T6.1"},
-                            // Answered the unchanged address T5.14 as a success.
-                            {"T5.14", -1, "T5.13"},
-                            {"T6.1", -3, "T5.14"},
+                            // A bit address steps forward only; these stepped back.
+                            {"T5.14", -1, "T5.14"},
+                            {"T6.1", -3, "T6.1"},
+                            {"T0.0", -1, "T0.0"},
+                            {"S3.15", -70000, "S3.15"},
                             {"T5.14", 40, "T8.6"},
                             {"T5.3", 0, "T5.3"},
                             {"S0.0", 63, "S3.15"},
                             {"3:S1", 1, "3:S2"},
                             {"T5", 106, "T111"},
                             {"R62", 1, "R63"},
-                            {"T0.0", -1, nullptr},
+                            {"T5", -5, "T0"},
                             {"T111.15", 1, nullptr},
                             {"S0.0", 64, nullptr},
                             {"T5", 107, nullptr},

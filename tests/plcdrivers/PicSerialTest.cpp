@@ -91,15 +91,20 @@ TEST_F(PicSerial, ClassifiesValidatedAddresses)
                          {"INT 1_0", 0, 0}, {"", 0, 0}});
 }
 
-TEST_F(PicSerial, StepsStayInTheRangeOfTheKind)
+TEST_F(PicSerial, StepsKeepTheIndexToSixteenBits)
 {
     ExpectSteps(driver, {
                             {"INT 1_5", 3, "INT 1_8"},
                             {"3:DINT 4_100LB", -99, "3:DINT 4_1LB"},
                             {"BOOL 2_1", 65534, "BOOL 2_65535"},
-                            // Gave "INT 1_0", which the driver's own check refuses.
-                            {"INT 1_65535", 1, nullptr},
-                            {"INT 1_1", -1, nullptr},
+                            // Index 0 names no signal, and the step does not check its result:
+                            // these were refused.
+                            {"INT 1_65535", 1, "INT 1_0"},
+                            {"INT 1_1", -1, "INT 1_0"},
+                            {"3:DINT 4_100LB", -100, "3:DINT 4_0LB"},
+                            // Wrapped round onto another signal.
+                            {"INT 1_65535", 2, nullptr},
+                            {"INT 1_1", -2, nullptr},
                             {"INT 1_5", -70000, nullptr},
                             {"INT 1_0", 1, nullptr, LD_ERR_VALIDATION},
                             {"INT 3_5", 1, nullptr, LD_ERR_VALIDATION},
@@ -236,12 +241,12 @@ TEST_F(PicSerial, PairsReadAsAtoiAndARefusedNodeLeavesNoEntryCurrent)
     }
 }
 
-TEST_F(PicSerial, TransactionRestoresThePanelAndTakesPairsByNodeId)
+TEST_F(PicSerial, TransactionSetsThePanelAndTakesPairsByNodeId)
 {
     ASSERT_EQ(driver.Configure({{"0_N", "12"}, {"0_C", "500"}, {"NodePanel", "9"}}), 1);
-    // Without "NodePanel=" the panel node id became 0.
+    // Without "NodePanel=" the panel node id is 0; it was set to 66.
     ASSERT_EQ(SetTransaction(driver, "4_N=7\n4_C=70\n6_N=12\n6_C=120\n8_N=3\n"), 1);
-    EXPECT_EQ(driver.ConfigValue("NodePanel"), "66");
+    EXPECT_EQ(driver.ConfigValue("NodePanel"), "0");
     EXPECT_EQ(Entries(), (Values{"12", "120", "7", "70", "0", "0", "0", "0"}));
     // Values read as atoi reads them; a node id beyond 16 bits drops its pair.
     ASSERT_EQ(SetTransaction(driver, "NodePanel=200x\n1_N=40000\n1_C=1\n2_N=9\n2_C=70000\n3_N=8\n3_C=ABCD\n"), 1);

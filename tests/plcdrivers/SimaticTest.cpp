@@ -157,17 +157,17 @@ TEST_F(Simatic, ClassifiesBitAndWordAddresses)
                          {"MD10", 0, 1}, {"T5", 0, 1}, {"C5", 0, 1}, {"M10", 0, 0}});
 }
 
-TEST_F(Simatic, StepsBitsAcrossBytesBothWays)
+TEST_F(Simatic, StepsBitsForwardAcrossBytes)
 {
     ExpectSteps(driver, {
                             {"M0.7", 10, "M2.1"},
                             {"M0.1", 20, "M2.5"},
                             {"T5", 1, "T7"},
                             {"C5", -1, "C3"},
-                            // A negative offset left the bit where it was and called it success.
-                            {"M1.0", -1, "M0.7"},
-                            {"M2.1", -10, "M0.7"},
-                            {"M0.0", -1, nullptr},
+                            // A bit address steps forward only; these stepped back.
+                            {"M1.0", -1, "M1.0"},
+                            {"M2.1", -10, "M2.1"},
+                            {"M0.0", -1, "M0.0"},
                             {"MW10", 1, "MW12"},
                             {"MB10", 1, "MB11"},
                             {"MD4", 1, "MD8"},

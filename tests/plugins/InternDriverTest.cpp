@@ -209,9 +209,13 @@ TEST_F(InternDriver, AddingKeepsIndexAndSuffixWithinSixteenBits)
     // Sums are not checked against the areas...
     EXPECT_EQ(Driver().Add("D5", 100), "D105");
     EXPECT_EQ(Driver().Add("D8199", -8199), "D0");
-    // ...but they must stay device numbers: past 65535 the number wrapped round to D0.
+    // ...nor wrapped to 16 bits where they land on no device (these were refused)...
+    EXPECT_EQ(Driver().Add("D5", -6), "D65535");
+    EXPECT_EQ(Driver().Add("D8199", 65536 - 8199 + 10), "D10");
+    // ...but a sum must not wrap round onto a device of the areas.
     EXPECT_EQ(Driver().Add("D8199", 65536 - 8199), "<error -8>");
-    EXPECT_EQ(Driver().Add("D5", -6), "<error -8>");
+    EXPECT_EQ(Driver().Add("D5", -65536), "<error -8>");
+    EXPECT_EQ(Driver().Add("D5", -65536 + 8192 - 5), "<error -8>");
     EXPECT_EQ(Driver().Add("D10", 1), "<error -6>");
 }
 

@@ -177,13 +177,16 @@ TEST_F(KollmorgenDriver, ArithmeticCarriesBitsIntoNumbers)
         {"MOVE1.3", 100, "MOVE7.7"},
         {"MOVE1.3", -4, "MOVE0.15"},
         {"O_P1.31", 64, "O_P3.31"},
-        // Where the result has no number of its command, the sum is impossible instead of
-        // wrapping round to another address.
+        // The number is kept to 16 bits and not checked; these were refused.
+        {"R63", 1, "R64"},
+        {"R63.15", 1, "R64.0"},
+        {"R0", -1, "R65535"},
+        // A sum that would wrap round onto another number of its command is impossible.
         {"MOVE0.0", -1, "<error -8>"},
         {"MOVE65535.15", 1, "<error -8>"},
         {"MOVE65535", 1, "<error -8>"},
         {"MOVE0", -1, "<error -8>"},
-        {"R63", 1, "<error -8>"},
+        {"R0", 65536 + 63, "<error -8>"},
         {"R64", 0, "<error -6>"},
     };
     for (const auto& c : cases) {

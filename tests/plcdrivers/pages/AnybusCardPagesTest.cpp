@@ -75,7 +75,7 @@ TEST_F(AnybusCardPages, CheckBoxEnablesTheAreaAndOkStoresEveryPage)
 
 TEST_F(AnybusCardPages, AddressesOutside0To255AreRefusedAndCancelStoresNothing)
 {
-    ASSERT_EQ(TakeTransaction("Bidirectional=1\n"), 1);
+    ASSERT_EQ(TakeTransaction("Bidirectional=1\nEndAddress=31\n"), 1);
     EXPECT_EQ(Configure(m_driver,
                         [](QDialog* sheet) {
                             for (const auto& [id, bad] : {std::pair{1014, "256"}, std::pair{1014, "-1"},
