@@ -15,6 +15,10 @@ public:
 
     // The configuration sheet; 1 whatever the user chose.
     short Configure(short portCount, short* portIds, const char** portNames) override;
+    // Keys the text does not name are set to 0, except the default station, which stays:
+    // station 0 is the drives' broadcast address, so every address without a station of
+    // its own would reach all drives on the line.
+    short SetConfigurationTransactionString(const char* text) override;
 
 protected:
     DanfossAddressModel AddressModel() const override;

@@ -24,6 +24,9 @@ void danfossDefaults(LdConfigBlock& block)
 
 } // namespace
 
-const LdConfigDescription kDanfossConfig = {kKeys, kDanfossBlockSize, danfossDefaults, LdCanonicalDefaultPort};
+// A transaction text sets a key it does not name to 0 (the driver keeps its default station,
+// see CDanfossDriver).
+const LdConfigDescription kDanfossConfig = {kKeys, kDanfossBlockSize, danfossDefaults, LdCanonicalDefaultPort, {},
+                                            LdMissingTransactionKey::SetsZero};
 
 } // namespace td

@@ -33,7 +33,12 @@ int hostLinkDefaultPort(LdSerialCommPar& par)
 
 } // namespace
 
-const LdConfigDescription kHostLinkConfig = {kKeys, kHostLinkBlockSize, hostLinkDefaults, hostLinkDefaultPort,
-                                             kTransactionKeys};
+// A transaction text sets a key it does not name to 0: station 0, the C series.
+const LdConfigDescription kHostLinkConfig = {kKeys,
+                                             kHostLinkBlockSize,
+                                             hostLinkDefaults,
+                                             hostLinkDefaultPort,
+                                             kTransactionKeys,
+                                             LdMissingTransactionKey::SetsZero};
 
 } // namespace td

@@ -30,20 +30,32 @@ TEST_F(Danfoss, FreshConfigurationListsTheKeysInTheirOrderWithDefaults)
                                  {"LowPoll", "5"}});
 }
 
-// Missing keys were set to 0: no timeout and no retries.
-TEST_F(Danfoss, TransactionRestoresDefaultsBeforeItsKeys)
+// A key the text does not name is set to 0, nothing is restored first (missing keys took
+// their defaults); only the default station stays, since station 0 is the broadcast address.
+TEST_F(Danfoss, TransactionSetsTheKeysItLacksToZeroButKeepsTheStation)
 {
-    ASSERT_EQ(SetTransaction(driver, "Retries=700\nPollInterval=50\n"), 1);
-    EXPECT_EQ(driver.ConfigValue("Retries"), "700");
-    EXPECT_EQ(driver.ConfigValue("PollInterval"), "50");
-    EXPECT_EQ(driver.ConfigValue("Timeout"), "2000");
-    EXPECT_EQ(driver.ConfigValue("DefaultStation"), "1");
+    ASSERT_EQ(SetTransaction(driver, "DefaultStation=9\nRetries=700\nPollInterval=50\n"), 1);
+    ExpectConfiguration(driver, {{"DefaultStation", "9"},
+                                 {"PollInterval", "50"},
+                                 {"Timeout", "0"},
+                                 {"Retries", "700"},
+                                 {"LowPoll", "0"}});
     ASSERT_EQ(SetTransaction(driver, "LowPoll=9\n"), 1);
-    EXPECT_EQ(driver.ConfigValue("Retries"), "3");
-    EXPECT_EQ(driver.ConfigValue("PollInterval"), "0");
-    EXPECT_EQ(driver.ConfigValue("LowPoll"), "9");
+    ExpectConfiguration(driver, {{"DefaultStation", "9"},
+                                 {"PollInterval", "0"},
+                                 {"Timeout", "0"},
+                                 {"Retries", "0"},
+                                 {"LowPoll", "9"}});
+    // A station the text names is taken as it is written.
+    ASSERT_EQ(SetTransaction(driver, "DefaultStation=0\nTimeout=2000\n"), 1);
+    EXPECT_EQ(driver.ConfigValue("DefaultStation"), "0");
+    EXPECT_EQ(driver.ConfigValue("Timeout"), "2000");
     ASSERT_EQ(ResetConfiguration(driver), 1);
-    EXPECT_EQ(driver.ConfigValue("LowPoll"), "5");
+    ExpectConfiguration(driver, {{"DefaultStation", "1"},
+                                 {"PollInterval", "0"},
+                                 {"Timeout", "2000"},
+                                 {"Retries", "3"},
+                                 {"LowPoll", "5"}});
 }
 
 TEST_F(Danfoss, AnswersTheCanonicalPortsAndSerialDefaults)

@@ -279,13 +279,17 @@ TEST_F(HostLink, TransactionTextNamesTheStationStation)
     ASSERT_EQ(SetTransaction(driver, "Station=7\nPLCModel=1\n"), 1);
     EXPECT_EQ(driver.ConfigValue("DefaultStation"), "7");
     EXPECT_EQ(driver.Validate("CIO1.1"), 1);
-    // A text without the model switched the driver back to the C series.
+    // A key the text lacks is set to 0: without the model the driver is back on the C
+    // series (it kept the CS1 series), without the station it takes station 0.
     ASSERT_EQ(SetTransaction(driver, "Station=9\n"), 1);
-    EXPECT_EQ(driver.ConfigString(1), std::make_pair(std::string("PLCModel"), std::string("1")));
+    EXPECT_EQ(driver.ConfigString(1), std::make_pair(std::string("PLCModel"), std::string("0")));
     EXPECT_EQ(driver.ConfigValue("DefaultStation"), "9");
-    ASSERT_EQ(SetTransaction(driver, "PLCModel=0\n"), 1);
-    EXPECT_EQ(driver.ConfigValue("DefaultStation"), "0");
     EXPECT_EQ(driver.Validate("IR1.1"), 1);
+    EXPECT_EQ(driver.Validate("CIO1.1"), 0);
+    ASSERT_EQ(SetTransaction(driver, "PLCModel=1\n"), 1);
+    EXPECT_EQ(driver.ConfigValue("DefaultStation"), "0");
+    EXPECT_EQ(driver.Validate("CIO1.1"), 1);
+    ASSERT_EQ(SetTransaction(driver, "PLCModel=0\n"), 1);
     // A model index without a model keeps the model; the other keys are taken.
     EXPECT_EQ(SetTransaction(driver, "PLCModel=2\nStation=4\n"), 1);
     EXPECT_EQ(driver.Validate("IR1.1"), 1);
