@@ -252,6 +252,10 @@ bool CRefIOTable::AddReference(const DIOValue& address, DBase& object, DIOValue&
 {
     if (address.IsEmpty() || !isInRange(address))
         return true;
+    if (m_visitor) {
+        m_visitor(field, object);
+        return true;
+    }
     IORefEntry* entry = m_entries.FindOrInsert(address);
     if (!entry)
         return false;

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -124,6 +125,11 @@ public:
     bool SetRange(const DIOValue& from, const DIOValue& to);
     // Off: only the addresses are recorded, not who uses them.
     void SetRecordObjects(bool on) { m_recordObjects = on; }
+    // With a visitor, nothing is recorded: each field the objects hand over (with an
+    // address, inside the range) goes to the visitor with its owner, in the order the objects
+    // hand them over, so that a walk over every IO field of a project allocates nothing.
+    using Visitor = std::function<void(DIOValue& field, DBase& owner)>;
+    void VisitInstead(Visitor visitor) { m_visitor = std::move(visitor); }
     // Records that object uses the field's address. Fields without address and outside
     // the range are left out (true); false when recording failed.
     bool AddReference(DIOValue& field, DBase& object);
@@ -165,6 +171,7 @@ private:
     CRefIOArray m_entries;
     size_t m_entryPosition = 0;
     bool m_recordObjects = true;
+    Visitor m_visitor;
 };
 
 } // namespace td

@@ -250,18 +250,30 @@ bool DProject::Check(DBase* context)
     auto* portSel = setup ? dynamic_cast<DPortSel*>(setup->GetMember(DSetup::PortSel)) : nullptr;
     auto* services = setup ? dynamic_cast<DSetupNetServices*>(setup->GetMember(DSetup::NetServices)) : nullptr;
     const bool jdtpClient = isServiceEnabled(services, DSetupNetService::kJDTPClient);
+    auto stationRefused = [jdtpClient](const DIOValue& field) {
+        const std::string text = field.GetTextValue();
+        if (text.empty())
+            return false;
+        std::string station;
+        if (!SplitAtGreaterThan(text, nullptr, &station))
+            station = "0";
+        return (jdtpClient || stationNumber(station) != 0) && !CheckStationText(station, field.GetDriverIndex(true));
+    };
+    // A walk that records nothing finds whether any station is refused; only then is the
+    // cross reference built, to name the owners in its order. A large project that passes
+    // then costs one allocation-free walk over its fields.
+    bool anyStationRefused = false;
     if (goOn()) {
+        CRefIOTable walk;
+        walk.VisitInstead(
+            [&](DIOValue& field, DBase&) { anyStationRefused = anyStationRefused || stationRefused(field); });
+        CollectIOReferences(walk);
+    }
+    if (anyStationRefused) {
         CRefIOTable table;
         const IOFieldRefs refs = collectIOFields(*this, table);
         for (const auto& [field, owner] : refs.fields) {
-            const std::string text = field->GetTextValue();
-            if (text.empty())
-                continue;
-            std::string station;
-            if (!SplitAtGreaterThan(text, nullptr, &station))
-                station = "0";
-            if ((jdtpClient || stationNumber(station) != 0) &&
-                !CheckStationText(station, field->GetDriverIndex(true)))
+            if (stationRefused(*field))
                 fail(kInvalidStation, describe(*refs.owners[owner]), refs.owners[owner]);
             if (!goOn())
                 break;

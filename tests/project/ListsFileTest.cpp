@@ -189,8 +189,9 @@ TEST_F(ProjectFile, ChangeToAModelWithTheSameKeyboardKeepsTheKeyboardsKeys)
         DKey key(function);
         key.type.SetValue(function);
         key.blockNo.SetValue(0);
-        if (GetTOKeyForCurrentTerminal()->CheckType(key.type) == 0)
+        if (GetTOKeyForCurrentTerminal()->CheckType(key.type) == 0) {
             ASSERT_TRUE(keyboard.GetKeys().StoreKey(function, key));
+        }
     }
     const int32_t offered = keyboard.GetKeys().GetCount();
     DLED led(3);

@@ -284,7 +284,7 @@ TEST_F(GraphicViewEditing, ASheetLeftWithoutChangesLeavesTheProjectUnchanged)
         auto* sheet = dynamic_cast<CPropertySheetGeneral*>(modal);
         ASSERT_NE(sheet, nullptr);
         sheet->activateWindow();
-        QTest::qWaitForWindowActive(sheet);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
         QLineEdit* address = nullptr;
         for (auto* edit : sheet->findChildren<QLineEdit*>())
             if (edit->isVisible() && edit->text() == "D100")

@@ -217,9 +217,9 @@ bool DTextBlock::checkProjectLimits(TOTextBlock& textConverter)
     const int32_t maxColumns = textConverter.GetMaxColumns(*this);
     if (GetWidth() == 0 && maxColumns > 0) {
         const std::vector<DTxObject*> objects = textObjects();
-        const int32_t lastRow = objects.empty() ? -1 : objects.back()->GetEndRow();
-        for (int32_t row = 0; row <= lastRow; ++row) {
-            if (RowLength(row) > maxColumns)
+        if (!objects.empty()) {
+            const std::vector<int32_t> lengths = RowLengths(0, objects.back()->GetEndRow());
+            if (std::any_of(lengths.begin(), lengths.end(), [maxColumns](int32_t length) { return length > maxColumns; }))
                 return ReportCheckResult(*this, CheckValidationCode(kTooManyColumns));
         }
     }

@@ -110,6 +110,8 @@ public:
     void ClearCachedRef(Position position);
     // Free rows: the end column of the row's last object.
     int32_t RowLength(int32_t row);
+    // RowLength of each row from first to last, in one pass over the objects.
+    std::vector<int32_t> RowLengths(int32_t first, int32_t last);
     // Free rows: the end column of the string's text in the row.
     int32_t RowEndOf(const DTxStaticString& string, int32_t row) const;
     // The compiled size the blanks and line breaks needed to reach the cell would add.

@@ -542,18 +542,27 @@ int32_t DTextBlock::RowEndOf(const DTxStaticString& string, int32_t row) const
 
 int32_t DTextBlock::RowLength(int32_t row)
 {
-    int32_t length = 0;
+    return RowLengths(row, row).front();
+}
+
+std::vector<int32_t> DTextBlock::RowLengths(int32_t first, int32_t last)
+{
+    std::vector<int32_t> lengths(static_cast<size_t>(std::max(last - first + 1, 1)), 0);
+    auto widen = [&](int32_t row, int32_t length) {
+        int32_t& kept = lengths[static_cast<size_t>(row - first)];
+        kept = std::max(kept, length);
+    };
     for (const DTxObject* object : textObjects()) {
-        if (object->GetRow() > row)
+        if (object->GetRow() > last)
             break;
         if (const auto* string = dynamic_cast<const DTxStaticString*>(object)) {
-            if (string->GetEndRow() >= row)
-                length = std::max(length, RowEndOf(*string, row));
-        } else if (object->GetRow() == row) {
-            length = std::max(length, object->IsLineBreak() ? object->GetColumn() : object->GetEndColumn());
+            for (int32_t row = std::max(first, object->GetRow()); row <= std::min(last, string->GetEndRow()); ++row)
+                widen(row, RowEndOf(*string, row));
+        } else if (object->GetRow() >= first) {
+            widen(object->GetRow(), object->IsLineBreak() ? object->GetColumn() : object->GetEndColumn());
         }
     }
-    return length;
+    return lengths;
 }
 
 int32_t DTextBlock::GapCost(int32_t row, int32_t col)
