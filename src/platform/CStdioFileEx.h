@@ -4,6 +4,7 @@
 // ends. A file written is built in memory and saved on Close through a temporary file, so
 // a failed write never leaves a half-written file; a file read is taken whole at Open.
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -30,6 +31,9 @@ public:
     // Back to the first line (after the byte order mark); a file being written starts
     // again empty.
     void SeekToBegin();
+    // Where the next line of a file being read begins, to come back to it.
+    size_t GetPosition() const { return m_position; }
+    void SetPosition(size_t position) { m_position = m_writing ? m_position : std::min(position, m_bytes.size()); }
 
     // An LF in the text ends a line: written CR LF. A UTF-16 file gets the text converted
     // from the ANSI code page.

@@ -296,12 +296,18 @@ bool DriverCabinet::Extract(const fs::path& cabinet, const EntryCallback& callba
     return ok;
 }
 
+namespace {
+
+bool isDriverListText(const std::string& field)
+{
+    return std::none_of(field.begin(), field.end(),
+                        [](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F; });
+}
+
+} // namespace
+
 std::string CheckDriverList(const std::vector<DriverListRow>& rows)
 {
-    const auto isText = [](const std::string& field) {
-        return std::none_of(field.begin(), field.end(),
-                            [](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F; });
-    };
     const auto isVersion = [](const std::string& version) {
         int dots = 0;
         bool digit = false;
@@ -322,7 +328,8 @@ std::string CheckDriverList(const std::vector<DriverListRow>& rows)
         if (row == DriverListRow{})
             continue;
         const std::string line = "line " + std::to_string(index + 1);
-        if (!isText(row.name) || !isText(row.description) || !isText(row.version) || !isText(row.location))
+        if (!isDriverListText(row.name) || !isDriverListText(row.description) || !isDriverListText(row.version) ||
+            !isDriverListText(row.location))
             return line + " holds characters that are no text";
         if (row.name.empty())
             return line + " names no driver";
@@ -331,6 +338,15 @@ std::string CheckDriverList(const std::vector<DriverListRow>& rows)
         if (row.location.empty())
             return line + " gives no package";
     }
+    return {};
+}
+
+std::string DriverLocationProblem(const std::string& location)
+{
+    if (location.empty())
+        return "the list gives no package for it";
+    if (!isDriverListText(location))
+        return "its package location holds characters that are no text";
     return {};
 }
 

@@ -33,6 +33,10 @@ std::optional<std::vector<DriverListRow>> ReadDriverList(const std::filesystem::
 // holds characters that are no text; empty when every line does.
 std::string CheckDriverList(const std::vector<DriverListRow>& rows);
 
+// Why the package of a driver list row cannot be fetched or read: the row gives no
+// location, or one that holds characters that are no text; empty when it can.
+std::string DriverLocationProblem(const std::string& location);
+
 // Compares two "major.minor.build" versions part by part: below 0 when a is older, 0 when
 // equal, above 0 when newer. A part that does not parse, and every part after it, counts
 // as 0 ("Not installed" is 0.0.0).

@@ -6,13 +6,11 @@
 #include "objects/lists/DTextLibraryText.h"
 #include "objects/lists/IONameFile.h"
 #include "platform/CodePage.h"
-#include "platform/Numbers.h"
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
 #include "project/DProject.h"
 
 #include <map>
-#include <optional>
 #include <vector>
 
 namespace td {
@@ -21,7 +19,6 @@ namespace {
 
 constexpr int32_t kLanguages = 10;
 constexpr uint32_t kCouldNotOpenFile = 21304;
-constexpr uint32_t kUnclosedRow = 35132;
 // The import's questions for each language column, and their caption "Import".
 constexpr uint32_t kUpdateLanguageQuestion = 30192;
 constexpr uint32_t kCreateLanguageQuestion = 30193;
@@ -79,15 +76,52 @@ bool confirmed(const std::string& question, bool& all)
     return answer == UserPrompt::Answer::Yes || all;
 }
 
-// The first number of the imported texts that the table lacks.
-std::optional<uint32_t> numberNotIn(DTextLibraryTable& imported, DTextLibraryTable& table)
+// What became of one language column's rows, for the import's closing message.
+struct ColumnReport {
+    std::string name;
+    int taken = 0;
+    std::vector<std::string> skipped;
+};
+
+std::string repeatedRow(const IONameFile::TextRow& row)
 {
-    for (DBase* child = imported.GetFirst(); child; child = imported.GetNext()) {
-        const uint32_t number = static_cast<DTextLibraryTextLang*>(child)->GetNumber();
-        if (!table.FindText(number))
-            return number;
+    return "Line " + std::to_string(row.line) + " skipped: text number " + row.numberText + " was read before.";
+}
+
+// Fits the texts read from a column to the language's text numbers: a row of a number the
+// language lacks is skipped (it would add a text no field refers to in place of one that
+// fields do refer to), and the language keeps its texts of the numbers no row gave.
+void fitToTable(DTextLibraryTable& imported, DTextLibraryTable& table, const IONameFile& names, const std::string& name,
+                ColumnReport& report)
+{
+    for (const IONameFile::TextRow& row : names.GetTextRows()) {
+        if (!row.taken) {
+            report.skipped.push_back(repeatedRow(row));
+        } else if (!table.FindText(row.number)) {
+            imported.RemoveText(row.number);
+            report.skipped.push_back("Line " + std::to_string(row.line) + " skipped: \"" + name +
+                                     "\" has no text number " + row.numberText + ".");
+        } else {
+            ++report.taken;
+        }
     }
-    return std::nullopt;
+    for (DBase* child = table.GetFirst(); child; child = table.GetNext())
+        imported.AddText(*static_cast<DTextLibraryTextLang*>(child));
+}
+
+// How many rows each language took, and which were skipped.
+void showReports(const std::vector<ColumnReport>& reports)
+{
+    if (reports.empty())
+        return;
+    std::string text;
+    for (const ColumnReport& report : reports) {
+        text += (text.empty() ? "" : "\n") + std::string("\"") + report.name + "\": " + std::to_string(report.taken) +
+                (report.taken == 1 ? " row" : " rows") + " taken.";
+        for (const std::string& skipped : report.skipped)
+            text += "\n" + skipped;
+    }
+    GetUserPrompt().ShowMessage(text, LoadResString(kImportCaption), UserPrompt::Icon::Information);
 }
 
 } // namespace
@@ -147,15 +181,9 @@ bool ImportLanguageTexts(DProject& project, const LanguageTextFile& file)
                                     "Import", UserPrompt::Icon::Warning);
         return false;
     }
-    // A row whose quoted text runs to the end of the file has lost its end: nothing of the
-    // file can be told apart from that text, so the import stops before any question.
-    if (const int line = names.FindUnclosedRow()) {
-        GetUserPrompt().ShowMessage(FormatC(LoadResString(kUnclosedRow).c_str(), line), "Import",
-                                    UserPrompt::Icon::Warning);
-        return false;
-    }
     std::string header;
     bool changed = false;
+    std::vector<ColumnReport> reports;
     if (names.SkipToFirstLine(&header)) {
         bool updateAll = false, createAll = false;
         for (int column = 2;; ++column) {
@@ -192,21 +220,24 @@ bool ImportLanguageTexts(DProject& project, const LanguageTextFile& file)
             names.ReadTextLibrary(imported, column);
             if (!target)
                 break;
-            // Rows meet the texts of their numbers: a number the language lacks (a mistyped
-            // one) stops the import before the language changes.
-            if (const std::optional<uint32_t> unknown = numberNotIn(imported, *target)) {
-                GetUserPrompt().ShowMessage("Import interrupted: the language \"" + name + "\" has no text number " +
-                                                std::to_string(*unknown) + ".",
-                                            "Import", UserPrompt::Icon::Warning);
-                break;
-            }
             if (imported.GetCount() != target->GetCount()) {
                 GetUserPrompt().ShowMessage("Import interrupted due too different number of rows.\nChoosen language contains:\t" +
                                                 std::to_string(target->GetCount()) + "\nImported language contains:\t" +
                                                 std::to_string(imported.GetCount()),
                                             "Import", UserPrompt::Icon::Warning);
+                // The rows of numbers read before are the count's difference where no row
+                // is missing.
+                ColumnReport report{name, 0, {}};
+                for (const IONameFile::TextRow& row : names.GetTextRows())
+                    if (!row.taken)
+                        report.skipped.push_back(repeatedRow(row));
+                if (!report.skipped.empty())
+                    reports.push_back(std::move(report));
                 break;
             }
+            ColumnReport report{name, 0, {}};
+            fitToTable(imported, *target, names, name, report);
+            reports.push_back(std::move(report));
             target->AssignTexts(imported);
             changed = true;
         }
@@ -214,6 +245,7 @@ bool ImportLanguageTexts(DProject& project, const LanguageTextFile& file)
     names.Close();
     project.AdjustMultiLanguageTexts();
     project.GetLangChange().SetChanged(0);
+    showReports(reports);
     return changed;
 }
 

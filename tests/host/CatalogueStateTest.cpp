@@ -246,6 +246,31 @@ TEST_F(CatalogueStateTest, AQuoteLeftOpenInTheStateIsToldAndTheFileKept)
     close();
 }
 
+// A catalogue path whose closing quote was lost in a hand edit ends with its line (it holds
+// a "."), so the state reads and both catalogues open. Without the mend it took in the
+// lines after it and the whole state was refused.
+TEST_F(CatalogueStateTest, APathLeftOpenByAHandEditEndsWithItsLine)
+{
+    const std::string pumps = write(libraries() / "Pumps.cat", {"Pump"});
+    const std::string valves = write(libraries() / "Valves.cat", {"Valve"});
+    start();
+    control->Open(Utf8ToWide(pumps));
+    control->Open(Utf8ToWide(valves));
+    close();
+    std::string state = bytesOf(stateFile());
+    const std::string line = "OpenCatalougeString1 = \"" + pumps + "\"\r\n";
+    const size_t at = state.find(line);
+    ASSERT_NE(at, std::string::npos) << state;
+    state.replace(at, line.size(), "OpenCatalougeString1 = \"" + pumps + "\r\n");
+    writeBytes(stateFile(), state);
+
+    UserAnswers starting;
+    start(starting);
+    EXPECT_TRUE(starting.boxes.isEmpty()) << starting.boxes.join('|').toStdString();
+    EXPECT_EQ(collection(), (std::vector<std::string>{pumps, valves}));
+    close();
+}
+
 TEST_F(CatalogueStateTest, ALongCataloguePathIsSavedOnLinesThatReadBack)
 {
     // A path of about 460 characters: its line used to be longer than the reader takes.

@@ -179,6 +179,23 @@ TEST_F(IONameFileTest, PicVariableListsReplaceTheirNodesVariables)
     }
 }
 
+// The node prefix stays from one import to the next: a list without a "node:" line names
+// its variables after the node imported before it, in another file object. Without the
+// mend each file started from node "0".
+TEST_F(IONameFileTest, APicListWithoutANodeLineTakesTheNodeImportedBefore)
+{
+    DIONamingContainer list(1);
+    {
+        IONameFile first;
+        ASSERT_TRUE(first.OpenRead(write("node7.oid", "node:7\nchecksum:12\nPump\tM\t5\t0\tfeed\n")));
+        ASSERT_TRUE(first.ReadNames(list, IONameFile::PicVariables));
+    }
+    IONameFile second;
+    ASSERT_TRUE(second.OpenRead(write("nonode.oid", "checksum:34\nValve\tM\t6\t1\tinlet\n")));
+    ASSERT_TRUE(second.ReadNames(list, IONameFile::PicVariables));
+    EXPECT_EQ(entries(list), (std::vector<std::string>{"7:Pump=7:M 5 0#feed", "7:Valve=7:M 6 1#inlet"}));
+}
+
 TEST_F(IONameFileTest, FpwinProListsGiveOnlyGlobalVariables)
 {
     IONameFile file;
@@ -242,6 +259,13 @@ TEST_F(IONameFileTest, TextLibraryLinesFillATableAfterTheHeader)
     EXPECT_EQ(static_cast<DTextLibraryTextLang*>(table.FindText(1))->text.Get(), "caf\x82");
     EXPECT_EQ(static_cast<DTextLibraryTextLang*>(table.FindText(2))->text.Get(), "kept");
     EXPECT_EQ(static_cast<DTextLibraryTextLang*>(table.FindText(3))->text.Get(), "plain");
+    // A number reads as atol reads it: "x" is 0.
+    ASSERT_NE(table.FindText(0), nullptr);
+    EXPECT_EQ(static_cast<DTextLibraryTextLang*>(table.FindText(0))->text.Get(), "bad number");
+    ASSERT_EQ(file.GetTextRows().size(), 4u);
+    EXPECT_EQ(file.GetTextRows()[1].line, 4);
+    EXPECT_FALSE(file.GetTextRows()[1].taken);
+    EXPECT_EQ(file.GetTextRows()[2].numberText, "x");
 
     DTextLibraryTable headerOnly(true);
     IONameFile only;

@@ -146,7 +146,8 @@ TEST_F(LanguageTextFiles, ALanguageFileTranslatesTheImportQuestions)
     m_scripted.Script(UserPrompt::Answer::No);
     EXPECT_TRUE(ImportLanguageTexts(*m_project, file(LanguageTextEncoding::Ansi)));
     SetResourceModule(previous);
-    EXPECT_EQ(asked(), (std::vector<std::string>{"Oppdatere spr\xe5ket \"English\"?", "Lage spr\xe5ket \"Norsk\"?"}));
+    EXPECT_EQ(asked(), (std::vector<std::string>{"Oppdatere spr\xe5ket \"English\"?", "Lage spr\xe5ket \"Norsk\"?",
+                                                 "\"English\": 4 rows taken."}));
     for (const auto& question : m_scripted.Asked())
         EXPECT_EQ(question.caption, "Innlesing");
 }
@@ -169,6 +170,7 @@ TEST_F(LanguageTextFiles, ReimportingAnExportChangesNothing)
                                         "they will be converted to system default.";
             expected = {expected[0], warning, expected[1], warning};
         }
+        expected.push_back("\"English\": 4 rows taken.\n\"Deutsch\": 4 rows taken.");
         EXPECT_EQ(asked(), expected);
         EXPECT_EQ(wording(m_start, 1), "Anfang \x84");
         ASSERT_TRUE(ExportLanguageTexts(*m_project, file(encoding)));
@@ -186,6 +188,7 @@ TEST_F(LanguageTextFiles, ImportedColumnsUpdateCreateOrStop)
         "// note\r\n2\t\"Nein\"\t\r\n");
     m_scripted.Script(UserPrompt::Answer::All);
     EXPECT_TRUE(ImportLanguageTexts(*m_project, file(LanguageTextEncoding::Ansi)));
+    EXPECT_EQ(asked().back(), "\"Deutsch\": 4 rows taken.\nLine 8 skipped: text number 2 was read before.");
     EXPECT_EQ(wording(m_start, 1), "Los");
     EXPECT_EQ(wording(m_stop, 1), "Aus");
 
@@ -208,8 +211,9 @@ TEST_F(LanguageTextFiles, ImportedColumnsUpdateCreateOrStop)
     m_scripted.Script(UserPrompt::Answer::No);
     m_scripted.Script(UserPrompt::Answer::Yes);
     EXPECT_TRUE(ImportLanguageTexts(*m_project, file(LanguageTextEncoding::Ansi)));
-    EXPECT_EQ(asked(),
-              (std::vector<std::string>{"Update language \"English\" ?", "Create new language \"Fran\xe7" "ais\" ?"}));
+    EXPECT_EQ(asked(), (std::vector<std::string>{"Update language \"English\" ?",
+                                                 "Create new language \"Fran\xe7" "ais\" ?",
+                                                 "\"Fran\xe7" "ais\": 4 rows taken."}));
     ASSERT_EQ(m_project->GetTextTableCount(), 3);
     EXPECT_EQ(m_project->GetTextTable(2)->descr.Get(), "Fran\x87" "ais");
     EXPECT_EQ(wording(m_start, 2), "D\x82marrer");
@@ -237,7 +241,7 @@ TEST_F(LanguageTextFiles, ALanguageNamedOutsideAsciiIsFoundAgainInEveryEncoding)
         EXPECT_TRUE(ImportLanguageTexts(*m_project, file(encoding)));
         EXPECT_EQ(m_project->GetTextTableCount(), 3);
         EXPECT_EQ(m_project->GetTextTable(2)->descr.Get(), "Fran\x87" "ais");
-        EXPECT_EQ(asked().size(), encoding == LanguageTextEncoding::Unicode ? 4u : 1u);
+        EXPECT_EQ(asked().size(), encoding == LanguageTextEncoding::Unicode ? 5u : 2u);
     }
 }
 
@@ -300,9 +304,12 @@ TEST_F(LanguageTextFiles, TextsWithLineBreaksRoundTripInBothLanguages)
 }
 
 // A file as the other program writes it: every text between quotes as it is, quotes and
-// line breaks included, in an 8-bit and a UTF-16 file. Without the mend a doubled quote
-// read as one ("a""b" as a"b) and the quote in Press "OK" opened a text that ran on
-// into the next rows, so the rows merged and the import stopped.
+// line breaks included, in an 8-bit and a UTF-16 file. A field ends at the next separator
+// or the line's end, one pair of enclosing quotes removed: a line break in a text ends its
+// row, and the line after it is a row of its own (its number, "Zeile 2", reads as 0, read
+// before). Without the mend the quote in Press "OK" opened a text that ran on into the
+// next rows, and later a quoted text ran on over line ends until a quote stood before a
+// separator.
 TEST_F(LanguageTextFiles, TextsWrittenUnescapedReadAsWritten)
 {
     const std::string ansi =
@@ -318,10 +325,12 @@ TEST_F(LanguageTextFiles, TextsWrittenUnescapedReadAsWritten)
         EXPECT_TRUE(ImportLanguageTexts(*m_project, file(encoding)));
         ASSERT_FALSE(asked().empty());
         EXPECT_EQ(asked().front(), "Update language \"English\" ?");
+        EXPECT_EQ(asked().back(), "\"English\": 4 rows taken.\nLine 5 skipped: text number Zeile 2\" was read before.\n"
+                                  "\"Deutsch\": 4 rows taken.\nLine 5 skipped: text number Zeile 2\" was read before.");
         EXPECT_EQ(wording(1, 0), "Press \"OK\"");
         EXPECT_EQ(wording(1, 1), "a\"\"b");
         EXPECT_EQ(wording(2, 0), "\"");
-        EXPECT_EQ(wording(2, 1), "Zeile 1\nZeile 2");
+        EXPECT_EQ(wording(2, 1), "\"Zeile 1");
         EXPECT_EQ(wording(3, 0), "say \"hi\" now");
         EXPECT_EQ(wording(3, 1), "Vorgabe");
     }
@@ -331,42 +340,66 @@ TEST_F(LanguageTextFiles, TextsWrittenUnescapedReadAsWritten)
     ASSERT_TRUE(m_project->SetLibraryText(3, "a\",\nb", 1));
     ASSERT_TRUE(ExportLanguageTexts(*m_project, file(LanguageTextEncoding::Ansi, ',')));
     EXPECT_EQ(bytes(), "\"Index\",\"English\",\"Deutsch\",\r\n0,\"\",\"\",\r\n1,\"Press \"OK\"\",\"a\"\"b\",\r\n"
-                       "2,\"\"\",\"Zeile 1\r\nZeile 2\",\r\n3,\"say \"hi\" now\",\"\r\na\"\",\r\nb\",\r\n");
+                       "2,\"\"\",\"\"Zeile 1\",\r\n3,\"say \"hi\" now\",\"\r\na\"\",\r\nb\",\r\n");
 }
 
-// A last row that opens a quote and never closes it: it once imported as a text of a bare
-// line feed. The import names the row's line and changes nothing.
-TEST_F(LanguageTextFiles, ARowWhoseQuoteNeverClosesIsRefusedWithItsLine)
+// Each row of a file the other program wrote is read as that program reads it, and the
+// import ends saying how many rows each language took and which it skipped. Without the
+// mend a quote left open took in the texts after it (German text 2 became "Los<TAB>"Go and
+// English text 2 empty), a number "3x" was dropped so that the import stopped on the
+// row count, and a number the language lacks stopped it.
+TEST_F(LanguageTextFiles, RowsReadAsTheOtherProgramWritesThemAndTheSkippedAreNamed)
 {
-    const std::string ansi = "\"Index\",\"English\",\"Deutsch\",\r\n// translated\r\n0,\"\",\"\",\r\n"
-                             "1,\"Stop\",\"Halt\",\r\n\r\n2,\"Start\",\"Los\",\r\n3,T,\"\n";
-    const std::string wide = unicodeFileOf(ansi);
+    put("\"Index\"\t\"Deutsch\"\t\"English\"\t\r\n0\t\"\"\t\"\"\t\r\n1\t\"Aus\"\t\"Off\"\t\r\n"
+        "2\t\"Los\t\"Go\"\t\r\n3x\t\"Vorgabe\"\t\"Default\"\t\r\n1\t\"Nein\"\t\"No\"\t\r\n");
+    m_scripted.Script(UserPrompt::Answer::All);
+    EXPECT_TRUE(ImportLanguageTexts(*m_project, file(LanguageTextEncoding::Ansi)));
+    EXPECT_EQ(asked(), (std::vector<std::string>{
+                           "Update language \"Deutsch\" ?",
+                           "\"Deutsch\": 4 rows taken.\nLine 6 skipped: text number 1 was read before.\n"
+                           "\"English\": 4 rows taken.\nLine 6 skipped: text number 1 was read before."}));
+    EXPECT_EQ(wording(m_stop, 1), "Aus");
+    EXPECT_EQ(wording(m_start, 1), "\"Los");
+    EXPECT_EQ(wording(3, 1), "Vorgabe");
+    EXPECT_EQ(wording(m_stop, 0), "Off");
+    EXPECT_EQ(wording(m_start, 0), "Go");
+    EXPECT_EQ(wording(3, 0), "Default");
+
+    // A number the language lacks ("-1") is skipped, and the language keeps its text of
+    // the number no row gave; a quote that opens at a line's end and never closes is no
+    // escaped text but the text of its own line.
+    const std::string ansi = "\"Index\",\"English\",\r\n// translated\r\n0,\"\",\r\n2,\"Begin\",\r\n\r\n"
+                             "-1,\"Minus\",\r\n3,\"\n";
     for (const auto& [content, encoding] :
-         {std::pair{wide, LanguageTextEncoding::Unicode}, std::pair{ansi, LanguageTextEncoding::Ansi}}) {
+         {std::pair{unicodeFileOf(ansi), LanguageTextEncoding::Unicode}, std::pair{ansi, LanguageTextEncoding::Ansi}}) {
+        SCOPED_TRACE(int(encoding));
+        ASSERT_TRUE(m_project->SetLibraryText(m_stop, "Stop", 0));
         put(content);
         m_scripted.ClearAsked();
         m_scripted.Script(UserPrompt::Answer::All);
-        EXPECT_FALSE(ImportLanguageTexts(*m_project, file(encoding, ',')));
-        EXPECT_EQ(asked(), std::vector<std::string>{"Import interrupted: the quoted text that begins in line 7 does not end."});
-        EXPECT_EQ(wording(m_start, 1), "Anfang \x84");
-        EXPECT_EQ(wording(m_stop, 1), "Halt");
-        EXPECT_EQ(wording(3, 0), "DEFAULT");
-        EXPECT_EQ(wording(3, 1), "DEFAULT");
+        EXPECT_TRUE(ImportLanguageTexts(*m_project, file(encoding, ',')));
+        EXPECT_EQ(asked().back(), "\"English\": 3 rows taken.\nLine 6 skipped: \"English\" has no text number -1.");
+        EXPECT_EQ(wording(m_start, 0), "Begin");
+        EXPECT_EQ(wording(m_stop, 0), "Stop");
+        EXPECT_EQ(wording(3, 0), "\"");
+        EXPECT_EQ(m_project->GetTextTable(0)->GetCount(), 4);
+        EXPECT_EQ(m_project->GetTextTable(0)->FindText(uint32_t(-1)), nullptr);
     }
 }
 
-// A mistyped text number names itself and leaves the language as it was, however many
-// rows the column has.
-TEST_F(LanguageTextFiles, AMistypedTextNumberChangesNothingAndIsNamed)
+// A mistyped text number skips its row and names it; the language keeps its text of the
+// number no row gave. (It once stopped the import, and before that replaced the text.)
+TEST_F(LanguageTextFiles, AMistypedTextNumberIsSkippedAndNamed)
 {
     put("\"Index\"\t\"Deutsch\"\t\r\n0\t\"\"\t\r\n1\t\"Aus\"\t\r\n2\t\"Los\"\t\r\n9\t\"Vorgabe\"\t\r\n");
     m_scripted.Script(UserPrompt::Answer::Yes);
-    EXPECT_FALSE(ImportLanguageTexts(*m_project, file(LanguageTextEncoding::Ansi)));
+    EXPECT_TRUE(ImportLanguageTexts(*m_project, file(LanguageTextEncoding::Ansi)));
     EXPECT_EQ(asked(), (std::vector<std::string>{"Update language \"Deutsch\" ?",
-                                                 "Import interrupted: the language \"Deutsch\" has no text number 9."}));
-    EXPECT_EQ(wording(m_start, 1), "Anfang \x84");
-    EXPECT_EQ(wording(m_stop, 1), "Halt");
-    EXPECT_NE(m_project->GetTextTable(1)->FindText(3), nullptr);
+                                                 "\"Deutsch\": 3 rows taken.\nLine 5 skipped: \"Deutsch\" has no text "
+                                                 "number 9."}));
+    EXPECT_EQ(wording(m_start, 1), "Los");
+    EXPECT_EQ(wording(m_stop, 1), "Aus");
+    EXPECT_EQ(wording(3, 1), "DEFAULT");
     EXPECT_EQ(m_project->GetTextTable(1)->FindText(9), nullptr);
 
     // The next export imports back whole.
@@ -374,7 +407,8 @@ TEST_F(LanguageTextFiles, AMistypedTextNumberChangesNothingAndIsNamed)
     m_scripted.ClearAsked();
     m_scripted.Script(UserPrompt::Answer::All);
     EXPECT_TRUE(ImportLanguageTexts(*m_project, file(LanguageTextEncoding::Ansi)));
-    EXPECT_EQ(asked(), std::vector<std::string>{"Update language \"English\" ?"});
+    EXPECT_EQ(asked(), (std::vector<std::string>{"Update language \"English\" ?",
+                                                 "\"English\": 4 rows taken.\n\"Deutsch\": 4 rows taken."}));
 }
 
 TEST_F(LanguageTextFiles, MismatchedEncodingsAndDamagedFilesChangeNothing)

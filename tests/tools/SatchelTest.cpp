@@ -123,6 +123,33 @@ TEST_F(SatchelTest, LongStringsContinueOnLinesTheReaderTakes)
     EXPECT_EQ(loaded->Properties()[0].value.text, value);
 }
 
+// A quoted value whose line ends before its closing quote goes on in the next line only
+// when it holds neither "." nor "E": a path edited by hand without its closing quote ends
+// with its line, and the properties after it read as written. Without the mend it took in
+// the lines after it and the whole state was refused.
+TEST_F(SatchelTest, AQuoteLeftOpenGoesOnOnlyWithoutADotOrAnE)
+{
+    const struct {
+        const char* what;
+        std::string lines;
+        std::u16string text;
+    } cases[] = {
+        {"a path with a dot", "    T = \"C:\\\\x\\\\a.tdl\r\n", u"C:\\x\\a.tdl"},
+        {"an E", "    T = \"NEW\r\n", u"NEW"},
+        {"neither", "    T = \"ab\r\n        cd\"\r\n", u"abcd"},
+    };
+    for (const auto& c : cases) {
+        ComPtr<IJQSatchel> bag;
+        ASSERT_EQ(read(Begin(CLSID_FixtureBag2, "P", "N") + c.lines + "    Count = 3 \r\nEnd\r\n", bag), S_OK) << c.what;
+        EXPECT_EQ(countOf(bag.Get()), 2u) << c.what;
+        VARIANT text, count;
+        ASSERT_EQ(readProperty(bag.Get(), u"T", text), S_OK) << c.what;
+        EXPECT_EQ(text.text, c.text) << c.what;
+        ASSERT_EQ(readProperty(bag.Get(), u"Count", count), S_OK) << c.what;
+        EXPECT_EQ(count.integer, 3) << c.what;
+    }
+}
+
 TEST_F(SatchelTest, NamesThatWouldNotReadBackFailTheWriting)
 {
     for (const std::u16string& name : {std::u16string(u"Two words"), std::u16string(), std::u16string(500, u'N')}) {

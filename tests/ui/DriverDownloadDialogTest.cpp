@@ -140,6 +140,9 @@ protected:
     QByteArray m_oldTemp;
 };
 
+// Every line of the list is a row, also one without a package, with a version of another
+// form or with a control character; such a row says why it is not installed when it is
+// chosen. Without the mend one such line emptied the whole list.
 TEST_F(DriverDownloadDialog, DiskModeListsSortedRowsMarksTheNewerAndInstallsTheirPackages)
 {
     std::filesystem::create_directories(m_temp / "disk" / "other");
@@ -157,7 +160,9 @@ TEST_F(DriverDownloadDialog, DiskModeListsSortedRowsMarksTheNewerAndInstallsThei
            "Intern\tInternal\t1.0.0\t" << withFolder << "\r\n"
            "\n"
            "Damaged\tdamaged package\t1.0.0\tdamaged.cab\n"
-           "Missing\tmissing package\t1.0.0\tmissing.cab\n";
+           "Missing\tmissing package\t1.0.0\tmissing.cab\n"
+           "NoPkg\tno package\t3.0\n"
+           "Ctl\tcontrol\t1.0.0\tC\x01.cab\n";
 
     CDiaDriverDownloadWEB dialog((m_temp / "disk" / "list.kdd").string());
     dialog.show();
@@ -167,14 +172,17 @@ TEST_F(DriverDownloadDialog, DiskModeListsSortedRowsMarksTheNewerAndInstallsThei
     ASSERT_TRUE(list);
     const QString disk = QString::fromStdString((m_temp / "disk").string());
     EXPECT_EQ(column(list, CDiaDriverDownloadWEB::kName),
-              (QStringList{"", "Damaged", "Intern", "Missing", "drv_sample_plc"}));
+              (QStringList{"", "Ctl", "Damaged", "Intern", "Missing", "NoPkg", "drv_sample_plc"}));
     EXPECT_EQ(column(list, CDiaDriverDownloadWEB::kDescription),
-              (QStringList{"", "damaged package", "Internal", "missing package", "Sample PLC"}));
+              (QStringList{"", "control", "damaged package", "Internal", "missing package", "no package", "Sample PLC"}));
+    EXPECT_EQ(column(list, CDiaDriverDownloadWEB::kVersion),
+              (QStringList{"", "1.0.0", "1.0.0", "1.0.0", "1.0.0", "3.0", "2.1.4"}));
     EXPECT_EQ(column(list, CDiaDriverDownloadWEB::kInstalled),
-              (QStringList{"Not installed", "Not installed", "1.00.00 ", "Not installed", "Not installed"}));
+              (QStringList{"Not installed", "Not installed", "Not installed", "1.00.00 ", "Not installed",
+                           "Not installed", "Not installed"}));
     EXPECT_EQ(column(list, CDiaDriverDownloadWEB::kLocation),
-              (QStringList{"", disk + "/damaged.cab", QString::fromStdString(withFolder), disk + "/missing.cab",
-                           disk + "/sample.cab"}));
+              (QStringList{"", disk + "/C\x01.cab", disk + "/damaged.cab", QString::fromStdString(withFolder),
+                           disk + "/missing.cab", "", disk + "/sample.cab"}));
     QStringList headings;
     for (int index = 0; index < CDiaDriverDownloadWEB::kColumns; ++index)
         headings << list->headerItem()->text(index);
@@ -186,16 +194,18 @@ TEST_F(DriverDownloadDialog, DiskModeListsSortedRowsMarksTheNewerAndInstallsThei
     EXPECT_FALSE(button(&dialog, "1085")->isEnabled());
 
     QTest::mouseClick(button(&dialog, "26"), Qt::LeftButton);
-    EXPECT_EQ(selectedNames(list), (QStringList{"Damaged", "Missing", "drv_sample_plc"}));
+    EXPECT_EQ(selectedNames(list), (QStringList{"Ctl", "Damaged", "Missing", "NoPkg", "drv_sample_plc"}));
     ASSERT_TRUE(button(&dialog, "1085")->isEnabled());
     EXPECT_TRUE(dialog.grab().save(pngPath("td-driver-download-disk.png")));
 
     QTest::mouseClick(button(&dialog, "1085"), Qt::LeftButton);
-    // Each names its package and says why.
-    EXPECT_EQ(Messages(), (std::vector<std::string>{
-                              "Failed to extract driver from " + disk.toStdString() +
-                                  "/damaged.cab: the package is damaged: b.so does not unpack.",
-                              "Failed to extract driver from " + disk.toStdString() + "/missing.cab: the file does not exist."}));
+    // Each says why, in list order; the rows without a package name their driver.
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{
+                  "The driver \"Ctl\" cannot be installed: its package location holds characters that are no text.",
+                  "Failed to extract driver.\nthe package is damaged: b.so does not unpack",
+                  "Failed to extract driver.\nthe file does not exist",
+                  "The driver \"NoPkg\" cannot be installed: the list gives no package for it."}));
     EXPECT_TRUE(fileText(m_folder / "drv_sample_plc.so") == samplePlc());
     EXPECT_TRUE(fileText(m_folder / "x.so") == intern());
     EXPECT_EQ(fileText(m_program.Path() / "manual" / "Manual.PDF"), "manual");
@@ -207,7 +217,7 @@ TEST_F(DriverDownloadDialog, DiskModeListsSortedRowsMarksTheNewerAndInstallsThei
         drivers.push_back(entry.path().filename().string());
     std::sort(drivers.begin(), drivers.end());
     EXPECT_EQ(drivers, (std::vector<std::string>{"Intern.so", "drv_sample_plc.so", "x.so"}));
-    EXPECT_EQ(list->topLevelItem(4)->text(CDiaDriverDownloadWEB::kInstalled), "2.01.03 Beta");
+    EXPECT_EQ(list->topLevelItem(6)->text(CDiaDriverDownloadWEB::kInstalled), "2.01.03 Beta");
     EXPECT_TRUE(dialog.isVisible());
 }
 
@@ -253,8 +263,7 @@ TEST_F(DriverDownloadDialog, APackageThatFailsAnywhereInstallsNothingAndKeepsThe
         ASSERT_EQ(selectedNames(listOf(&dialog)), QStringList{"Intern"});
         QTest::mouseClick(button(&dialog, "1085"), Qt::LeftButton);
 
-        EXPECT_EQ(Messages(),
-                  std::vector<std::string>{"Failed to extract driver from " + package.string() + ": " + c.reason + "."});
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Failed to extract driver.\n" + c.reason});
         std::vector<std::string> drivers;
         for (const auto& entry : std::filesystem::directory_iterator(m_folder))
             drivers.push_back(entry.path().filename().string());
@@ -347,7 +356,8 @@ TEST_F(DriverDownloadDialog, FailuresBeforeTheListLeaveTheDialogOpenAndEmpty)
                                                   window->close();
                                               }};
     const Case cases[] = {
-        {"connect closed", [](DriverDownloadDialog&) {}, closeConnect, {"Failed to connect to Internet"}},
+        // The caption says what failed; the text is the last response information, none yet.
+        {"connect closed", [](DriverDownloadDialog&) {}, closeConnect, {""}},
         {"no list", [](DriverDownloadDialog&) {}, connectDirect(true),
          {"InternetOpenUrl, error code: 404\nThe file drivers.kdd is not on the server 127.0.0.1.",
           "Failed to download drivers list"}},
@@ -370,6 +380,10 @@ TEST_F(DriverDownloadDialog, FailuresBeforeTheListLeaveTheDialogOpenAndEmpty)
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(listOf(&dialog)->topLevelItemCount(), 0);
         EXPECT_EQ(Messages(), c.messages);
+        if (std::string_view(c.name) == "connect closed") {
+            ASSERT_FALSE(m_prompt.Asked().empty());
+            EXPECT_EQ(m_prompt.Asked()[0].caption, "Failed to connect to Internet");
+        }
     }
 }
 

@@ -264,7 +264,7 @@ TEST_F(LanguageToolUI, ImportCancelledAtTheSeparatorChangesNothingAndOkUpdatesAf
     m_prompt.Script(UserPrompt::Answer::Yes);
     AnswerTextFileDialogs(path, 1, 0);
     Frame()->OnCommand(30249);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Update language \"English\" ?"});
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Update language \"English\" ?", "\"English\": 2 rows taken."}));
     EXPECT_EQ(textZero(), "Hello");
     EXPECT_TRUE(document->IsModified());
 }

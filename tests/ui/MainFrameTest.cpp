@@ -589,18 +589,21 @@ TEST_F(MainFrameTest, DriverDownloadNeedsNoProjectOpenAndItsRegisteredDialog)
     RegisterDialog("CDiaDriverDownloadWEB", {});
 }
 
-TEST_F(MainFrameTest, FromDiskRefusesAFileThatIsNoDriverListWhenChosen)
+// Whatever the chosen file holds, the dialog opens on it: each of its lines is a row, and a
+// row that cannot be installed says so when it is chosen. Without the mend one line that
+// gave no version refused the whole file.
+TEST_F(MainFrameTest, FromDiskOpensTheDialogOnTheChosenListFile)
 {
     ASSERT_TRUE(Start());
-    int runs = 0;
-    RegisterDialog("CDiaDriverDownloadWEB", [&runs](QWidget* parent, const std::string&) {
-        ++runs;
+    std::vector<std::string> opened;
+    RegisterDialog("CDiaDriverDownloadWEB", [&opened](QWidget* parent, const std::string& file) {
+        opened.push_back(file);
         auto dialog = std::make_unique<QDialog>(parent);
         QTimer::singleShot(0, dialog.get(), &QDialog::reject);
         return dialog;
     });
-    const auto file = std::filesystem::temp_directory_path() / "td-not-a-list.kdd";
-    std::ofstream(file, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    const auto file = std::filesystem::temp_directory_path() / "td-hand-written-list.kdd";
+    std::ofstream(file, std::ios::binary) << "Pump\tPump driver\t2.1\tPump.cab\r\n\tno name\t1.0.0\tX.cab\r\n";
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -612,10 +615,8 @@ TEST_F(MainFrameTest, FromDiskRefusesAFileThatIsNoDriverListWhenChosen)
     poll.start();
     Frame()->OnCommand(30166);
     poll.stop();
-    // Without the mend its bytes were listed as driver rows offered for install.
-    EXPECT_EQ(runs, 0);
-    EXPECT_EQ(Messages(), std::vector<std::string>{file.string() + " is not a driver list: line 1 gives no version "
-                                                                   "of the form major.minor.build."});
+    EXPECT_EQ(opened, std::vector<std::string>{file.string()});
+    EXPECT_TRUE(Messages().empty());
     std::filesystem::remove(file);
     RegisterDialog("CDiaDriverDownloadWEB", {});
 }

@@ -145,8 +145,9 @@ HRESULT CJQSatchel::WriteDataValue(IStream* stream, int level)
 
 // name = "segment", further segments on lines of their own with their quote under the
 // first one; a quote or backslash in the text gets a backslash before it. A segment longer
-// than a line takes goes on in continuation lines: its line ends without the closing
-// quote, and the next line's quoted text joins it without a break.
+// than a line takes goes on in continuation lines: its line, filled to at least two
+// characters short of the longest line read, ends without the closing quote, and the next
+// line's quoted text joins it without a break.
 HRESULT CJQSatchel::WriteStringValue(IStream* stream, int level)
 {
     const std::string text = WideToAnsi(m_value.text);
@@ -337,9 +338,12 @@ VARIANT CJQSatchel::ReadStringValue(const std::string& line, size_t& at, bool co
     }
     if (quoted) {
         const bool closed = at < line.size() && line[at] == '"';
-        // A quoted value whose line ends before its closing quote goes on in the next line,
-        // whatever it holds: the writer continues long values that way.
-        m_openString = !closed;
+        // A quoted value whose line ends before its closing quote goes on in the next line
+        // when it holds neither "." nor "E" (so a path or a number written by hand without
+        // its closing quote ends with its line), or when its line is as long as the writer
+        // makes the lines it continues a long value on.
+        const size_t length = line.size() - (line.ends_with('\n') ? 1 : 0);
+        m_openString = !closed && (text.find_first_of(".E") == std::string::npos || length + 2 >= kMaxLine);
         return VARIANT::Bstr(AnsiToWide(text));
     }
     // A number; whatever follows it (a comment) is passed over.

@@ -46,63 +46,58 @@ Text fieldOf(const Text& line, int n, typename Text::value_type delimiter)
     return line.substr(at, end - at);
 }
 
-// Whether a character ends the text of a quoted field written as it is: the quote before
-// it is the closing one.
-template <typename Char>
-bool endsPlainText(Char c, Char delimiter)
-{
-    return c == delimiter || c == '\n';
-}
-
-// Field n (1-based) of a row whose text fields are quoted, as the export writes them:
-// - as the text is, between double quotes: the field ends at the quote before a delimiter
-//   or a line end, and every other character is the text's own, quotes, delimiters and
-//   line feeds included. Files of other programs that read a field up to the next
-//   delimiter write their texts the same way, unescaped;
-// - escaped, for a text that form cannot carry (a quote before a delimiter or a line
-//   break, or a line break first): the opening quote ends its line, and the text that
-//   follows has each quote doubled. A field written as it is never opens so, since its
-//   text would begin with the line break.
-// Quotes go; an unquoted field reads as fieldOf reads it. open, when given, tells whether
-// the row ended inside a quoted field before field n ended, and in which form.
-enum class OpenQuote { None, Plain, Escaped };
-
+// Field n (1-based) of a row of text fields as the text library files hold them:
+// - as the other program writes every text: the field ends at the next delimiter or the
+//   line's end, and one pair of enclosing double quotes goes;
+// - escaped, as this program writes a text that form cannot carry (one holding the
+//   delimiter, a line break or a NUL): the opening quote ends its line, a form the other
+//   program never writes, the text follows with each quote doubled, and a lone quote
+//   before a delimiter or a line end closes it; what follows up to the delimiter is the
+//   text's too. An escaped field that the row does not close reads as the other program
+//   reads it.
+// open, when given, tells whether the row ended inside an escaped field before field n
+// ended: the row goes on in the next line.
 template <typename Text>
-Text quotedFieldOf(const Text& line, int n, typename Text::value_type delimiter, OpenQuote* open = nullptr)
+Text quotedFieldOf(const Text& line, int n, typename Text::value_type delimiter, bool* open = nullptr)
 {
-    using Char = typename Text::value_type;
-    const auto ends = [delimiter](Char c) { return c == delimiter || c == 0 || c == '\n'; };
+    const auto ends = [delimiter](typename Text::value_type c) { return c == delimiter || c == 0 || c == '\n'; };
     if (open)
-        *open = OpenQuote::None;
+        *open = false;
     size_t at = 0;
     for (int field = 1; n > 0; ++field) {
+        const size_t start = at;
         Text text;
-        if (at < line.size() && line[at] == '"') {
-            ++at;
-            // An opening quote that ends the row opens an escaped field: the line break
-            // follows it.
-            const bool escaped = at == line.size() || line[at] == '\n';
-            if (at < line.size() && line[at] == '\n')
-                ++at;
+        bool escaped = at < line.size() && line[at] == '"' && (at + 1 == line.size() || line[at + 1] == '\n');
+        if (escaped) {
+            at += at + 1 == line.size() ? 1 : 2;
             bool closed = false;
             for (; at < line.size() && !closed; ++at) {
                 const bool last = at + 1 == line.size();
-                if (line[at] != '"') {
+                if (line[at] != '"')
                     text += line[at];
-                } else if (escaped && !last && line[at + 1] == '"') {
+                else if (!last && line[at + 1] == '"')
                     text += line[++at];
-                } else if (last || (escaped ? ends(line[at + 1]) : endsPlainText(line[at + 1], delimiter))) {
+                else if (last || ends(line[at + 1]))
                     closed = true;
-                } else {
-                    // A lone quote inside the text.
-                    text += line[at];
-                }
+                else
+                    text += line[at];  // a lone quote inside the text
             }
-            if (open && !closed)
-                *open = escaped ? OpenQuote::Escaped : OpenQuote::Plain;
+            if (!closed) {
+                if (open)
+                    *open = true;
+                escaped = false;
+                text.clear();
+                at = start;
+            }
         }
-        while (at < line.size() && !ends(line[at]))
-            text += line[at++];
+        size_t end = at;
+        while (end < line.size() && !ends(line[end]))
+            ++end;
+        if (!escaped && end - at >= 2 && line[at] == '"' && line[end - 1] == '"')
+            text += line.substr(at + 1, end - at - 2);
+        else
+            text += line.substr(at, end - at);
+        at = end;
         if (field == n)
             return text;
         if (at >= line.size() || line[at] != delimiter || delimiter == 0)
@@ -112,46 +107,59 @@ Text quotedFieldOf(const Text& line, int n, typename Text::value_type delimiter,
     return {};
 }
 
-// Whether a quoted field of the row is still open at its end, and in which form: the row
-// goes on in the next line, as a text's own line breaks are written.
+// Whether an escaped field of the row is still open at its end.
 template <typename Text>
-OpenQuote openQuoteAtEnd(const Text& line, typename Text::value_type delimiter)
+bool openAtEnd(const Text& line, typename Text::value_type delimiter)
 {
-    OpenQuote open = OpenQuote::None;
+    bool open = false;
     quotedFieldOf(line, std::numeric_limits<int>::max(), delimiter, &open);
     return open;
 }
 
-// While a quoted field of the row is still open, adds a line feed and the next line to it.
-// Counts the lines read in lineNumber; true when the row closes before the file ends.
+// While an escaped field of the row is still open, adds a line feed and the next line to
+// it. Counts the lines read in lineNumber; true when the row closes before the file ends.
 template <typename Text, typename ReadLine>
 bool readRestOfRow(ReadLine readLine, typename Text::value_type delimiter, Text& row, int& lineNumber)
 {
-    OpenQuote open = openQuoteAtEnd(row, delimiter);
+    bool open = openAtEnd(row, delimiter);
     Text next;
-    while (open != OpenQuote::None && readLine(next)) {
+    while (open && readLine(next)) {
         ++lineNumber;
         row += '\n';
         row += next;
-        // An empty line is a line break of the text and leaves the field open as it was.
+        // An empty line is a line break of the text and leaves the field open.
         if (next.empty())
             continue;
-        // The line goes on inside the field the row left open, in that field's form.
+        // The line goes on inside the escaped field the row left open.
         Text going(1, '"');
-        if (open == OpenQuote::Escaped)
-            going += '\n';
-        open = openQuoteAtEnd(going + next, delimiter);
+        going += '\n';
+        open = openAtEnd(going + next, delimiter);
     }
-    return open == OpenQuote::None;
+    return !open;
+}
+
+// Reads the rest of the row whose first line is row, from the file's position on. An
+// escaped text that the file never closes was none: the row is then its first line (read
+// as the other program reads it), and the file goes on after that line.
+template <typename Text, typename ReadLine>
+void readRowFrom(CStdioFileEx& file, ReadLine readLine, typename Text::value_type delimiter, Text& row, int& lineNumber)
+{
+    const size_t next = file.GetPosition();
+    const int first = lineNumber;
+    const Text firstLine = row;
+    if (!readRestOfRow(readLine, delimiter, row, lineNumber)) {
+        file.SetPosition(next);
+        lineNumber = first;
+        row = firstLine;
+    }
 }
 
 // Reads the next data row: the next line that is neither empty nor a comment, with the
-// lines its quoted fields run on to. Counts the lines read in lineNumber and keeps the
-// row's first in firstLine. False at the end of the file; closed is false when the file
-// ended inside the row's quotes.
+// lines its escaped texts run on to. Counts the lines read in lineNumber and keeps the
+// row's first in firstLine. False at the end of the file.
 template <typename Text, typename ReadLine>
-bool readDataRowOf(ReadLine readLine, typename Text::value_type delimiter, Text& row, int& lineNumber,
-                   int& firstLine, bool& closed)
+bool readDataRowOf(CStdioFileEx& file, ReadLine readLine, typename Text::value_type delimiter, Text& row,
+                   int& lineNumber, int& firstLine)
 {
     do {
         if (!readLine(row))
@@ -159,7 +167,7 @@ bool readDataRowOf(ReadLine readLine, typename Text::value_type delimiter, Text&
         ++lineNumber;
     } while (row.empty() || (row.size() >= 2 && row[0] == '/' && row[1] == '/'));
     firstLine = lineNumber;
-    closed = readRestOfRow(readLine, delimiter, row, lineNumber);
+    readRowFrom(file, readLine, delimiter, row, lineNumber);
     return true;
 }
 
@@ -168,9 +176,9 @@ bool readDataRowOf(ReadLine readLine, typename Text::value_type delimiter, Text&
 template <typename Text>
 Text asQuotedField(const Text& text, typename Text::value_type delimiter)
 {
-    bool plain = text.empty() || text[0] != '\n';
-    for (size_t at = 0; plain && at + 1 < text.size(); ++at)
-        plain = !(text[at] == '"' && endsPlainText(text[at + 1], delimiter));
+    const bool plain = std::none_of(text.begin(), text.end(), [delimiter](typename Text::value_type c) {
+        return c == delimiter || c == '\n' || c == 0;
+    });
     Text out(1, '"');
     if (plain) {
         out += text;
@@ -184,6 +192,16 @@ Text asQuotedField(const Text& text, typename Text::value_type delimiter)
     }
     out += '"';
     return out;
+}
+
+// The node prefix of PiC variable names ("<node>:"): the node of the last PiC list that
+// named one, kept from one import to the next for the whole program run, so that a list
+// without a "node:" line names its variables after the node imported before it. Empty
+// until a list names a node.
+std::string& picNodePrefix()
+{
+    static std::string prefix;
+    return prefix;
 }
 
 std::string trimmed(const std::string& text)
@@ -258,17 +276,16 @@ bool IONameFile::readWideLine(std::u16string& line)
     return true;
 }
 
-bool IONameFile::readDataRow(std::string& row, bool& closed)
+bool IONameFile::readDataRow(std::string& row)
 {
-    return readDataRowOf([this](std::string& line) { return m_file.ReadString(line); }, m_delimiter, row,
-                         m_lineNumber, m_rowLine, closed);
+    return readDataRowOf(m_file, [this](std::string& line) { return m_file.ReadString(line); }, m_delimiter, row,
+                         m_lineNumber, m_rowLine);
 }
 
-bool IONameFile::readDataRow(std::u16string& row, bool& closed)
+bool IONameFile::readDataRow(std::u16string& row)
 {
-    return readDataRowOf([this](std::u16string& line) { return readWideLine(line); },
-                         static_cast<char16_t>(static_cast<unsigned char>(m_delimiter)), row, m_lineNumber,
-                         m_rowLine, closed);
+    return readDataRowOf(m_file, [this](std::u16string& line) { return readWideLine(line); },
+                         static_cast<char16_t>(static_cast<unsigned char>(m_delimiter)), row, m_lineNumber, m_rowLine);
 }
 
 bool IONameFile::DetectDelimiter(char& delimiter)
@@ -396,9 +413,11 @@ bool IONameFile::SkipToFirstLine(std::string* first)
     std::string line;
     while (readAnyLine(line)) {
         if (!trimmed(line).empty() && !isComment(line)) {
-            // A name in quotes may hold line breaks, as the texts may.
+            // A name written escaped may hold line breaks, as the texts may.
+            const int headerLine = m_lineNumber;
             int counted = 0;
-            readRestOfRow([this](std::string& next) { return readAnyLine(next); }, m_delimiter, line, counted);
+            readRowFrom(m_file, [this](std::string& next) { return readAnyLine(next); }, m_delimiter, line, counted);
+            m_lineNumber = headerLine + counted;
             if (first)
                 *first = line;
             return true;
@@ -428,6 +447,7 @@ void IONameFile::readPicHeader(DIONamingContainer& list)
         if (!nodeSeen && line.find("node:") != std::string::npos) {
             nodeSeen = true;
             m_node = line.size() > 5 ? line.substr(5) : std::string();
+            picNodePrefix() = m_node + ":";
         } else if (!checksumSeen && line.find("checksum:") != std::string::npos) {
             checksumSeen = true;
             checksum = line.size() > 9 ? line.substr(9) : std::string();
@@ -442,7 +462,7 @@ void IONameFile::readPicHeader(DIONamingContainer& list)
             driver->EndConfigurationStrings();
     }
     if (nodeSeen && checksumSeen) {
-        const std::string prefix = m_node + ":";
+        const std::string& prefix = picNodePrefix();
         list.RemoveChildrenIf([&prefix](const DBase& child) {
             return static_cast<const DIONaming&>(child).GetIOName().find(prefix) != std::string::npos;
         });
@@ -473,8 +493,8 @@ bool IONameFile::ReadNames(DIONamingContainer& list, int format)
             name = toOem(GetField(line, m_nameColumn));
             address = toOem(JoinFields(line, m_addressColumn, m_addressColumn + 2).substr(1));
             comment = toOem(GetField(line, m_commentColumn + 2));
-            name = m_node + ":" + name;
-            address = m_node + ":" + address;
+            name = picNodePrefix() + name;
+            address = picNodePrefix() + address;
         } else if (format == NameList || line.starts_with("VAR_GLOBAL")) {
             name = toOem(GetField(line, m_nameColumn));
             address = toOem(GetField(line, m_addressColumn));
@@ -496,24 +516,11 @@ bool IONameFile::ReadNames(DIONamingContainer& list, int format)
     return IsOpen();
 }
 
-int IONameFile::FindUnclosedRow()
-{
-    if (!SkipToFirstLine())
-        return 0;
-    bool closed = true;
-    std::string row;
-    std::u16string wideRow;
-    while (m_file.IsUnicode() ? readDataRow(wideRow, closed) : readDataRow(row, closed)) {
-        if (!closed)
-            return m_rowLine;
-    }
-    return 0;
-}
-
 bool IONameFile::ReadTextLibrary(DTextLibraryTable& table, int textColumn)
 {
     m_linesRead = 0;
     m_linesRejected = 0;
+    m_textRows.clear();
     if (!canRead())
         return IsOpen();
     const bool unicodeFile = m_file.IsUnicode();
@@ -526,30 +533,31 @@ bool IONameFile::ReadTextLibrary(DTextLibraryTable& table, int textColumn)
         std::string numberText;
         std::u16string wideText;
         std::string text;
-        bool closed = true;
         if (unicodeFile) {
             std::u16string row;
-            if (!readDataRow(row, closed))
+            if (!readDataRow(row))
                 break;
             numberText = WideToAnsi(GetFieldW(row, m_nameColumn));
             ReadQuotedField(row, textColumn, wideText);
         } else {
             std::string row;
-            if (!readDataRow(row, closed))
+            if (!readDataRow(row))
                 break;
             numberText = toOem(GetField(row, m_nameColumn));
             ReadQuotedField(row, textColumn, text);
             text = toOem(text);
         }
         ++m_linesRead;
-        const std::optional<uint32_t> number = ParseUInt32Strict(numberText);
-        // A row whose quotes the file never closes has no end to take its text from.
-        if (!number || !closed) {
+        // The number as atol reads it: "3x" is 3, "-1" the number 2^32 - 1.
+        const auto number = static_cast<uint32_t>(ParseLong32(numberText));
+        const bool taken = !table.FindText(number);
+        m_textRows.push_back({m_rowLine, trimmed(numberText), number, taken});
+        if (!taken) {
             ++m_linesRejected;
             continue;
         }
         DTextLibraryTextLang entry;
-        entry.SetNumber(*number);
+        entry.SetNumber(number);
         if (table.IsUnicode()) {
             entry.textW.SetWideText(unicodeFile ? wideText : OemToWide(text));
             entry.uniCode.SetValue(true);

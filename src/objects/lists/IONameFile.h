@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace td {
 
@@ -52,10 +53,10 @@ public:
     bool WriteThreeFields(const std::string& a, const std::string& b, const std::string& c);
     bool WriteFieldAndQuotedField(const std::string& a, const std::string& b);
     bool WritePlainField(const std::string& a);
-    // The text in double quotes as it is, and the delimiter; line breaks stay inside the
-    // quotes (an LF written CR LF, as every line end). A text that would not read back so
-    // (a quote before the delimiter or a line break, or a line break first) is written
-    // escaped: the opening quote ends its line and each quote of the text is doubled.
+    // The text in double quotes as it is, and the delimiter. A text that would not read
+    // back so (one holding the delimiter, a line break or a NUL) is written escaped: the
+    // opening quote ends its line, each quote of the text is doubled, and its line breaks
+    // stay inside the quotes (an LF written CR LF, as every line end).
     bool WriteField(const std::string& a);
     bool WriteFieldW(const std::u16string& a);
     bool WriteNewLine();
@@ -65,30 +66,37 @@ public:
     std::u16string GetFieldW(const std::u16string& line, int n) const;
     // The fields first to last, each after one blank.
     std::string JoinFields(const std::string& line, int first, int last) const;
-    // The field of a line of quoted fields (as WriteField writes them): a quoted field ends
-    // at the quote before a delimiter or the line's end, and holds every other character;
-    // an escaped one holds doubled quotes; an unquoted one reads as GetField reads it. True
-    // when not empty.
+    // The field of a row of quoted fields (as WriteField writes them): it ends at the next
+    // delimiter or the line's end, one pair of enclosing quotes removed; an escaped one
+    // runs from its line's end to its closing quote, and holds doubled quotes. True when
+    // not empty.
     bool ReadQuotedField(const std::string& line, int column, std::string& text) const;
     bool ReadQuotedField(const std::u16string& line, int column, std::u16string& text) const;
 
     // Reads from the start up to and including the first line that is neither empty nor
-    // a comment ("//"), with the lines its quoted fields run on to; true when there is
+    // a comment ("//"), with the lines its escaped fields run on to; true when there is
     // one, which goes to line (ANSI for a UTF-16 file).
     bool SkipToFirstLine(std::string* line = nullptr);
     // Appends the file's names to the list (format: NameList, PicVariables or
     // FpwinProCsv); counts the lines read and those that gave no name or no address.
     // Returns IsOpen. A UTF-16 file gives no names.
     bool ReadNames(DIONamingContainer& list, int format);
+    // One data row of a text library file as ReadTextLibrary read it: the line (1-based)
+    // it begins in, its number as written and as read, and whether its text was taken (a
+    // number read before keeps the text of its first row).
+    struct TextRow {
+        int line = 0;
+        std::string numberText;
+        uint32_t number = 0;
+        bool taken = false;
+    };
+
     // Adds the texts of the rows after the header line to the table: the number from the
-    // name column, the text from textColumn; a number that is there already keeps its
-    // text. A row goes on over the line breaks inside its quoted texts. Rows without a
-    // valid number, and a row whose quotes the file never closes, are counted as rejected.
-    // Returns IsOpen.
+    // name column (read as atol reads it), the text from textColumn; a number that is
+    // there already keeps its text, and its row counts as rejected. A row goes on over the
+    // line breaks inside its escaped texts. Returns IsOpen.
     bool ReadTextLibrary(DTextLibraryTable& table, int textColumn);
-    // The line (1-based) where the first data row begins whose quotes the file never
-    // closes; 0 when every row ends.
-    int FindUnclosedRow();
+    const std::vector<TextRow>& GetTextRows() const { return m_textRows; }
 
 private:
     bool canWrite() const { return m_open && m_writing; }
@@ -100,8 +108,8 @@ private:
     // The next line of a UTF-16 file without its LF.
     bool readWideLine(std::u16string& line);
     // The next data row after the header (ReadTextLibrary), 8-bit or UTF-16 after the file.
-    bool readDataRow(std::string& row, bool& closed);
-    bool readDataRow(std::u16string& row, bool& closed);
+    bool readDataRow(std::string& row);
+    bool readDataRow(std::u16string& row);
     void readPicHeader(DIONamingContainer& list);
 
     CStdioFileEx m_file;
@@ -117,6 +125,7 @@ private:
     // Lines read since the file's start, and the first line of the last data row read.
     int m_lineNumber = 0;
     int m_rowLine = 0;
+    std::vector<TextRow> m_textRows;
     std::string m_node = "0";
 };
 

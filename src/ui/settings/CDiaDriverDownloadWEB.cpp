@@ -56,11 +56,10 @@ enum : uint32_t {
     kUpdating = 768,
     kDownloading = 769,
     kVersionHeading = 451,
-    kFailedFrom = 29130,
     kListNotRead = 29131,
-    kNoDriverList = 29132,
     kNoAddress = 29133,
     kNoAddressWhere = 29134,
+    kRowNotInstalled = 29140,
 };
 
 void showMessage(const std::string& text, const std::string& caption, UserPrompt::Icon icon)
@@ -169,7 +168,7 @@ void CDiaDriverDownloadWEB::OnInitDialog()
     std::string file;
     if (!m_direct) {
         if (!IsProgressTextCancelled())
-            showMessage(LoadResString(kConnectFailed), LoadResString(kConnectFailed), UserPrompt::Icon::Error);
+            showMessage(m_lastResponse, LoadResString(kConnectFailed), UserPrompt::Icon::Error);
     } else if (!DownloadToTempFile(GetEditionBrandString(kDownloadAddress) + kListName,
                                    LoadResString(kDownloadingList), file)) {
         if (!IsProgressTextCancelled())
@@ -187,12 +186,6 @@ void CDiaDriverDownloadWEB::insertRows(const std::string& listFile)
     const auto rows = ReadDriverList(listFile);
     if (!rows) {
         showMessage(FillInResString(kListNotRead, {listFile}), {}, UserPrompt::Icon::Warning);
-        return;
-    }
-    // A server's error page or another file would show rows of junk.
-    if (const std::string problem = CheckDriverList(*rows); !problem.empty()) {
-        showMessage(FillInResString(kNoDriverList, {m_diskMode ? listFile : std::string(kListName), problem}), {},
-                    UserPrompt::Icon::Warning);
         return;
     }
     const fs::path folder = fs::path(listFile).parent_path();
@@ -254,8 +247,13 @@ void CDiaDriverDownloadWEB::OnDownload()
 
 void CDiaDriverDownloadWEB::installRow(const std::string& name, std::string location)
 {
+    // Every line of the list is a row; one that names no package to fetch says so here.
+    if (const std::string problem = DriverLocationProblem(location); !problem.empty()) {
+        showMessage(FillInResString(kRowNotInstalled, {name, problem}), {}, UserPrompt::Icon::Warning);
+        return;
+    }
     if (m_diskMode) {
-        installPackage(location, location);
+        installPackage(location);
         return;
     }
     if (!location.starts_with("http"))
@@ -266,16 +264,15 @@ void CDiaDriverDownloadWEB::installRow(const std::string& name, std::string loca
             showMessage(m_lastResponse, LoadResString(kDownloadFailed), UserPrompt::Icon::Error);
         return;
     }
-    installPackage(file, location);
+    installPackage(file);
     std::error_code ignored;
     fs::remove(file, ignored);
 }
 
-void CDiaDriverDownloadWEB::installPackage(const std::string& package, const std::string& location)
+void CDiaDriverDownloadWEB::installPackage(const std::string& package)
 {
     if (!InstallDriverPackage(package))
-        showMessage(FillInResString(kFailedFrom, {LoadResString(kExtractFailed), location, LastCabinetError()}), {},
-                    UserPrompt::Icon::Warning);
+        showMessage(LoadResString(kExtractFailed) + ".\n" + LastCabinetError(), {}, UserPrompt::Icon::Warning);
 }
 
 bool CDiaDriverDownloadWEB::DownloadToTempFile(const std::string& url, const std::string& title, std::string& file)

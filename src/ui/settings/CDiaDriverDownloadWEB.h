@@ -55,14 +55,14 @@ private:
     // progress window titled title; failures of the request are shown unless cancelled.
     bool DownloadToTempFile(const std::string& url, const std::string& title, std::string& file);
     void installRow(const std::string& name, std::string location);
-    // Installs the package file that came from location; a failure is told naming location.
-    void installPackage(const std::string& package, const std::string& location);
+    // Installs the package file; a failure is told with its reason.
+    void installPackage(const std::string& package);
 
     bool m_diskMode;
     std::string m_listFile;
     // The open session's choice of a direct connection; none without a session.
     std::optional<bool> m_direct;
-    // The server's text of the last failed download.
+    // The server's text of the last failed download (none before the first).
     std::string m_lastResponse;
     bool m_initialised = false;
     DriverListCtrl* m_list;

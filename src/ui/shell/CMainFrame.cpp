@@ -5,7 +5,6 @@
 #include "core/ProjectLimitsSeam.h"
 #include "core/fields/DFFont.h"
 #include "driverhost/TagbridgeSeam.h"
-#include "platform/DriverPackage.h"
 #include "platform/Numbers.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
@@ -746,16 +745,7 @@ void CMainFrame::onDriverDownload(bool fromDisk)
     dialog.AddFilter("Driver File", "*.kdd", true);
     if (dialog.DoModal() != QDialog::Accepted)
         return;
-    // A file that is no driver list is refused here, with the reason, rather than listed as
-    // rows of junk whose install can only fail.
-    const std::string listFile = dialog.GetPathName();
-    const auto rows = ReadDriverList(listFile);
-    const std::string problem = rows ? CheckDriverList(*rows) : "it cannot be read";
-    if (!problem.empty()) {
-        GetUserPrompt().ShowMessage(listFile + " is not a driver list: " + problem + ".", {}, UserPrompt::Icon::Warning);
-        return;
-    }
-    runRegisteredDialog("CDiaDriverDownloadWEB", listFile);
+    runRegisteredDialog("CDiaDriverDownloadWEB", dialog.GetPathName());
 }
 
 void CMainFrame::onFind()
