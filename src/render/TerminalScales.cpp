@@ -1,6 +1,7 @@
 #include "render/TerminalScales.h"
 
 #include "platform/Numbers.h"
+#include "render/MostScaleMarks.h"
 #include "render/NoBackgroundColour.h"
 #include "render/RasterCurves.h"
 #include "render/RasterGlyphs.h"
@@ -16,9 +17,6 @@
 namespace td {
 
 namespace {
-
-// The terminal's coordinates have 16 bits: no base line is longer.
-constexpr float kLongestAxis = 65535;
 
 int64_t rounded(float v)
 {
@@ -45,7 +43,7 @@ public:
         if (m_scale.tickStep != 0) {
             const float n = range / m_scale.tickStep;
             tickPixels = length / n;
-            if (drawable(n, length))
+            if (MarksDrawable(n))
                 for (int32_t i = 0; i <= n; ++i)
                     mark(position(i, n, tickPixels), 2);
         }
@@ -56,7 +54,7 @@ public:
         const bool onTicks = m_scale.tickStep != 0 && k * m_scale.tickStep == m_scale.labelStep;
         const float m = range / m_scale.labelStep;
         const float labelPixels = length / m;
-        if (!drawable(m, length))
+        if (!MarksDrawable(m))
             return 0;
         // Every label is drawn, also where the steps are too close for their texts: the
         // terminal shows them over each other, and so does the preview.
@@ -72,10 +70,6 @@ public:
     }
 
 private:
-    // Marks more than the base line has pixels cannot each be told apart, and a count that
-    // is negative or no number never ends: neither is drawn.
-    static bool drawable(float n, float length) { return n >= 0 && n <= std::min(std::fabs(length), kLongestAxis); }
-
     bool vertical() const { return m_scale.orientation <= 1; }
     bool below() const { return m_scale.orientation == 4; }
     bool right() const { return m_scale.side != 0; }

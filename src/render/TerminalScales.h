@@ -32,8 +32,8 @@ struct ScaleRecord {
 };
 
 // Draws the scale and returns the length of its longest label (0 without labels): every
-// tick and every label, also labels that overlap. A step with more marks than the base line
-// has pixels, or whose count is negative or no number, draws none of its marks.
+// tick and every label, also labels that overlap. A step whose count is negative, no number
+// or more than any base line has pixels draws none of its marks.
 namespace RasterQ300 {
 int32_t DrawScale(const ScaleRecord& scale);
 } // namespace RasterQ300

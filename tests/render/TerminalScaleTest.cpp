@@ -170,14 +170,14 @@ TEST(TerminalScales, EveryTickAndLabelIsDrawnAlsoWhereTheLabelsOverlap)
     }
 }
 
-TEST(TerminalScales, OnlyMarksMoreThanTheAxisHasPixelsAreLeftOut)
+TEST(TerminalScales, MarksCloserThanAPixelAreAllDrawnAndOnlyEndlessCountsLeftOut)
 {
-    // 0 to 100 on 100 pixels: ticks every 0.5 (201 of them) cannot be told apart and are
-    // left out, labels every 25 stay; a tick every 1 (101) is drawn in every column.
-    const Points dense = colourDrawing([] { RasterQ700::DrawScale({10, 40, 110, 40, 0, 100, 0.5f, 25, 2, 0, false, 0, kColour}); });
-    EXPECT_EQ(columnsInRow(dense, 39, 0, 127), (std::set<int32_t> {10, 35, 60, 85, 110}));
-    const Points full = colourDrawing([] { RasterQ700::DrawScale({10, 40, 110, 40, 0, 100, 1, 0, 2, 0, false, 0, kColour}); });
-    EXPECT_EQ(columnsInRow(full, 39, 0, 127).size(), 101u);
+    // 0 to 100 on 100 pixels: ticks every 0.5 (201 of them) fill every column.
+    const Points dense = colourDrawing([] { RasterQ700::DrawScale({10, 40, 110, 40, 0, 100, 0.5f, 0, 2, 0, false, 0, kColour}); });
+    EXPECT_EQ(columnsInRow(dense, 39, 0, 127).size(), 101u);
+    // More ticks than any base line has pixels (100001): none, the labels stay.
+    const Points endless = colourDrawing([] { RasterQ700::DrawScale({10, 40, 110, 40, 0, 100, 0.001f, 25, 2, 0, false, 0, kColour}); });
+    EXPECT_EQ(columnsInRow(endless, 39, 0, 127), (std::set<int32_t> {10, 35, 60, 85, 110}));
 }
 
 } // namespace
