@@ -3,9 +3,6 @@
 
 namespace td {
 
-// The terminal counts the marks of one step of a meter in a byte.
-inline constexpr float kMostMarks = 255;
-
 // The terminal's coordinates have 16 bits: no base line of a scale has more pixels.
 inline constexpr double kLongestAxis = 65535;
 
