@@ -6,6 +6,7 @@
 #include "render/LegacyScaleValues.h"
 #include "render/LegacyScales.h"
 #include "render/MeterLayouts.h"
+#include "render/MostScaleMarks.h"
 #include "render/RasterPrimitives.h"
 
 #include <algorithm>
@@ -21,11 +22,12 @@ constexpr int32_t kVuStart = 708;
 constexpr int32_t kVuLast = 912;
 constexpr int32_t kVuSweep = 0xCC0000;
 
-// A count of ticks the terminal can hold, or none.
+// The whole steps of the range, or none when that is no number, negative or more than any
+// scale can show apart.
 std::optional<int32_t> tickCount(double range, double step)
 {
     const double n = std::floor(range / step);
-    if (!(n >= 0) || n > kMostTicks)
+    if (!MarksDrawable(n))
         return std::nullopt;
     return static_cast<int32_t>(n);
 }
@@ -128,7 +130,7 @@ void DrawVu(const LayoutBox& box, int32_t scaleX1, int32_t scaleY1, int32_t scal
             const int32_t step = *n == 0 ? 0 : kVuSweep / *n;
             // Every k-th tick, from the first, is a labelled major tick.
             const double k = std::floor(scale.majorStep / scale.minorStep);
-            const int32_t every = k >= 1 && k <= kMostTicks ? static_cast<int32_t>(k) : 0;
+            const int32_t every = k >= 1 ? static_cast<int32_t>(std::min(k, double(*n) + 1)) : 0;
             double value = scale.minimum;
             for (int32_t i = 0; i <= *n; ++i) {
                 const int32_t angle = std::min(RoundFixed16(i * step) + kVuStart, kVuLast);

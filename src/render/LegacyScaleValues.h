@@ -1,6 +1,6 @@
 #pragma once
-// Values the scales of the firmware-style renderer share: the labels' font kind, the most
-// ticks of one step and the integer form of a real limit or step.
+// Values the scales of the firmware-style renderer share: the labels' font kind and the
+// integer form of a real limit or step.
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +10,6 @@ namespace td::LegacyRasterRenderer {
 
 // The font kind of scale labels.
 inline constexpr uint32_t kLabelKind = 0;
-// The most ticks of one step: the terminal counts them in a byte.
-inline constexpr double kMostTicks = 255;
 
 // A real limit or step as the integer the scales take: truncated, 0 when not a number.
 inline int32_t ScaleIntegerOf(double value)

@@ -3,6 +3,7 @@
 #include "platform/Numbers.h"
 #include "render/LegacyRasterRenderer.h"
 #include "render/LegacyScaleValues.h"
+#include "render/MostScaleMarks.h"
 #include "render/RasterCurves.h"
 #include "render/RasterPrimitives.h"
 
@@ -67,7 +68,7 @@ private:
     template <class At>
     void walk(double n, double length, int32_t first, At at) const
     {
-        if (!(n >= 0) || n > kMostTicks)
+        if (!MarksDrawable(n))
             return;
         const double step = length / n;
         for (int32_t i = first; i <= n; ++i) {

@@ -27,8 +27,8 @@ struct Scale {
     uint32_t kind = 0;
 };
 
-// Draws the scale and returns the greatest label length drawn. A step whose tick count is
-// negative, not a number or above 255 draws none of its ticks.
+// Draws the scale and returns the greatest label length drawn. A step whose count is
+// negative, no number or more than any axis has pixels draws none of its ticks.
 int32_t DrawIntScale(const Scale<int32_t>& scale);
 // The same with "%g" labels and the last tick exactly at the end of the axis.
 int32_t DrawFloatScale(const Scale<float>& scale);

@@ -25,11 +25,19 @@ int32_t normalised(int64_t angle)
 }
 
 // The whole steps of the range: 0 (nothing to draw) when that is no number, negative or
-// more than a byte counts.
+// more than any scale can show apart.
 int32_t stepCount(float count)
 {
     const float n = std::trunc(count);
-    return n >= 0 && n <= kMostMarks ? int32_t(n) : 0;
+    return MarksDrawable(n) ? int32_t(n) : 0;
+}
+
+// The whole tick steps of a meter's range as the terminal counts them, in a byte: 300
+// steps draw 44. 0 when the count is no whole number at all.
+int32_t tickCount(float count)
+{
+    const float n = std::trunc(count);
+    return std::fabs(n) < 9.2e18f ? int32_t(uint8_t(int64_t(n))) : 0;
 }
 
 // A label's value in single precision, as the terminal adds: where the steps meet -min the
@@ -52,7 +60,7 @@ void meterScale(RasterSet set, const MeterScale& s)
     const float range = s.max - s.min;
     const auto point = [&](int32_t r, int32_t a) { return std::pair {s.cx + pen.Cos(r, a), s.cy + pen.Sin(r, a)}; };
     if (s.ticks && s.tickStep != 0) {
-        const int32_t n = stepCount(range / s.tickStep);
+        const int32_t n = tickCount(range / s.tickStep);
         const int64_t step = n > 0 ? int64_t(s.v) * 65536 / n : 0;
         for (int32_t k = 0; n > 0 && k <= n; ++k) {
             const int32_t a = normalised(start + ((step * k) >> 16));
@@ -223,7 +231,8 @@ void vuScale(const SetPen& pen, int32_t xa, int32_t xb, const LayoutBox& window,
         return;
     const int64_t step = int64_t(kVuSpan) * 65536 / u;
     const float perLabel = std::trunc(vu.labelStep / vu.tickStep + 0.5f);
-    const int64_t q = perLabel >= 1 && perLabel <= kMostMarks ? int64_t(perLabel) : perLabel > kMostMarks ? u + 1 : 0;
+    // A label step beyond the last tick labels the first tick alone.
+    const int64_t q = perLabel >= 1 ? int64_t(std::min(double(perLabel), double(u) + 1)) : 0;
     for (int32_t k = 0; k <= u; ++k) {
         const int32_t a = std::min<int32_t>(kVuStart + int32_t((step * k) >> 16), kVuLast);
         const int32_t x = cx + pen.Cos(o, a);

@@ -43,7 +43,7 @@ public:
         if (m_scale.tickStep != 0) {
             const float n = range / m_scale.tickStep;
             tickPixels = length / n;
-            if (countable(n))
+            if (MarksDrawable(n))
                 for (int32_t i = 0; i <= n; ++i)
                     mark(position(i, n, tickPixels), 2);
         }
@@ -54,60 +54,22 @@ public:
         const bool onTicks = m_scale.tickStep != 0 && k * m_scale.tickStep == m_scale.labelStep;
         const float m = range / m_scale.labelStep;
         const float labelPixels = length / m;
-        int32_t longest = 0;
-        if (!countable(m))
+        if (!MarksDrawable(m))
             return 0;
-        LabelBox last;
-        bool drawn = false;
+        // Every label is drawn, also where the steps are too close for their texts: the
+        // terminal shows them over each other, and so does the preview.
+        int32_t longest = 0;
         for (int32_t t = m_scale.skipFirst ? 1 : 0; t <= m; ++t) {
             const int32_t p = onTicks ? position(t, m, t * k * tickPixels, true) : position(t, m, labelPixels);
             mark(p, 3);
             const std::string text = labelText(t);
-            // A label that would run into the one drawn before it is left out: the scale
-            // shows every other label (or fewer) where the steps are too close for all.
-            const LabelBox box = labelBox(p, text);
-            if (!drawn || !crowds(box, last)) {
-                label(p, text);
-                last = box;
-                drawn = true;
-            }
+            label(p, text);
             longest = std::max(longest, static_cast<int32_t>(text.size()));
         }
         return longest;
     }
 
 private:
-    // The cells a label's text takes, right and bottom exclusive.
-    struct LabelBox {
-        int64_t left = 0;
-        int64_t top = 0;
-        int64_t right = 0;
-        int64_t bottom = 0;
-    };
-
-    static bool countable(float n) { return n >= 0 && n <= kMostMarks; }
-
-    // Closer than one free pixel, in both directions.
-    static bool crowds(const LabelBox& a, const LabelBox& b)
-    {
-        return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
-    }
-
-    LabelBox labelBox(int32_t p, const std::string& text) const
-    {
-        const int64_t width = int64_t(text.size()) * m_cellWidth;
-        if (!vertical()) {
-            const int64_t away = m_cellHeight / 2 + 5;
-            const int64_t middle = below() ? int64_t(m_scale.y1) + away : int64_t(m_scale.y1) - away;
-            const int64_t left = p - width / 2;
-            const int64_t top = middle - m_cellHeight / 2;
-            return {left, top, left + width, top + m_cellHeight};
-        }
-        const int64_t left = right() ? int64_t(m_scale.x2) + 5 : int64_t(m_scale.x1) - width - 4;
-        const int64_t top = int64_t(p) - m_cellHeight / 2 + 1;
-        return {left, top, left + width, top + m_cellHeight};
-    }
-
     bool vertical() const { return m_scale.orientation <= 1; }
     bool below() const { return m_scale.orientation == 4; }
     bool right() const { return m_scale.side != 0; }

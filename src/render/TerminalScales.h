@@ -31,8 +31,9 @@ struct ScaleRecord {
     uint32_t colour = 0;
 };
 
-// Draws the scale and returns the length of its longest label (0 without labels). A step
-// whose count is negative, not a number or above 255 draws none of its marks.
+// Draws the scale and returns the length of its longest label (0 without labels): every
+// tick and every label, also labels that overlap. A step whose count is negative, no number
+// or more than any base line has pixels draws none of its marks.
 namespace RasterQ300 {
 int32_t DrawScale(const ScaleRecord& scale);
 } // namespace RasterQ300

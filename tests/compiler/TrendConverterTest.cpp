@@ -9,6 +9,9 @@
 #include "core/Validation.h"
 #include "objects/graphics/DGrTrend.h"
 #include "platform/SettingsStore.h"
+#include "render/RasterPaintScope.h"
+#include "render/RasterPrimitives.h"
+#include "render/RasterQ700.h"
 #include "support/PaintedPoints.h"
 #include "terminal/ConverterSettings.h"
 #include "terminal/models/Taviro30.h"
@@ -18,8 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -483,6 +488,51 @@ TEST_F(TrendConverter, ReadersKeepDefaultsAndRefuseNumbersTheirFieldsCannotHold)
         SCOPED_TRACE(rest);
         ExpectRefused(withLineEnds(head + rest));
     }
+}
+
+// A trend from 0 to 30000 labelled every 1000 on the TAVIRO41 showed a single "0" on its
+// scale: the labels too close for their texts were left out. Every label stands at its
+// place as the terminal draws it, over its neighbours where they crowd.
+TEST_F(TrendConverter, TheEditorsTrendShowsEveryValueLabelOfItsScale)
+{
+    open(make<TAVIRO41_420>());
+    DGrTrend trend;
+    trendConverter().SetDefaults(trend);
+    trend.maxValue.SetValue(30000);
+    trend.scaleDiv.SetValue(1000);
+    trend.scaleTic.SetValue(0);
+    trend.SetRect(GrRect(20, 10, 219, 209));
+    GrRect rect;
+    trend.GetRect(rect);
+    uint32_t font = 0;
+    auto& converter = dynamic_cast<TOGrTrend_Q700&>(trendConverter());
+    const GrRect area = converter.LayoutCurveArea(trend, rect, font);
+    ASSERT_LT(area.Top(), area.Bottom());
+    int32_t cw = 0;
+    int32_t ch = 0;
+    RasterQ700::GetFontCell(font, cw, ch);
+    const float length = float(area.Bottom() - area.Top());
+    ASSERT_LT(length / 30, float(ch)) << "the labels crowd";
+    const auto colour = uint32_t(trend.scaleColor.GetValue());
+    // The labels' pixels right of the chart, above the time axis.
+    const auto labelPixels = [&](const std::function<void()>& draw) {
+        RasterPaintScope scope(1);
+        draw();
+        std::set<std::pair<int32_t, int32_t>> pixels;
+        for (int32_t y = rect.Top() + 3; y <= area.Bottom() + 6; ++y)
+            for (int32_t x = area.Right() + 5; x <= rect.Right() - 3; ++x)
+                if (scope.Screen().GetPixel(uint32_t(x), uint32_t(y)) == colour)
+                    pixels.insert({x, y});
+        return pixels;
+    };
+    const auto literal = [&] {
+        RasterFillRectColor(rect.Left(), rect.Top(), rect.Right(), rect.Bottom(), uint32_t(trend.bgColor.GetValue()));
+        for (int32_t t = 0; t <= 30; ++t) {
+            const int32_t y = t == 30 ? area.Top() : area.Bottom() - int32_t(std::trunc(float(t) * (length / 30) + 0.5f));
+            RasterQ700::DrawString8(area.Right() + 1 + 5, y - ch / 2 + 1, std::to_string(t * 1000), font, 254, colour);
+        }
+    };
+    EXPECT_EQ(labelPixels([&] { trend.Draw(nullptr, 0); }), labelPixels(literal));
 }
 
 } // namespace

@@ -97,16 +97,31 @@ TEST_F(LegacyScales, DegenerateScalesDrawOnlyWhatTheirStepsAllow)
 TEST_F(LegacyScales, StepsThatCannotBeCountedDrawNoTicks)
 {
     // A step of 1e-30 once looped for ever; negative and endless counts drew at random.
+    // (More ticks than the axis has pixels are drawn: MoreThan255StepsDrawEveryTick.)
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     for (const Legacy::Scale<float>& scale : {Legacy::Scale<float> {10, 20, 60, 20, 0, 100, 1e-30f, 1e-30f, 2},
                                               Legacy::Scale<float> {10, 20, 60, 20, 0, 100, -10, -10, 2},
                                               Legacy::Scale<float> {10, 20, 60, 20, 0, inf, 10, 10, 2},
                                               Legacy::Scale<float> {10, 20, 60, 20, nan, 100, 10, 10, 2},
-                                              Legacy::Scale<float> {10, 20, 60, 20, 0, 100, 0.3f, 0.3f, 3}}) {
+                                              Legacy::Scale<float> {10, 20, 60, 20, 0, 100, 0.001f, 0.001f, 3}}) {
         EXPECT_TRUE(DrawnBy([&] { Legacy::DrawFloatScale(scale); }).empty()) << scale.minorStep;
     }
     EXPECT_TRUE(DrawnBy([] { Legacy::DrawIntScale({INT_MIN, 0, INT_MAX, 0, INT_MIN, INT_MAX, 1, 1, 2}); }).empty());
+}
+
+// A scale of 300 steps drew no ticks at all: every tick is drawn while there are no more
+// than the axis has pixels (here 400; the part on the display shows).
+TEST_F(LegacyScales, MoreThan255StepsDrawEveryTick)
+{
+    Points expected;
+    for (int32_t i = 0; i <= 300; ++i) {
+        const int32_t x = i * 400 / 300;
+        if (x < 256)
+            expected.insert({{x, 18}, {x, 19}});
+    }
+    EXPECT_EQ(DrawnBy([] { Legacy::DrawIntScale({0, 20, 400, 20, 0, 300, 1, 0, 2, 0, false, 0}); }), expected);
+    EXPECT_EQ(DrawnBy([] { Legacy::DrawFloatScale({0, 20, 400, 20, 0, 300, 1, 0, 2, 0, false, 0}); }), expected);
 }
 
 TEST_F(LegacyScales, TheTimeAxisStepsBackFromItsEndTime)

@@ -154,6 +154,42 @@ TEST_F(TerminalMeters, VuScaleHasElevenTicksWithLabelsOnEverySecond)
     EXPECT_EQ(colourPicture([&] { RasterQ700::DrawVuScale(20, 88, window, vu); }), expected);
 }
 
+// A meter from 0 to 300 with a tick every 1 drew no ticks: the terminal counts its ticks in
+// a byte (300 gives 44 steps over the arc). A VU meter of 300 steps drew none either: it
+// draws all of them.
+TEST_F(TerminalMeters, MeterTicksCountInAByteAndVuTicksPast255AreAllDrawn)
+{
+    const MeterScale scale {.cx = 60, .cy = 50, .r = 40, .v = 810, .min = 0, .max = 300, .tickStep = 1, .labelStep = 0,
+                            .colour = kScale};
+    const std::string meterTicks = colourPicture([] {
+        for (int32_t k = 0; k <= 44; ++k) {
+            const int32_t a = (405 + int32_t((int64_t(810) * 65536 / 44 * k) >> 16)) % 1080;
+            const int32_t x = 60 + RasterQ700::Cos(37, int16_t(a));
+            const int32_t y = 50 + RasterQ700::Sin(37, int16_t(a));
+            const int32_t left = a > 810 ? x - 1 : x;
+            for (const int32_t dy : {-1, 0})
+                for (const int32_t dx : {0, 1})
+                    RasterPutPixelColor(left + dx, y + dy, kScale);
+        }
+    });
+    EXPECT_EQ(colourPicture([&] { RasterQ700::DrawMeterScale(scale); }), meterTicks);
+
+    const LayoutBox window {20, 20, 88, 70};
+    const VuDrawing vu {.min = 0, .max = 300, .tickStep = 1, .labelStep = 100, .scaleColour = kScale};
+    const int32_t o = VuRadius(88, 20);
+    const std::string vuTicks = colourPicture([&] {
+        RasterQ700::DrawArc(54, 20 + o + 1, o, 236, 304, kScale, 1.0);
+        for (int32_t k = 0; k <= 300; ++k) {
+            const int32_t a = std::min(708 + int32_t((int64_t(204) * 65536 / 300 * k) >> 16), 912);
+            const int32_t x = 54 + RasterQ700::Cos(int16_t(o), int16_t(a));
+            const int32_t y = 20 + o + RasterQ700::Sin(int16_t(o), int16_t(a));
+            const std::string text = k % 100 == 0 ? std::to_string(k) : "";
+            RasterQ700::DrawVuTick(x, y, k % 100 == 0 ? 4 : 2, a, text, 0, kScale);
+        }
+    });
+    EXPECT_EQ(colourPicture([&] { RasterQ700::DrawVuScale(20, 88, window, vu); }), vuTicks);
+}
+
 TEST_F(TerminalMeters, RangesWithoutACountDrawNoMarks)
 {
     // A range of 0, a step of 1e-30 or a range that is no number once divided by zero or

@@ -1,6 +1,7 @@
 // Both drawing sets' value scales: where ticks and label marks fall, which labels are
 // drawn and where, on small displays.
 
+#include "platform/Numbers.h"
 #include "render/RasterPaintScope.h"
 #include "render/RasterPrimitives.h"
 #include "render/RasterQ300.h"
@@ -10,10 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <set>
-#include <vector>
+#include <string>
 
 namespace td {
 namespace {
@@ -115,50 +117,67 @@ TEST(TerminalScales, UncountableStepsDrawNothing)
                     .empty());
 }
 
-// The runs of consecutive numbers in a set: their lengths.
-std::vector<int32_t> runLengths(const std::set<int32_t>& numbers)
-{
-    std::vector<int32_t> runs;
-    int32_t previous = 0;
-    for (const int32_t n : numbers) {
-        if (runs.empty() || n != previous + 1)
-            runs.push_back(0);
-        ++runs.back();
-        previous = n;
-    }
-    return runs;
-}
-
-// A bar from 0 to 250 with a label every 20 drew its thirteen labels over each other: the
-// labels that would run into the one before are left out, their marks stay.
-TEST(TerminalScales, LabelsTooCloseForAllAreThinnedNotDrawnOverEachOther)
+// A horizontal scale above y1 drawn literally, step by step: ticks of 2 pixels, label
+// marks of 3 and each label centred 5 pixels above its cell's middle, the last step at x2.
+void literalScaleAbove(int32_t x1, int32_t x2, int32_t y1, float min, float max, float tick, float label)
 {
     int32_t cw = 0;
     int32_t ch = 0;
     RasterQ700::GetFontCell(0, cw, ch);
-    // Horizontal from x 10 to 109: 7.9 pixels a label; labels above y 40 (marks up to y 37).
-    const Points across = colourDrawing([] { RasterQ700::DrawScale({10, 40, 109, 40, 0, 250, 0, 20, 2, 0, false, 0, kColour}); });
-    EXPECT_EQ(columnsInRow(across, 37, 0, 127).size(), 13u) << "every label keeps its mark";
-    std::set<int32_t> columns;
-    for (const auto& [x, y] : across)
-        if (y < 37)
-            columns.insert(x);
-    const std::vector<int32_t> labels = runLengths(columns);
-    EXPECT_GE(labels.size(), 4u);
-    for (const int32_t width : labels)
-        EXPECT_LE(width, 3 * cw);
-    EXPECT_LE(*columns.begin(), 10) << "the first label stays";
+    const float length = float(x2 - x1);
+    const auto at = [&](int32_t i, float n, float offset) { return float(i) == n ? x2 : x1 + int32_t(std::trunc(offset + 0.5f)); };
+    if (tick != 0) {
+        const float n = (max - min) / tick;
+        for (int32_t i = 0; i <= n; ++i)
+            for (int32_t k = 1; k <= 2; ++k)
+                RasterPutPixelColor(at(i, n, i * (length / n)), y1 - k, kColour);
+    }
+    // Labels on the ticks where the label step is a whole number k of tick steps.
+    const float k = tick != 0 ? std::trunc(label / tick) : 0;
+    const bool onTicks = tick != 0 && k * tick == label;
+    const float m = (max - min) / label;
+    for (int32_t t = 0; t <= m; ++t) {
+        const int32_t p = at(t, m, onTicks ? t * k * (length / ((max - min) / tick)) : t * (length / m));
+        for (int32_t k = 1; k <= 3; ++k)
+            RasterPutPixelColor(p, y1 - k, kColour);
+        RasterQ700::DrawString8Centred(p, y1 - ch / 2 - 5, FormatC("%g", double(min + label * float(t))), 0, 254,
+                                       kColour);
+    }
+}
 
-    // Upwards from y 60 to 10: 3.9 pixels a label; labels left of x 60 (marks from x 57).
-    const Points up = colourDrawing([] { RasterQ700::DrawScale({60, 10, 70, 60, 0, 250, 0, 20, 0, 0, false, 0, kColour}); });
-    std::set<int32_t> rows;
-    for (const auto& [x, y] : up)
-        if (x < 57)
-            rows.insert(y);
-    const std::vector<int32_t> lines = runLengths(rows);
-    EXPECT_GE(lines.size(), 2u);
-    for (const int32_t height : lines)
-        EXPECT_LE(height, ch);
+// A bar from 0 to 250 with a label every 20 left labels out where they would run into the
+// one before; 0 to 30000 labelled every 100 (more than 255 steps) showed a bare axis.
+TEST(TerminalScales, EveryTickAndLabelIsDrawnAlsoWhereTheLabelsOverlap)
+{
+    struct Case {
+        int32_t x2;
+        float max;
+        float tick;
+        float label;
+    };
+    for (const Case& c : {Case {109, 250, 0, 20}, Case {410, 30000, 100, 100}, Case {410, 3000, 10, 500}}) {
+        test::ColorModel model {{.width = 424, .height = 64}};
+        const auto drawn = [](const std::function<void()>& draw) {
+            RasterPaintScope scope(0);
+            draw();
+            return DrawnPoints(scope.Screen());
+        };
+        int32_t longest = 0;
+        EXPECT_EQ(drawn([&] { longest = RasterQ700::DrawScale({10, 40, c.x2, 40, 0, c.max, c.tick, c.label, 2, 0, false, 0, kColour}); }),
+                  drawn([&] { literalScaleAbove(10, c.x2, 40, 0, c.max, c.tick, c.label); }))
+            << c.max;
+        EXPECT_EQ(longest, int32_t(FormatC("%g", double(c.max)).size())) << c.max;
+    }
+}
+
+TEST(TerminalScales, MarksCloserThanAPixelAreAllDrawnAndOnlyEndlessCountsLeftOut)
+{
+    // 0 to 100 on 100 pixels: ticks every 0.5 (201 of them) fill every column.
+    const Points dense = colourDrawing([] { RasterQ700::DrawScale({10, 40, 110, 40, 0, 100, 0.5f, 0, 2, 0, false, 0, kColour}); });
+    EXPECT_EQ(columnsInRow(dense, 39, 0, 127).size(), 101u);
+    // More ticks than any base line has pixels (100001): none, the labels stay.
+    const Points endless = colourDrawing([] { RasterQ700::DrawScale({10, 40, 110, 40, 0, 100, 0.001f, 25, 2, 0, false, 0, kColour}); });
+    EXPECT_EQ(columnsInRow(endless, 39, 0, 127), (std::set<int32_t> {10, 35, 60, 85, 110}));
 }
 
 } // namespace

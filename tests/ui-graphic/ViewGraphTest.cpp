@@ -307,6 +307,31 @@ TEST_F(GraphicEditorView, TheDisplayFrameMarksGridDotsAndHandlesArePaintedPixelE
     EXPECT_EQ(after.pixel(view->ToDevice(GrPoint(60, 55))), before.pixel(view->ToDevice(GrPoint(60, 55))));
 }
 
+// The grey feedback of dithering displays was drawn with (127, 127, 127): over white it
+// left 127 grey and over that grey it did not give white back.
+TEST_F(GraphicEditorView, GreyFeedbackIsMidGreyOverWhiteAndDrawnTwiceRemovesItself)
+{
+    CViewGraph* view = Open("mono.hna", kMonoBlock);
+    ASSERT_NE(view, nullptr);
+    view->GetFrame()->resize(800, 600);
+    RunEventLoop();
+    const QPoint at = view->ToDevice(GrPoint(100, 60));
+    const GrRect frame(at.x(), at.y(), at.x() + 20, at.y() + 10);
+    ASSERT_EQ(view->GrabWindow().pixel(at), qRgb(255, 255, 255));
+    view->InvertFrame(frame, true);
+    view->InvertLine(GrPoint(at.x(), at.y() + 5), GrPoint(at.x() + 20, at.y() + 5), true);
+    QImage picture = view->GrabWindow();
+    EXPECT_EQ(picture.pixel(at), qRgb(128, 128, 128));
+    EXPECT_EQ(picture.pixel(at + QPoint(20, 10)), qRgb(128, 128, 128));
+    EXPECT_EQ(picture.pixel(at + QPoint(10, 5)), qRgb(128, 128, 128));
+    EXPECT_EQ(picture.pixel(at + QPoint(10, 3)), qRgb(255, 255, 255));
+    view->InvertFrame(frame, true);
+    view->InvertLine(GrPoint(at.x(), at.y() + 5), GrPoint(at.x() + 20, at.y() + 5), true);
+    picture = view->GrabWindow();
+    EXPECT_EQ(picture.pixel(at), qRgb(255, 255, 255));
+    EXPECT_EQ(picture.pixel(at + QPoint(10, 5)), qRgb(255, 255, 255));
+}
+
 TEST_F(GraphicEditorView, ADisplay240HighHasMarksOnBothSides)
 {
     CViewGraph* view = Open("plant.hna", kPlantBlock);

@@ -192,6 +192,91 @@ TEST_F(SymbolEditorTest, PenBrushAndLineSetThePixelsOfTheDesktopConventions)
     EXPECT_EQ(Pixel(*view, 2, 13), white);
 }
 
+// The view as the window shows it.
+QImage Screen(CSymbolView& view)
+{
+    return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Zoom 3 was drawn 3 x 2 columns wide: the picture spreads over 3 x width + 1 columns and
+// 3 x height + 1 rows, each screen pixel showing the picture pixel it falls in; the last
+// column and row lie under the frame.
+TEST_F(SymbolEditorTest, ZoomThreeSpreadsThePictureOverOneMoreColumnAndRow)
+{
+    ASSERT_NE(OpenFixture("graphic/plant.hna"), nullptr);
+    CSymbolView* view = Edit(*AddSymbol("PAIR", 2, 2, 15));
+    ASSERT_NE(view, nullptr);
+    Tool(*view, SymbolTool::Pen);
+    Click(*view, {0, 0});
+    Click(*view, {1, 1});
+    while (view->GetZoom() > 3)
+        view->OnCommand(CSymbolView::kZoomOut);
+    ASSERT_EQ(view->GetZoom(), 3);
+    const QRgb ink = Pixel(*view, 0, 0);
+    const QRgb white = Pixel(*view, 1, 0);
+    ASSERT_NE(ink, white);
+    const QImage screen = Screen(*view);
+    // Screen pixel 10 + d shows picture pixel d x 2 / 7.
+    for (int d = 0; d < 6; ++d)
+        for (int e = 0; e < 6; ++e)
+            EXPECT_EQ(screen.pixel(10 + d, 10 + e), Pixel(*view, d * 2 / 7, e * 2 / 7)) << d << "," << e;
+    EXPECT_EQ(screen.pixel(13, 10), ink);
+    EXPECT_EQ(screen.pixel(16, 12), qRgb(0, 0, 0)) << "the frame";
+}
+
+// Rubber bands were drawn as the shape in its colours: a band over the foreground colour
+// did not show.
+TEST_F(SymbolEditorTest, RubberBandsInvertThePixelsTheyCover)
+{
+    CSymbolView* view = WhiteCanvas();
+    ASSERT_NE(view, nullptr);
+    Tool(*view, SymbolTool::Pen);
+    Click(*view, {5, 5});
+    const QRgb ink = Pixel(*view, 5, 5);
+    const QRgb white = Pixel(*view, 6, 5);
+    // The middle of a picture pixel on screen at zoom 8, clear of the grid lines.
+    const auto onScreen = [](int x, int y) { return QPoint(8 * x + 14, 8 * y + 14); };
+    for (const auto& [tool, end] : {std::pair {SymbolTool::Rectangle, QPoint(12, 9)}, std::pair {SymbolTool::Line, QPoint(12, 5)}}) {
+        Tool(*view, tool);
+        Press(*view, {5, 5});
+        Move(*view, {8, 8});
+        Move(*view, end);
+        const QImage screen = Screen(*view);
+        EXPECT_EQ(screen.pixel(onScreen(5, 5)), ink ^ 0x00FFFFFFu) << int(tool);
+        EXPECT_EQ(screen.pixel(onScreen(9, 5)), white ^ 0x00FFFFFFu) << int(tool);
+        EXPECT_EQ(screen.pixel(onScreen(9, 6)), white) << int(tool);
+        EXPECT_EQ(Pixel(*view, 9, 5), white) << "the band is not drawn into the picture";
+        view->OnCommand(CSymbolView::kUndo);
+        Release(*view, end);
+    }
+}
+
+// The selection frame was a black dotted pen that did not show over black pixels: it is the
+// inverting focus frame, every other pixel of its edge inverted.
+TEST_F(SymbolEditorTest, TheSelectionFrameInvertsEveryOtherPixelOfItsEdge)
+{
+    ASSERT_NE(OpenFixture("graphic/plant.hna"), nullptr);
+    CSymbolView* view = Edit(*AddSymbol("DARK", 40, 30, 0));
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetZoom(), 8);
+    const QRgb dark = Pixel(*view, 0, 0);
+    ASSERT_EQ(dark, qRgb(0, 0, 0)) << "as the grid lines";
+    Tool(*view, SymbolTool::Select);
+    Drag(*view, {2, 2}, {10, 8});
+    ASSERT_TRUE(view->HasSelection());
+    const QImage screen = Screen(*view);
+    // The frame from (8 x 2 + 10, 8 x 2 + 10) to (8 x 10 + 10, 8 x 8 + 10).
+    for (int x = 26; x <= 90; ++x) {
+        EXPECT_EQ(screen.pixel(x, 26), (x + 26) % 2 == 0 ? dark ^ 0x00FFFFFFu : dark) << x;
+        EXPECT_EQ(screen.pixel(x, 74), (x + 74) % 2 == 0 ? dark ^ 0x00FFFFFFu : dark) << x;
+    }
+    for (int y = 27; y < 74; ++y) {
+        EXPECT_EQ(screen.pixel(26, y), (26 + y) % 2 == 0 ? dark ^ 0x00FFFFFFu : dark) << y;
+        EXPECT_EQ(screen.pixel(90, y), (90 + y) % 2 == 0 ? dark ^ 0x00FFFFFFu : dark) << y;
+    }
+    EXPECT_EQ(screen.pixel(60, 50), dark);
+}
+
 TEST_F(SymbolEditorTest, ADragPastTheWindowsEdgeScrollsByOnePicturePixel)
 {
     CSymbolView* view = WhiteCanvas();

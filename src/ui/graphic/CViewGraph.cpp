@@ -46,6 +46,12 @@ constexpr int32_t kMarkLength = 10;
 constexpr int32_t kCopyEveryPixel = 256;
 constexpr int32_t kMaxSizeNesting = 3;
 
+// The pen of the editor's feedback: black, or mid grey where the display dithers.
+QColor feedbackPen(bool grey)
+{
+    return grey ? QColor(128, 128, 128) : QColor(Qt::black);
+}
+
 // The position of the object's handle of the code; false when it has none.
 bool findHandle(const DGrObject& object, int32_t code, GrPoint& position)
 {
@@ -305,9 +311,9 @@ void CViewGraph::invertRect(const QRect& rect, bool grey)
     QPainter painter(&m_backing);
     if (m_paintClip.isValid())
         painter.setClipRect(m_paintClip);
-    // (not source) xor destination: black inverts, grey flips the high bits.
+    // (not source) xor destination: black inverts, grey flips all but the high bit.
     painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    painter.fillRect(rect, grey ? QColor(0x7F, 0x7F, 0x7F) : QColor(Qt::black));
+    painter.fillRect(rect, feedbackPen(grey));
     if (!m_paintClip.isValid())
         update(rect);
 }
@@ -455,7 +461,7 @@ void CViewGraph::InvertLine(const GrPoint& from, const GrPoint& to, bool grey)
     {
         QPainter painter(&m_backing);
         painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-        painter.setPen(grey ? QColor(0x7F, 0x7F, 0x7F) : QColor(Qt::black));
+        painter.setPen(feedbackPen(grey));
         painter.drawLine(from.x, from.y, to.x, to.y);
     }
     update(QRect(QPoint(from.x, from.y), QPoint(to.x, to.y)).normalized().adjusted(-1, -1, 1, 1));

@@ -148,6 +148,61 @@ QPainter::RenderHints noSmoothing()
     return {};
 }
 
+// The picture on screen at the zoom: each pixel zoom screen pixels square, and at zoom 3
+// spread over one more column and row (3 x width + 1 by 3 x height + 1), each screen pixel
+// showing the picture pixel it falls in.
+QImage magnified(const QImage& picture, int zoom)
+{
+    if (zoom <= 1 || picture.isNull())
+        return picture;
+    const int extra = zoom == 3 ? 1 : 0;
+    const int width = zoom * picture.width() + extra;
+    const int height = zoom * picture.height() + extra;
+    QImage screen(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            screen.setPixel(x, y, picture.pixel(int(int64_t(x) * picture.width() / width),
+                                                int(int64_t(y) * picture.height() / height)));
+    return screen;
+}
+
+// The pixels of the picture that the band's drawing on the transparent mask covered are
+// inverted, as a band drawn with an inverting pen shows.
+void invertCovered(QImage& picture, const QImage& mask)
+{
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(mask.pixel(x, y)) != 0)
+                picture.setPixel(x, y, picture.pixel(x, y) ^ 0x00FFFFFFu);
+}
+
+// The focus frame: every other pixel of the rectangle's edge (right and bottom exclusive)
+// inverted, on a checkerboard of the window's pixels, so that it shows over any colour.
+void invertFocusFrame(QPainter& painter, const QRect& frame, const QPoint& scroll)
+{
+    if (frame.width() < 1 || frame.height() < 1)
+        return;
+    painter.save();
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    const auto dot = [&](int x, int y) {
+        if ((x - scroll.x() + y - scroll.y()) % 2 == 0)
+            painter.fillRect(QRect(x, y, 1, 1), Qt::white);
+    };
+    const int right = frame.x() + frame.width() - 1;
+    const int bottom = frame.y() + frame.height() - 1;
+    for (int x = frame.x(); x <= right; ++x) {
+        dot(x, frame.y());
+        if (bottom != frame.y())
+            dot(x, bottom);
+    }
+    for (int y = frame.y() + 1; y < bottom; ++y) {
+        dot(frame.x(), y);
+        if (right != frame.x())
+            dot(right, y);
+    }
+    painter.restore();
+}
+
 } // namespace
 
 CSymbolView::CSymbolView() : m_foreground(1), m_background(0)
@@ -461,21 +516,20 @@ void CSymbolView::paintEvent(QPaintEvent* event)
     dotted.setStyle(Qt::DotLine);
     painter.setPen(dotted);
     painter.drawRect(kMargin - 1, kMargin - 1, z * display.width() + 1, z * display.height() + 1);
-    // While a shape is dragged open it shows on a copy of the picture.
+    // While a line or shape is dragged open, the pixels it would cover show inverted.
     QImage shown = m_picture;
     if ((m_leftDrag && m_current != m_anchor) || m_polyInProgress) {
+        QImage band(m_picture.size(), QImage::Format_ARGB32);
+        band.fill(Qt::transparent);
         if (m_tool == SymbolTool::Line || m_tool == SymbolTool::PolyLine)
-            drawLine(shown, m_anchor, m_current, colour(m_foreground.GetValue()), m_penWidth);
+            drawLine(band, m_anchor, m_current, Qt::black, m_penWidth);
         else if (m_tool >= SymbolTool::Rectangle && m_tool <= SymbolTool::Arc)
-            drawShape(shown, m_tool, m_anchor, m_current);
+            drawShape(band, m_tool, m_anchor, m_current);
+        invertCovered(shown, band);
     }
-    painter.drawImage(QRect(kMargin, kMargin, z * shown.width(), z * shown.height()), shown);
-    // The floating selection's picture and the frame of the selection or rubber band cover
-    // the same pixels.
-    const QRect selection(z * m_selLeft + kMargin, z * m_selTop + kMargin, z * (m_selRight - m_selLeft),
-                          z * (m_selBottom - m_selTop));
+    painter.drawImage(kMargin, kMargin, magnified(shown, z));
     if (m_selectionFloating)
-        painter.drawImage(selection, m_selectionImage);
+        painter.drawImage(z * m_selLeft + kMargin, z * m_selTop + kMargin, magnified(m_selectionImage, z));
     if (z > 4) {
         painter.setPen(Qt::black);
         for (int i = 1; i < shown.width(); ++i)
@@ -483,13 +537,11 @@ void CSymbolView::paintEvent(QPaintEvent* event)
         for (int j = 1; j < shown.height(); ++j)
             painter.drawLine(kMargin, j * z + kMargin, z * shown.width() + kMargin - 1, j * z + kMargin);
     }
-    if (m_selectionExists || m_selectionFloating || m_rubberBand) {
-        QPen focus(Qt::black);
-        focus.setStyle(Qt::DotLine);
-        painter.setPen(focus);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(selection);
-    }
+    if (m_selectionExists || m_selectionFloating || m_rubberBand)
+        invertFocusFrame(painter,
+                         QRect(QPoint(z * m_selLeft + kMargin, z * m_selTop + kMargin),
+                               QPoint(z * m_selRight + kMargin, z * m_selBottom + kMargin)),
+                         QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()));
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(kMargin - 1, kMargin - 1, z * shown.width() + 1, z * shown.height() + 1);
