@@ -296,56 +296,12 @@ bool DriverCabinet::Extract(const fs::path& cabinet, const EntryCallback& callba
     return ok;
 }
 
-namespace {
-
-bool isDriverListText(const std::string& field)
-{
-    return std::none_of(field.begin(), field.end(),
-                        [](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F; });
-}
-
-} // namespace
-
-std::string CheckDriverList(const std::vector<DriverListRow>& rows)
-{
-    const auto isVersion = [](const std::string& version) {
-        int dots = 0;
-        bool digit = false;
-        for (const char c : version) {
-            if (c >= '0' && c <= '9') {
-                digit = true;
-            } else if (c == '.' && digit && dots < 2) {
-                ++dots;
-                digit = false;
-            } else {
-                return false;
-            }
-        }
-        return dots == 2 && digit;
-    };
-    for (size_t index = 0; index < rows.size(); ++index) {
-        const DriverListRow& row = rows[index];
-        if (row == DriverListRow{})
-            continue;
-        const std::string line = "line " + std::to_string(index + 1);
-        if (!isDriverListText(row.name) || !isDriverListText(row.description) || !isDriverListText(row.version) ||
-            !isDriverListText(row.location))
-            return line + " holds characters that are no text";
-        if (row.name.empty())
-            return line + " names no driver";
-        if (!isVersion(row.version))
-            return line + " gives no version of the form major.minor.build";
-        if (row.location.empty())
-            return line + " gives no package";
-    }
-    return {};
-}
-
 std::string DriverLocationProblem(const std::string& location)
 {
     if (location.empty())
         return "the list gives no package for it";
-    if (!isDriverListText(location))
+    if (std::any_of(location.begin(), location.end(),
+                    [](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F; }))
         return "its package location holds characters that are no text";
     return {};
 }

@@ -28,11 +28,6 @@ struct DriverListRow {
 // return. Nothing when the file cannot be read.
 std::optional<std::vector<DriverListRow>> ReadDriverList(const std::filesystem::path& file);
 
-// Why the rows read from a file are no driver list: the first line (counted from 1) that is
-// not empty and does not give a name, a version "major.minor.build" and a location, or that
-// holds characters that are no text; empty when every line does.
-std::string CheckDriverList(const std::vector<DriverListRow>& rows);
-
 // Why the package of a driver list row cannot be fetched or read: the row gives no
 // location, or one that holds characters that are no text; empty when it can.
 std::string DriverLocationProblem(const std::string& location);

@@ -723,22 +723,64 @@ TEST_F(UpdateDriverToolTest, FromDiskSaysWhatFailedForEachPackageAndInstallsInto
     EXPECT_EQ(fileText(staging() / "A.so"), driverLibrary());
 }
 
-TEST_F(UpdateDriverToolTest, AListThatDoesNotParseIsRefusedWithItsLine)
+// Every line of the list is a row, also one without a name or a package, with a version of
+// another form, with a control character or of a server's page; the good rows install and
+// each row that names no package to fetch says why when it is chosen. Without the mend one
+// such line refused the whole list.
+TEST_F(UpdateDriverToolTest, EveryLineOfTheListIsARowAndABadRowSaysWhyWhenChosen)
 {
-    m_server.Set("/drivers/drivers.kdd",
-                 {test::LoopbackHttpServer::Kind::Answer, 200, "DrvA\ta\t1.0.0\tA.cab\n<html><body>Moved</body></html>\n"});
+    m_server.Set("/drivers/drivers.kdd", {test::LoopbackHttpServer::Kind::Answer, 200,
+                                          "DrvA\tDriver A\t1.0.0\tDrvA.cab\r\n"
+                                          "Short\tshort version\t2.1\tShort.cab\r\n"
+                                          "\tno name\t1.0.0\r\n"
+                                          "NoPkg\tno package\t1.0.0\r\n"
+                                          "Ctl\tcontrol\t1.0.0\tC\x01.cab\r\n"
+                                          "<html><body>Moved</body></html>\r\n"});
+    serveCabinet("/drivers/DrvA.cab", {{"DrvA.so", driverLibrary()}});
+    serveCabinet("/drivers/Short.cab", {{"Short.so", driverLibrary()}});
     startHost();
     UiScript script({
         {"Connect to Internet", press("1")},
+        {"Download drivers from Internet",
+         [](QWidget* window) {
+             QTreeWidget* list = listOf(window);
+             ASSERT_EQ(list->topLevelItemCount(), 6);
+             EXPECT_EQ(row(list, 0), (QStringList{"", "no name", "1.0.0", "Not installed", ""}));
+             EXPECT_EQ(row(list, 1),
+                       (QStringList{"<html><body>Moved</body></html>", "", "", "Not installed", ""}));
+             EXPECT_EQ(row(list, 2), (QStringList{"Ctl", "control", "1.0.0", "Not installed", "C\x01.cab"}));
+             EXPECT_EQ(row(list, 3), (QStringList{"DrvA", "Driver A", "1.0.0", "Not installed", "DrvA.cab"}));
+             EXPECT_EQ(row(list, 4), (QStringList{"NoPkg", "no package", "1.0.0", "Not installed", ""}));
+             EXPECT_EQ(row(list, 5), (QStringList{"Short", "short version", "2.1", "Not installed", "Short.cab"}));
+             list->setFocus();
+             QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+             QTimer::singleShot(0, window, [window] {
+                 click(window, "1001");
+                 EXPECT_EQ(listOf(window)->topLevelItem(3)->text(3), "Downloaded");
+                 EXPECT_EQ(listOf(window)->topLevelItem(5)->text(3), "Downloaded");
+                 click(window, "2");
+             });
+         }},
         {kToolTitle, acceptBox},
+        {"Information", acceptBox},
     });
-    // Without the mend the page showed as rows of junk, without a word; then an empty list.
-    WindowWatch list("Download drivers from Internet");
     runInternet(script);
-    EXPECT_FALSE(list.seen);
-    ASSERT_EQ(script.messages.size(), 1u);
-    EXPECT_EQ(script.messages[0], QString(kToolTitle) + ": " + m_server.Url("/drivers/drivers.kdd") +
-                                      " is not a driver list: line 2 gives no version of the form major.minor.build.");
+
+    ASSERT_EQ(script.messages.size(), 2u);
+    EXPECT_EQ(script.messages[0],
+              QString(kToolTitle) +
+                  ": The driver \"\" cannot be installed: the list gives no package for it.\n"
+                  "The driver \"<html><body>Moved</body></html>\" cannot be installed: the list gives no package for "
+                  "it.\n"
+                  "The driver \"Ctl\" cannot be installed: its package location holds characters that are no text.\n"
+                  "The driver \"NoPkg\" cannot be installed: the list gives no package for it.");
+    EXPECT_EQ(fileText(staging() / "DrvA.so"), driverLibrary());
+    EXPECT_EQ(fileText(staging() / "Short.so"), driverLibrary());
+    // The rows without a package to fetch never asked the server.
+    ASSERT_EQ(m_server.Requests().size(), 3u);
+    EXPECT_EQ(m_server.Requests()[1].path, "/drivers/DrvA.cab");
+    EXPECT_EQ(m_server.Requests()[2].path, "/drivers/Short.cab");
+    EXPECT_FALSE(tempFilesLeft());
 }
 
 TEST_F(UpdateDriverToolTest, NoConnectionIsSaidInWordsAndNeverAsACompletedRequest)

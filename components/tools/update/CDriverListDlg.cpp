@@ -119,12 +119,6 @@ bool CDriverListDlg::readList(const QString& file, const QString& shownName)
         ShowFrameworkMessage(tr("Cannot read the driver list %1.").arg(shownName));
         return false;
     }
-    // A file that is no driver list (another file chosen, a server's error page) would
-    // show rows of junk: it is refused with its first line that does not parse.
-    if (const std::string problem = CheckDriverList(*rows); !problem.empty()) {
-        ShowFrameworkMessage(tr("%1 is not a driver list: %2.").arg(shownName, QString::fromStdString(problem)));
-        return false;
-    }
     const fs::path folder = fs::path(file.toStdString()).parent_path();
     m_list->setSortingEnabled(false);
     for (const DriverListRow& row : *rows) {
@@ -193,10 +187,15 @@ void CDriverListDlg::DownloadSelected()
         const QTreeWidgetItem* item = m_list->topLevelItem(index);
         if (!item->isSelected())
             continue;
+        const QString name = item->text(NameColumn);
         QString location = item->text(LocationColumn);
+        // Every line of the list is a row; one that names no package to fetch says so here.
+        if (const std::string problem = DriverLocationProblem(location.toStdString()); !problem.empty()) {
+            failures << LoadToolString(kRowNotInstalledString).arg(name, QString::fromStdString(problem));
+            continue;
+        }
         if (!m_diskMode && !location.startsWith(QLatin1String("http")))
             location = GetBaseUrl() + location;
-        const QString name = item->text(NameColumn);
         if (m_diskMode) {
             unpack(location, location);
             continue;

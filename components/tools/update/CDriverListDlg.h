@@ -44,8 +44,8 @@ public:
 
 private:
     void build();
-    // Reads the list file; shownName names it in messages (the address it came from).
-    // False, the user told why, when it is no driver list.
+    // Reads the list file, every line a row; shownName names it in messages (the address it
+    // came from). False, the user told why, when it cannot be read.
     bool readList(const QString& file, const QString& shownName);
     void FillInstalledVersions();
     bool IsStaged(const std::string& name) const;

@@ -20,6 +20,7 @@ constexpr ToolStringEntry kToolStrings[] = {
     {kListNotDownloadedString, "Failed to download driver list: %1"},
     {kNotDownloadedString, "Failed to download driver %1: %2"},
     {kNotWrittenString, "%1 could not be written to %2: %3"},
+    {kRowNotInstalledString, "The driver \"%1\" cannot be installed: %2."},
 };
 
 } // namespace

@@ -16,6 +16,7 @@ enum UpdateToolString : uint32_t {
     kListNotDownloadedString = 57348,   // "Failed to download driver list: %1"
     kNotDownloadedString = 57349,       // "Failed to download driver %1: %2"
     kNotWrittenString = 57350,          // "%1 could not be written to %2: %3"
+    kRowNotInstalledString = 57351,     // "The driver \"%1\" cannot be installed: %2."
 };
 
 // Empty for a number the tool has no text of.
