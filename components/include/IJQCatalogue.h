@@ -6,6 +6,7 @@
 // keeps them in the 8-bit code page 1252.
 
 #include "ComBase.h"
+#include "ISupportErrorInfo.h"
 #include "Persistence.h"
 #include "Variant.h"
 
@@ -35,16 +36,6 @@ protected:
     ~IEnumVARIANT() = default;
 };
 inline constexpr IID IID_IEnumVARIANT{0x00020404, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
-
-// Whether an interface of the object reports its errors through error information.
-class ISupportErrorInfo : public IUnknown {
-public:
-    virtual HRESULT InterfaceSupportsErrorInfo(const IID& iid) = 0;
-
-protected:
-    ~ISupportErrorInfo() = default;
-};
-inline constexpr IID IID_ISupportErrorInfo{0xDF0B3D60, 0x548F, 0x101B, {0x8E, 0x65, 0x08, 0x00, 0x2B, 0x2B, 0xD1, 0x19}};
 
 class IJQOpenCatalogueStrings;
 

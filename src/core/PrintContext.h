@@ -125,6 +125,9 @@ public:
     // count from the left edge of the lines.
     virtual int32_t GetTextWidth(const std::string& text) const = 0;
     virtual int32_t GetPrintableWidth() const = 0;
+    // Where a line's text ends, its tabs taken to the tab stops as the page lays them out;
+    // a page without tab stops of its own measures the text as it is.
+    virtual int32_t GetTabbedTextWidth(const std::string& text) const { return GetTextWidth(text); }
 
     // The print mode of the lines of a section, and of labels and headings.
     static constexpr int32_t kLineMode = 2;

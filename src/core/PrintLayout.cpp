@@ -319,6 +319,21 @@ int32_t PrintLayout::GetTextWidth(const std::string& text) const
     return m_device.TextWidth(PrintFont::Normal, text);
 }
 
+int32_t PrintLayout::GetTabbedTextWidth(const std::string& text) const
+{
+    const int32_t tabWidth = 8 * m_device.AverageCharWidth();
+    int32_t x = 0;
+    for (size_t begin = 0;;) {
+        const size_t tab = text.find('\t', begin);
+        const size_t length = tab == std::string::npos ? std::string::npos : tab - begin;
+        x += m_device.TextWidth(PrintFont::Normal, std::string_view(text).substr(begin, length));
+        if (tab == std::string::npos)
+            return x;
+        x = NextTabPosition(m_tabs, x, tabWidth);
+        begin = tab + 1;
+    }
+}
+
 bool PrintLayout::PrintText(const std::string& text, PrintFont font, int32_t mode)
 {
     const int32_t height = m_device.LineHeight(font);
@@ -343,17 +358,7 @@ bool PrintLayout::PrintImageLine(const std::string& text, int32_t width, int32_t
                                  const std::function<std::vector<uint8_t>()>& packedBitmap)
 {
     // The picture starts where the page's tab expansion ends the text.
-    const int32_t tabWidth = 8 * m_device.AverageCharWidth();
-    int32_t x = 0;
-    for (size_t begin = 0;;) {
-        const size_t tab = text.find('\t', begin);
-        x += m_device.TextWidth(PrintFont::Normal, std::string_view(text).substr(begin, tab == std::string::npos ? std::string::npos : tab - begin));
-        if (tab == std::string::npos)
-            break;
-        x = NextTabPosition(m_tabs, x, tabWidth);
-        begin = tab + 1;
-    }
-    x += m_device.AverageCharWidth();
+    const int32_t x = GetTabbedTextWidth(text) + m_device.AverageCharWidth();
     const int32_t room = GetPrintableWidth() - x;
     if (!IsTerminalFontMode() || width <= 0 || height <= 0 || room <= 0)
         return PrintLine(text, kLineMode);

@@ -191,6 +191,7 @@ public:
     bool PrintImageLine(const std::string& text, int32_t width, int32_t height,
                         const std::function<std::vector<uint8_t>()>& packedBitmap) override;
     int32_t GetTextWidth(const std::string& text) const override;
+    int32_t GetTabbedTextWidth(const std::string& text) const override;
     int32_t GetPrintableWidth() const override { return m_pos.right - m_bodyLeft; }
     int32_t GetAverageCharWidth() const override { return m_device.AverageCharWidth(); }
     int32_t GetLineHeight(PrintFont font) const { return m_device.LineHeight(font); }

@@ -39,8 +39,12 @@ private:
 std::string printedValue(DDataField& field)
 {
     if (field.IsFieldKind(FieldKind::IOValue)) {
-        if (auto* io = dynamic_cast<DIOValue*>(&field))
+        // The description reads the display text, which only a formatting makes: a field
+        // read from a file and never shown has none yet.
+        if (auto* io = dynamic_cast<DIOValue*>(&field)) {
+            io->FormatDisplayText(false);
             return io->GetDescription();
+        }
     }
     return field.GetTextValue();
 }
@@ -152,11 +156,11 @@ bool PrintIOField(PrintContext& page, const std::string& caption, DIOValue& io, 
 
 bool PrintIOLine(PrintContext& page, const std::string& caption, DIOValue& io, const std::string& extra)
 {
-    PrintContext::TabStops stops = page.SetTabStops({});
-    const int32_t valueStart = stops.empty() ? 0 : stops.back();
-    page.SetTabStops(std::move(stops));
-    const std::string text = FormatIOForPrint(page, io, extra, page.GetPrintableWidth() - valueStart);
-    return page.PrintLine("\t" + caption + "\t: " + text, kLineMode);
+    // The address has the room right of where the page puts it: a section with more tab
+    // stops than the line's two has its last stop far right of the value.
+    const std::string label = "\t" + caption + "\t: ";
+    const std::string text = FormatIOForPrint(page, io, extra, page.GetPrintableWidth() - page.GetTabbedTextWidth(label));
+    return page.PrintLine(label + text, kLineMode);
 }
 
 bool PrintIOFieldRes(PrintContext& page, uint32_t captionId, DIOValue& io, const std::string& extra)

@@ -45,7 +45,7 @@ bool PrintYesNoLine(PrintContext& page, const std::string& caption, bool value);
 // of the page font.
 std::string FormatIOForPrint(const PrintContext& page, DIOValue& io, const std::string& extra, int32_t width);
 // A line of a tab, the caption, a tab, a colon, a blank and the printed IO, fitted to the
-// width right of the last tab stop. Nothing (true) when the field is not supported or has
+// width right of where the page puts the IO. Nothing (true) when the field is not supported or has
 // no address; false when the page refuses the line.
 bool PrintIOField(PrintContext& page, const std::string& caption, DIOValue& io, const std::string& extra);
 // The same line whether or not the field is supported or holds an address.

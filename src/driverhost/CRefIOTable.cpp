@@ -374,11 +374,11 @@ bool CRefIOTable::printBody(PrintContext& page, CPageData& layout)
 bool CRefIOTable::printEntry(PrintContext& page, IORefEntry& entry)
 {
     DIOValue io(entry.GetIO());
-    const std::string display = io.FormatDisplayText(false);
-    std::string label = display, name;
+    // The address and the name file's names are OEM texts, the page's ANSI.
+    std::string label = OemToAnsi(io.FormatDisplayText(false)), name;
     IONaming* naming = GetControllerIONaming(entry.GetDriverIndex());
     if (naming && naming->IOToName(io.GetAddress(), name) && !name.empty())
-        label += " " + name;
+        label += " " + OemToAnsi(name);
     if (!page.PrintLabelValueMode(label, std::string(), PrintContext::kLabelMode))
         return false;
     for (DBase* object = entry.FirstObject(); object; object = entry.NextObject()) {

@@ -109,11 +109,11 @@ bool GetTestPoint(size_t index, std::string& text, const DBase*& object)
     return true;
 }
 
-bool PrintTestPoints(PrintContext& page, CPageData& layout, const std::string& emptyLine)
+bool PrintTestPoints(PrintContext& page, CPageData& layout)
 {
-    return PrintListPart(page, layout, [&emptyLine](PrintContext& target) {
+    return PrintListPart(page, layout, [](PrintContext& target) {
         const CTestPointArray* list = state().list.get();
-        if (!list || (list->empty() && emptyLine.empty()))
+        if (!list || list->empty())
             return true;
         TabStopsScope columns(target, {80});
         if (!target.PrintDoubleSeparator() || !target.PrintHeading(LoadResString(kProjectTestHeading)) ||
@@ -122,7 +122,7 @@ bool PrintTestPoints(PrintContext& page, CPageData& layout, const std::string& e
         for (const CTestPoint& point : *list)
             if (!target.PrintLine(point.text, PrintContext::kLineMode))
                 return false;
-        return !list->empty() || target.PrintLine(emptyLine, PrintContext::kLineMode);
+        return true;
     });
 }
 

@@ -59,9 +59,8 @@ std::unique_ptr<CTestPointArray> SetTestPointList(std::unique_ptr<CTestPointArra
 // Text and object of the index-th test point; false beyond the end and without a list.
 bool GetTestPoint(size_t index, std::string& text, const DBase*& object);
 // The print-out of the test list through the page protocol of the print engine: a
-// heading and one line per point; for an empty list the heading and emptyLine, nothing
-// when emptyLine is empty or the list missing. False when a line was refused or printing
-// is not to go on.
-bool PrintTestPoints(PrintContext& page, CPageData& layout, const std::string& emptyLine = std::string());
+// heading and one line per point; nothing when the list is empty or missing. False when a
+// line was refused or printing is not to go on.
+bool PrintTestPoints(PrintContext& page, CPageData& layout);
 
 } // namespace td

@@ -30,12 +30,11 @@ namespace td {
 
 namespace {
 
-// "Contents", "Block Manager", "I/O cross reference", "Project Test", "Project is valid".
+// "Contents", "Block Manager", "I/O cross reference", "Project Test".
 constexpr uint32_t kContents = 495;
 constexpr uint32_t kBlockManager = 612;
 constexpr uint32_t kCrossReference = 10214;
 constexpr uint32_t kProjectTest = 477;
-constexpr uint32_t kProjectIsValid = 14351;
 
 // When a chosen section prints: always, only when its list has entries, or only when the
 // terminal has the part.
@@ -127,12 +126,11 @@ std::string titleOf(const BodySection& section)
     return title + " " + list;
 }
 
-// The project test's points printed from the list the counting pass collected; a test
-// that found nothing says that the project is valid.
+// The project test's points printed from the list the counting pass collected.
 bool printTestList(std::unique_ptr<CTestPointArray>& list, PrintContext& page, CPageData& layout)
 {
     std::unique_ptr<CTestPointArray> active = SetTestPointList(std::move(list));
-    const bool printed = PrintTestPoints(page, layout, LoadResString(kProjectIsValid));
+    const bool printed = PrintTestPoints(page, layout);
     list = SetTestPointList(std::move(active));
     return printed;
 }
@@ -176,7 +174,8 @@ std::vector<DProject::PrintedSection> DProject::printedSections(const PrintOptio
                                     return !pageLayout || diagram->PrintSection(*pageLayout, layout, options);
                                 }});
     }
-    if (options.testList && m_printTestList)
+    // A test that found nothing has no section, in the body as in the contents.
+    if (options.testList && m_printTestList && !m_printTestList->empty())
         sections.push_back({LoadResString(kProjectTest), [this](PrintContext& page, CPageData& layout) {
                                 return printTestList(m_printTestList, page, layout);
                             }});

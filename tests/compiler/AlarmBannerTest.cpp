@@ -288,7 +288,7 @@ TEST_F(AlarmBanners, ThePrintOutsSummariseOrListTheFields)
     EXPECT_EQ(tail, std::vector<std::string>({"Group name\t: PUMPS", "Line No\t: 2", "Positions\t: 40",
                                               "Font size\t: 6x8", "ShowSymbol\t: NO", "Show Day of Week\t: NO",
                                               "Show Date\t: NO", "Show Time\t: YES", "Acknowledge\t: YES",
-                                              "Frame\t: Raised", "Securitylevel\t: 0"}));
+                                              "\tFrame\t: Raised", "Securitylevel\t: 0"}));
 }
 
 } // namespace

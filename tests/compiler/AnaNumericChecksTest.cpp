@@ -277,7 +277,7 @@ TEST_F(AnaNumericChecks, ThePrintOutsSummariseOrListTheFields)
     const std::vector<std::string> tail(page.lines.end() - 12, page.lines.end());
     EXPECT_EQ(tail, std::vector<std::string>({"Positions\t: 5", "Decimals\t: 2", "Minimum value\t: -100",
                                               "Maximum value\t: 100", "Offset\t: 0", "Gain\t: 0.1",
-                                              "Font size\t: 6x8", "Maneuverable\t: YES", "Frame\t: Raised",
+                                              "Font size\t: 6x8", "Maneuverable\t: YES", "\tFrame\t: Raised",
                                               "Zero fill\t: NO", "Adjustment\t: Right", "Securitylevel\t: 0"}));
 }
 

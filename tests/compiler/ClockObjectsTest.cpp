@@ -321,7 +321,7 @@ TEST_F(ClockObjects, ThePrintOutsListTheClocksFields)
     test::PrintCanvas page;
     ASSERT_TRUE(analog.PrintBody(page, layout, range));
     const std::vector<std::string> tail(page.lines.end() - 2, page.lines.end());
-    EXPECT_EQ(tail, std::vector<std::string>({"Seconds\t: NO", "Frame\t: Raised"}));
+    EXPECT_EQ(tail, std::vector<std::string>({"Seconds\t: NO", "\tFrame\t: Raised"}));
 
     DGrClockDigital digital(10, 20);
     TableCanvas digitalRow;
@@ -335,7 +335,7 @@ TEST_F(ClockObjects, ThePrintOutsListTheClocksFields)
     ASSERT_TRUE(digital.PrintBody(digitalPage, layout, range));
     const std::vector<std::string> lines(digitalPage.lines.end() - 8, digitalPage.lines.end());
     EXPECT_EQ(lines, std::vector<std::string>({"Day of the week\t: NO", "Date\t: NO", "Time\t: YES",
-                                               "AMPM-Clock\t: NO", "Maneuverable\t: YES", "Frame\t: Raised",
+                                               "AMPM-Clock\t: NO", "Maneuverable\t: YES", "\tFrame\t: Raised",
                                                "Font size\t: 6x8", "Securitylevel\t: 0"}));
 }
 

@@ -730,7 +730,7 @@ TEST_F(Diagram, ThePrintOutsListEachDrawnCurveOrTheDetails)
                                         "Y Maximum value\t: 150", "X Stored samples\t: 100",
                                         "Y Minimum value\t: -50", "Y Maximum value\t: 150",
                                         "X Time scale division, 0\t: 5", "X Time scale division, 1\t: 3",
-                                        "Y Scale, 0\t: Bar", "Y Scale, 1\t: Bar", "Frame\t: Inset", "Grid\t: NO"}));
+                                        "Y Scale, 0\t: Bar", "Y Scale, 1\t: Bar", "\tFrame\t: Inset", "Grid\t: NO"}));
     EXPECT_TRUE(test::StopsWhenThePageIsFull(d, 3));
 }
 

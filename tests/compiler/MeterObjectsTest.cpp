@@ -503,7 +503,7 @@ TEST_F(MeterObjects, TheSpeedometersPrintOutsShowTheIndicator)
     const std::vector<std::string> tail(page.lines.end() - 9, page.lines.end());
     EXPECT_EQ(tail, std::vector<std::string>({"Scale division\t: 20", "Scale ticks\t: 10", "Minimum value\t: 0",
                                               "Maximum value\t: 100", "Angle\t: 300", "Offset\t: 0", "Gain\t: 1",
-                                              "Indicator\t: Needle", "Frame\t: Raised"}));
+                                              "Indicator\t: Needle", "\tFrame\t: Raised"}));
 }
 
 } // namespace

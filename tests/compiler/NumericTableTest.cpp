@@ -480,7 +480,7 @@ TEST_F(NumericTable, ThePrintOutsSummariseOrListTheFields)
     EXPECT_EQ(tail, std::vector<std::string>({"\tStart IO\t: D8192", "Rows\t: 2", "Columns\t: 3", "IO Direction\t: Vertical",
                                               "Positions\t: 6", "Decimals\t: 1", "Minimum value\t: -100",
                                               "Maximum value\t: 250", "Offset\t: 3", "Gain\t: 2", "Font size\t: 6x8",
-                                              "Maneuverable\t: YES", "Table frame\t: Inset", "Item frame\t: None",
+                                              "Maneuverable\t: YES", "\tTable frame\t: Inset", "\tItem frame\t: None",
                                               "Zero fill\t: YES", "Adjustment\t: Center", "Securitylevel\t: 2"}));
 }
 

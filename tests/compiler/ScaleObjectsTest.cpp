@@ -488,13 +488,13 @@ TEST_F(ScaleObjects, ThePrintOutsSummariseOrListTheFields)
     ASSERT_TRUE(bar.PrintBody(page, layout, range));
     const std::vector<std::string> tail(page.lines.end() - 11, page.lines.end());
     EXPECT_EQ(tail, std::vector<std::string>({"Scale division\t: 20", "Scale ticks\t: 10", "Minimum value\t: 0",
-                                              "Maximum value\t: 100", "Offset\t: 5", "Gain\t: 2", "Frame\t: Raised",
+                                              "Maximum value\t: 100", "Offset\t: 5", "Gain\t: 2", "\tFrame\t: Raised",
                                               "Box\t: YES", "Scale\t: YES", "Direction\t: Up",
                                               "Indicators\t: None"}));
     test::PrintCanvas slidePage;
     ASSERT_TRUE(slide.PrintBody(slidePage, layout, range));
     const std::vector<std::string> slideTail(slidePage.lines.end() - 3, slidePage.lines.end());
-    EXPECT_EQ(slideTail, std::vector<std::string>({"Frame\t: Raised", "Maneuverable\t: YES", "Securitylevel\t: 0"}));
+    EXPECT_EQ(slideTail, std::vector<std::string>({"\tFrame\t: Raised", "Maneuverable\t: YES", "Securitylevel\t: 0"}));
 
     DGrAnaFill fill(3, 4);
     TableCanvas fillRow;

@@ -3,7 +3,9 @@
 
 #include "HostEnvironment.h"
 
+#include "ConnectionPoints.h"
 #include "IJQHelpTool.h"
+#include "ISupportErrorInfo.h"
 #include "WindowHandles.h"
 
 #include <QAbstractButton>
@@ -296,6 +298,33 @@ TEST_F(HelpToolTest, EveryMethodAnswersSuccessWhateverHappens)
     EXPECT_EQ(m_help->ShowHelpForPropertyPage(nullptr), S_OK);
     EXPECT_EQ(m_help->ShowHelpForScript(nullptr, nullptr), S_OK);
     EXPECT_TRUE(m_opened.files.empty());
+}
+
+// The tool answered neither whether its interface reports errors through error information
+// nor as a connection point container; it has no point to offer.
+TEST_F(HelpToolTest, ItTellsWhichInterfaceReportsErrorsAndHasNoConnectionPoints)
+{
+    ComPtr<ISupportErrorInfo> errors;
+    ASSERT_EQ(m_help.As(IID_ISupportErrorInfo, errors), S_OK);
+    EXPECT_EQ(errors->InterfaceSupportsErrorInfo(IID_IJQHelpTool), S_OK);
+    for (const IID& other : {IID_IDispatch, IID_IJQHelpToolSettings, IID_IJQCommandTarget, IID_IUnknown})
+        EXPECT_EQ(errors->InterfaceSupportsErrorInfo(other), S_FALSE);
+    ComPtr<IConnectionPointContainer> points;
+    ASSERT_EQ(m_help.As(IID_IConnectionPointContainer, points), S_OK);
+    IConnectionPoint* point = nullptr;
+    for (const IID& outgoing : {IID_IPropertyNotifySink, DIID__IJQHelpToolEvents}) {
+        point = reinterpret_cast<IConnectionPoint*>(&point);
+        EXPECT_EQ(points->FindConnectionPoint(outgoing, &point), CONNECT_E_NOCONNECTION);
+        EXPECT_EQ(point, nullptr);
+    }
+    EXPECT_EQ(points->FindConnectionPoint(IID_IPropertyNotifySink, nullptr), E_POINTER);
+    // Both answer for the one object.
+    ComPtr<IUnknown> fromErrors, fromPoints, identity;
+    errors.As(IID_IUnknown, fromErrors);
+    points.As(IID_IUnknown, fromPoints);
+    m_help.As(IID_IUnknown, identity);
+    EXPECT_EQ(fromErrors.Get(), identity.Get());
+    EXPECT_EQ(fromPoints.Get(), identity.Get());
 }
 
 // The help window the tool shows its Qt Help files in; the tool library has its own copy of

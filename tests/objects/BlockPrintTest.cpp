@@ -90,20 +90,30 @@ TEST_F(BlockPrint, HeaderShowsTheSignalsAndOptionsButNeverThePassword)
     EXPECT_TRUE(has("Password\t: ********"));
     for (const std::string& line : lines)
         EXPECT_EQ(line.find("secret"), std::string::npos) << line;
-    // A completion line stood alone, twice, under print and mail signals the page left
-    // out: it prints only with a signal to complete or an address of its own.
+    // Both completion lines print always, in their places after the print and the mail
+    // signal, each with its reset mark; only the print completion's reset is set.
     const auto completionLines = [](const std::vector<std::string>& printed) {
-        return std::count_if(printed.begin(), printed.end(),
-                             [](const std::string& line) { return line.rfind("\tCompletion signal\t: ", 0) == 0; });
+        std::vector<std::string> found;
+        for (const std::string& line : printed)
+            if (line.rfind("\tCompletion signal\t: ", 0) == 0)
+                found.push_back(line);
+        return found;
     };
-    EXPECT_EQ(completionLines(lines), 0);
+    EXPECT_EQ(completionLines(lines), (std::vector<std::string>{"\tCompletion signal\t:  R", "\tCompletion signal\t: "}));
     block->ioPrinter.SetText(kBit);
-    const std::vector<std::string> withPrinter = Print(*block);
-    EXPECT_EQ(completionLines(withPrinter), 1);
-    EXPECT_TRUE(std::any_of(withPrinter.begin(), withPrinter.end(), [](const std::string& line) {
-        return line.rfind("\tCompletion signal\t: ", 0) == 0 && line.ends_with(" R");
-    }));
+    block->ioMailCompl.SetText(kBit);
+    const std::vector<std::string> withSignals = Print(*block);
+    const std::vector<std::string> completions = completionLines(withSignals);
+    ASSERT_EQ(completions.size(), 2u);
+    EXPECT_TRUE(completions[0].ends_with(" R")) << completions[0];
+    EXPECT_NE(completions[1].find("M8192"), std::string::npos) << completions[1];
+    const auto printSignal = std::find_if(withSignals.begin(), withSignals.end(), [](const std::string& line) {
+        return line.rfind("\tPrint signal\t: ", 0) == 0;
+    });
+    ASSERT_NE(printSignal, withSignals.end());
+    EXPECT_EQ(printSignal[1], completions[0]);
     block->ioPrinter.SetText("");
+    block->ioMailCompl.SetText("");
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                             [](const std::string& line) { return line.rfind("\tDisplay signal\t: ", 0) == 0; }));
     // No print signal: no line.

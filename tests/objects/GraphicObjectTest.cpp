@@ -282,7 +282,7 @@ TEST(GraphicObject, PrintLinesHaveTheirLayouts)
     EXPECT_TRUE(DGrObject::PrintFrameLine(page, "Frame", frame));
     const std::vector<std::string> expected = {
         "RECTANGLE  [5,42]", "RECTANGLE\t[  5, 42]\ta\tb\tc", "   1\t2\t3\t4", "Label\t: a\t\tb\tc",
-        "Frame\t: Inset",
+        "\tFrame\t: Inset",
     };
     EXPECT_EQ(page.lines, expected);
     page.full = true;

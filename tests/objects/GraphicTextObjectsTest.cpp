@@ -240,7 +240,7 @@ TEST_F(GraphicTexts, PrintOutsInBothLayouts)
     ASSERT_TRUE(digital.PrintBody(page, layout, range));
     const std::vector<std::string> tail(page.lines.end() - 7, page.lines.end());
     EXPECT_EQ(tail, std::vector<std::string>({"Text 1\t: ON", "Text 0\t: OFF", "Font size\t: 6x8", "Maneuverable\t: YES",
-                                              "Frame\t: Raised", "Adjustment\t: Left", "Securitylevel\t: 0"}));
+                                              "\tFrame\t: Raised", "Adjustment\t: Left", "Securitylevel\t: 0"}));
 
     DGrMultipleChoice choice(3, 4);
     choice.texts[0].SetText("Stop");

@@ -298,7 +298,7 @@ TEST_F(JumpsAndKeyBoxes, PrintOutsShowTheTargetBlockAndStopAtARefusedLine)
     std::string font;
     jump.Font().GetText(font);
     EXPECT_EQ(tail, std::vector<std::string>({"Jump->\t: 0 Main", "Text\t: GO", "Positions\t: 10",
-                                              "Font size\t: " + jump.Font().GetSizeText(), "Frame\t: Raised",
+                                              "Font size\t: " + jump.Font().GetSizeText(), "\tFrame\t: Raised",
                                               "Adjustment\t: Center"}));
     for (size_t accepted = 0; accepted < page.lines.size(); ++accepted) {
         PrintCanvas refusing;

@@ -51,8 +51,9 @@ TEST_F(ListPrint, KeyListPrintsItsHeadingAndOneLinePerKeyInUse)
     EXPECT_EQ(Print(keys).back(), "\tF4\tJump to specified block  7 - *** MISSING BLOCK ***");
 }
 
-// A key that runs a macro printed "Run macro" without saying which.
-TEST_F(ListPrint, KeyRunningAMacroNamesTheMacro)
+// A key that runs a macro printed the macro's name (or number) after its type; the line
+// ends with the type, whether or not a macro has the number.
+TEST_F(ListPrint, AKeyRunningAMacroPrintsItsTypeAlone)
 {
     DMacroEventContainer macro;
     macro.no.SetValue(4);
@@ -63,10 +64,9 @@ TEST_F(ListPrint, KeyRunningAMacroNamesTheMacro)
     run.type.SetValue(KeyFunction::Macro);
     run.value.SetValue(4);
     keys.StoreKey(5, run);
-    EXPECT_EQ(Print(keys).back(), "\tF5\tRun macro  Start");
-    // A number no macro has prints as the number.
+    EXPECT_EQ(Print(keys).back(), "\tF5\tRun macro  ");
     keys.FindKey(5)->value.SetValue(9);
-    EXPECT_EQ(Print(keys).back(), "\tF5\tRun macro  9");
+    EXPECT_EQ(Print(keys).back(), "\tF5\tRun macro  ");
 }
 
 TEST_F(ListPrint, LEDListPrintsItsHeadingAndTheLEDsWithASignal)

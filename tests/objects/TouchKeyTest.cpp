@@ -634,6 +634,33 @@ TEST_F(TouchKeys, ThePrintOutListsTheSupportedFieldsThatAreSet)
     EXPECT_EQ(all.find("EventValue"), std::string::npos) << all;
 }
 
+// A key's signal was missing from the section of a project opened from its file: the
+// signal had no display text until a window showed it.
+TEST_F(TouchKeys, AKeyReadFromItsFilePrintsItsSignal)
+{
+    UseModel(std::make_unique<TAVIRO71_420>());
+    Block()->RemoveAll();
+    auto* io = new DGrTouchKey;
+    io->DGrObject::SetRect(GrRect(10, 20, 109, 69));
+    io->IO().SetText(kBit);
+    ASSERT_TRUE(Block()->AddTail(io));
+    const auto file = m_temp / "signal.tdp";
+    ASSERT_TRUE(WriteProjectFile(*m_project, file));
+    std::unique_ptr<DProject> reopened = OpenProjectFile(file);
+    ASSERT_NE(reopened, nullptr);
+    CurrentProjectScope current(reopened.get());
+    std::vector<DBase*> children;
+    ASSERT_NE(GetBlockContainer()->FindBlock(10), nullptr);
+    GetBlockContainer()->FindBlock(10)->CollectChildren(children);
+    ASSERT_EQ(children.size(), 1u);
+    NoLayout layout;
+    PrintCanvas page;
+    ASSERT_TRUE(children[0]->PrintBody(page, layout, PrintRange()));
+    EXPECT_NE(std::find(page.lines.begin(), page.lines.end(), "\tIO\t:  (I/O: Internal variables: M8192)"),
+              page.lines.end())
+        << ::testing::PrintToString(page.lines);
+}
+
 } // namespace
 } // namespace td::test
 

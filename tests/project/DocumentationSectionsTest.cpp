@@ -3,6 +3,8 @@
 // the lines under them.
 
 #include "core/PrintLayout.h"
+#include "objects/lists/DPassword.h"
+#include "project/DProject.h"
 #include "project/PrintOptions.h"
 #include "support/FixtureProjectTest.h"
 
@@ -80,13 +82,14 @@ protected:
         Open(std::filesystem::path("print") / "documentation.hna");
     }
 
-    // Lays the documentation out on pages `height` lines high, then draws every page; in
-    // the compact form objects print one row each.
-    PageDevice print(const PrintOptions& options, int32_t height = 60, bool compact = false, bool bitmaps = true)
+    // Lays the documentation out on pages `height` lines high and `width` characters wide,
+    // then draws every page; in the compact form objects print one row each.
+    PageDevice print(const PrintOptions& options, int32_t height = 60, bool compact = false, bool bitmaps = true,
+                     int32_t width = 200)
     {
         PageDevice device;
         device.bitmaps = bitmaps;
-        PrintLayout layout(device, {1, 0, 0, 200, height}, compact, 320);
+        PrintLayout layout(device, {1, 0, 0, width, height}, compact, 320);
         device.firstBottom = layout.GetFirstPageBody().bottom;
         device.bottom = layout.GetFollowingPagesBody().bottom;
         m_project->PreparePrint(layout);
@@ -303,11 +306,11 @@ TEST_F(ObjectSections, EachKindPrintsItsSection)
         {"ANALOG NUMERIC  [10,210]",
          {"\tAnalog signal\t: D8192", "\tPositions\t:5", "\tDecimals\t:2", "\tMinimum value\t:-100",
           "\tMaximum value\t:100", "\tOffset\t:0", "\tGain\t:0.1", "\tFont size\t:6x8", "\tManeuverable\t:YES",
-          "Frame\t: Raised", "\tZero fill\t:YES", "\tAdjustment\t:Right", "\tSecuritylevel\t:0"}},
+          "\tFrame\t: Raised", "\tZero fill\t:YES", "\tAdjustment\t:Right", "\tSecuritylevel\t:0"}},
         {"ANALOG NUMERIC TABLE  [10,190]",
          {"\tStart IO\t: D8200", "\tRows\t:3", "\tColumns\t:2", "\tIO Direction\t:Horizontal", "\tPositions\t:4",
           "\tDecimals\t:1", "\tMinimum value\t:0", "\tMaximum value\t:500", "\tOffset\t:5", "\tGain\t:2",
-          "\tFont size\t:6x8", "\tManeuverable\t:NO", "Table frame\t: Inset", "Item frame\t: None",
+          "\tFont size\t:6x8", "\tManeuverable\t:NO", "\tTable frame\t: Inset", "\tItem frame\t: None",
           "\tZero fill\t:NO", "\tAdjustment\t:Center", "\tSecuritylevel\t:0"}},
         {"OBC  [10,170]",
          {"\tSignal\t: D8193", "\tMask (hex)\t:00FF", "\tSymbol off\t:PUMP", "\tSymbol on\t:VALVE",
@@ -315,7 +318,7 @@ TEST_F(ObjectSections, EachKindPrintsItsSection)
           "\tCode on\t:2"}},
         {"DIGITAL TEXT  [10,160]",
          {"\tDigital signal\t: M8192", "\tText 1\t:Running", "\tText 0\t:Stopped", "\tFont size\t:6x8",
-          "\tManeuverable\t:YES", "Frame\t: Inset", "\tAdjustment\t:Left", "\tSecuritylevel\t:0"}},
+          "\tManeuverable\t:YES", "\tFrame\t: Inset", "\tAdjustment\t:Left", "\tSecuritylevel\t:0"}},
         // The text entry names its frame as a value of its own, not with the frame line.
         {"ASCII  [10,150]",
          {"\tAnalog signal\t: D8195", "\tPositions\t:8", "\tFont size\t:6x8", "\tAdjustment\t:Center",
@@ -323,10 +326,10 @@ TEST_F(ObjectSections, EachKindPrintsItsSection)
         // Choices without a text print nothing.
         {"MULTIPLE CHOICE  [10,140]",
          {"\tAnalog signal\t: D8196", "\tText 0\t:Off", "\tText 1\t:Slow\t\tManeuverable", "\tText 2\t:Fast",
-          "\tFont size\t:6x8", "Frame\t: None", "\tAdjustment\t:Left", "\tSecuritylevel\t:0"}},
+          "\tFont size\t:6x8", "\tFrame\t: None", "\tAdjustment\t:Left", "\tSecuritylevel\t:0"}},
         {"MESSAGE  [10,130]",
          {"\tAnalog signal\t: D8197", "\tLibrary number\t:5 ", "\tPositions\t:10", "\tFont size\t:6x8",
-          "Frame\t: Raised", "\tAdjust\t:Center"}},
+          "\tFrame\t: Raised", "\tAdjust\t:Center"}},
         {"DIGITAL FILL  [10,120]", {"\tDigital signal\t: M8193", "\tManeuverable\t:YES", "\tSecuritylevel\t:0"}},
         // Every curve of the model has its offset and gain; the fixed limits print as no
         // signal gives them.
@@ -356,7 +359,7 @@ TEST_F(ObjectSections, EachKindPrintsItsSection)
           "\tX Time scale division\t:00:02:00",
           "\tX Time scale ticks\t:00:01:00",
           "\tY Scale\t:Right",
-          "Frame\t: Raised",
+          "\tFrame\t: Raised",
           "\tGrid\t:NO",
           "\tSample full limit\t:0",
           "\tSample full signal\t:M8195"}},
@@ -365,10 +368,10 @@ TEST_F(ObjectSections, EachKindPrintsItsSection)
          {"\tAnalog signal X, 0\t: D8220", "\tAnalog signal Y, 0\t: D8210", "\tY Scale division\t:20",
           "\tY Scale ticks\t:10", "\tY Minimum value\t:0", "\tY Maximum value\t:100", "\tX Stored samples\t:5",
           "\tY Minimum value\t:0", "\tY Maximum value\t:100", "\tX Time scale division, 0\t:10",
-          "\tX Time scale division, 1\t:10", "\tY Scale, 0\t:Line", "\tY Scale, 1\t:Line", "Frame\t: Raised",
+          "\tX Time scale division, 1\t:10", "\tY Scale, 0\t:Line", "\tY Scale, 1\t:Line", "\tFrame\t: Raised",
           "\tGrid\t:YES"}},
         {"JUMP  [10,40]",
-         {"\tJump->\t:0 Main", "\tText\t:Home", "\tPositions\t:6", "\tFont size\t:6x8", "Frame\t: Raised",
+         {"\tJump->\t:0 Main", "\tText\t:Home", "\tPositions\t:6", "\tFont size\t:6x8", "\tFrame\t: Raised",
           "\tAdjustment\t:Center"}},
         {"SYSTEM MONITOR  [0,0]", {}},
         {"STATIC SYMBOL  [10,200]", {"\tSymbol\t:VALVE"}},
@@ -380,28 +383,28 @@ TEST_F(ObjectSections, EachKindPrintsItsSection)
         // The model has no fill patterns.
         {"BARGRAPH  [10,150]",
          {"\tAnalog signal\t: D8192", "\tScale division\t:20", "\tScale ticks\t:10", "\tMinimum value\t:0",
-          "\tMaximum value\t:250", "\tOffset\t:5", "\tGain\t:1", "Frame\t: Raised", "\tBox\t:NO", "\tScale\t:YES",
+          "\tMaximum value\t:250", "\tOffset\t:5", "\tGain\t:1", "\tFrame\t: Raised", "\tBox\t:NO", "\tScale\t:YES",
           "\tDirection\t:Left", "\tIndicators\t:MinMax"}},
         {"SLIDE  [10,120]",
          {"\tAnalog signal\t: D8193", "\tScale division\t:20", "\tScale ticks\t:10", "\tMinimum value\t:0",
-          "\tMaximum value\t:100", "\tOffset\t:0", "\tGain\t:2", "\tDirection\t:Up", "Frame\t: Inset",
+          "\tMaximum value\t:100", "\tOffset\t:0", "\tGain\t:2", "\tDirection\t:Up", "\tFrame\t: Inset",
           "\tManeuverable\t:YES", "\tSecuritylevel\t:0"}},
         {"ANALOG FILLER  [200,110]", {"\tAnalog signal\t: D8195"}},
         // No alarm group named.
         {"ALARM BANNER  [10,90]",
          {"\tLine No\t:1", "\tPositions\t:12", "\tFont size\t:6x8", "\tShowSymbol\t:NO", "\tShow Day of Week\t:NO",
-          "\tShow Date\t:NO", "\tShow Time\t:YES", "\tAcknowledge\t:YES", "Frame\t: Raised", "\tSecuritylevel\t:0"}},
+          "\tShow Date\t:NO", "\tShow Time\t:YES", "\tAcknowledge\t:YES", "\tFrame\t: Raised", "\tSecuritylevel\t:0"}},
         {"SPEEDOMETER  [10,40]",
          {"\tAnalog signal\t: D8196", "\tScale division\t:20", "\tScale ticks\t:10", "\tMinimum value\t:0",
           "\tMaximum value\t:200", "\tAngle\t:270", "\tOffset\t:0", "\tGain\t:1", "\tIndicator\t:Both",
-          "Frame\t: Raised"}},
+          "\tFrame\t: Raised"}},
         {"VU METER  [100,40]",
          {"\tAnalog signal\t: D8197", "\tScale division\t:20", "\tScale ticks\t:10", "\tMinimum value\t:0",
           "\tMaximum value\t:100", "\tOffset\t:5", "\tGain\t:1"}},
-        {"ANALOG CLOCK  [250,10]", {"\tSeconds\t:YES", "Frame\t: Raised"}},
+        {"ANALOG CLOCK  [250,10]", {"\tSeconds\t:YES", "\tFrame\t: Raised"}},
         {"DIGITAL CLOCK  [10,10]",
          {"\tDay of the week\t:NO", "\tDate\t:YES", "\tTime\t:YES", "\tAMPM-Clock\t:YES", "\tManeuverable\t:YES",
-          "Frame\t: None", "\tFont size\t:6x8", "\tSecuritylevel\t:0"}},
+          "\tFrame\t: None", "\tFont size\t:6x8", "\tSecuritylevel\t:0"}},
         // A message of a text block: its place counts rows and columns from 1.
         {"MESSAGE  [3,5]", {"\tAnalog signal\t: D8198", "\tLibrary number\t:5 ", "\tPositions\t:10"}},
     };
@@ -522,6 +525,76 @@ TEST_F(DocumentationSections, EachSettingsRecordPrintsItsLines)
     });
     EXPECT_EQ(printed, order);
     EXPECT_EQ(lines.front(), "TERMINAL SETUP");
+}
+
+// Tried as a new user would, on the fixture project.
+class FirstPrintOut : public DocumentationSections {};
+
+// A block printed its completion lines only under a print or mail signal of its own.
+TEST_F(FirstPrintOut, EveryBlockPrintsBothCompletionLines)
+{
+    PrintOptions options;
+    options.printAll = 1;
+    const std::vector<std::string> lines = printedLines(print(options, 400));
+    const std::regex heading("(Graph|Text|System)block \\d+: .*");
+    int blocks = 0;
+    for (auto at = lines.begin(); at != lines.end(); ++at) {
+        if (!std::regex_match(*at, heading))
+            continue;
+        ++blocks;
+        const auto next = std::find_if(at + 1, lines.end(), [&heading](const std::string& line) {
+            return std::regex_match(line, heading);
+        });
+        EXPECT_EQ(std::count_if(at, next, [](const std::string& line) {
+                      return line.rfind("\tCompletion signal\t: ", 0) == 0;
+                  }),
+                  2)
+            << *at;
+    }
+    EXPECT_GE(blocks, 2);
+}
+
+// A key that runs a macro printed the macro's name after its key function.
+TEST_F(FirstPrintOut, AMacroKeyPrintsItsKeyFunctionAlone)
+{
+    PrintOptions options;
+    options.functionKeys = 1;
+    const PageDevice device = print(options, 400);
+    const int64_t key = find(device, "\tF3\tRun macro.*");
+    ASSERT_GE(key, 0);
+    EXPECT_EQ(device.texts[size_t(key)].text, "\tF3\tRun macro  ");
+}
+
+// The logout signal printed as "Controller1: 0000": the room for the address was taken
+// from the section's last tab stop, far right of where the address stands.
+TEST_F(FirstPrintOut, APasswordSignalPrintsWholeOnAPrintersWidth)
+{
+    auto* passwords = dynamic_cast<DPassword*>(m_project->GetPart(DProject::Part::Password));
+    ASSERT_NE(passwords, nullptr);
+    passwords->ioLogout.SetText("7@1");
+    passwords->passwords[0].SetText("secret");
+    PrintOptions options;
+    options.passwords = 1;
+    const PageDevice device = print(options, 60, false, true, 95);
+    const int64_t logout = find(device, "\tLogout signal\t: .*");
+    ASSERT_GE(logout, 0);
+    const std::string& line = device.texts[size_t(logout)].text;
+    EXPECT_EQ(line.substr(line.find(": ") + 2), passwords->ioLogout.FormatDisplayText(false));
+    // The password is set, and shows only as set.
+    EXPECT_GE(find(device, "\tPassword sec\\. level   1\t:\\*{8}"), 0);
+    for (const Drawn& drawn : device.texts)
+        EXPECT_EQ(drawn.text.find("secret"), std::string::npos) << drawn.text;
+}
+
+// A name of the I/O name list printed "L\x84ufer" for "L\xe4ufer": the OEM text as ANSI.
+TEST_F(FirstPrintOut, TheCrossReferencePrintsTheNamesInThePagesCharacters)
+{
+    PrintOptions options;
+    options.xref = 1;
+    const PageDevice device = print(options, 400);
+    EXPECT_GE(find(device, "M8193 L\xe4ufer\t?"), 0);
+    for (const Drawn& drawn : device.texts)
+        EXPECT_EQ(drawn.text.find('\x84'), std::string::npos) << drawn.text;
 }
 
 } // namespace

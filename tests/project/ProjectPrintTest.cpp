@@ -423,17 +423,15 @@ std::vector<std::string> linesFrom(const std::vector<std::string>& texts, const 
     return start == texts.end() ? std::vector<std::string>() : std::vector<std::string>(start, texts.end());
 }
 
-// A project test that found nothing left the chosen test result out of the print.
-TEST_F(Documentation, TestResultOfAProjectWithoutFindingsSaysItIsValid)
+// A project test that found nothing printed a section saying the project is valid, and
+// the contents named it: the print-out has no test section then.
+TEST_F(Documentation, TestResultOfAProjectWithoutFindingsPrintsNoSection)
 {
     PrintOptions options;
     options.contents = 1;
     options.testList = 1;
     const std::vector<std::string> texts = printPages(*m_project, options, [] {});
-    const std::string heading = LoadResString(477);
-    ASSERT_GE(texts.size(), 2u);
-    EXPECT_EQ(texts[1], "\t" + heading + "\t1");
-    EXPECT_EQ(linesFrom(texts, heading), (std::vector<std::string> {heading, "", LoadResString(14351)}));
+    EXPECT_EQ(texts, std::vector<std::string>{LoadResString(495)});
 }
 
 // The contents listed the recipe settings by their internal name for a page that showed

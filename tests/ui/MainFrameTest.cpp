@@ -21,6 +21,7 @@
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 #include "ui/controls/CAlarmEdit.h"
+#include "ui/diagram/CViewBlockDiagram.h"
 #include "ui/graphic/CViewGraph.h"
 #include "ui/project/CDiaRecipeDirectory.h"
 #include "ui/project/CViewAlarm.h"
@@ -661,17 +662,23 @@ TEST_F(MainFrameTest, ListAndToolCommandsHaveTheirShortcuts)
     EXPECT_EQ(Frame()->GetActiveChildFrame()->GetViewKind(), 1);
 }
 
-// Each item of a menu has a letter of its own, so that Alt and the letter runs it: File's
-// Export and Exit shared "x", and Alt+F, X chose Export. The pairs left share a letter
-// because the items' given wording has no other letter free.
-TEST_F(MainFrameTest, MenuItemsHaveAccessLettersOfTheirOwn)
+// The popups of a menu resource with plain actions of the items' texts and command ids.
+std::vector<QMenu*> LoadMenus(int resource, QWidget& parent)
 {
-    QWidget parent;
-    const MakeMenuAction makeAction = [&parent](uint32_t id, const QString& text) {
+    return LoadMenuResource(resource, &parent, [&parent](uint32_t id, const QString& text) {
         auto* action = new QAction(text.section('\t', 0, 0), &parent);
         action->setData(id);
         return action;
-    };
+    });
+}
+
+// Each item of a menu has a letter of its own, so that Alt and the letter runs it: File's
+// Export and Exit shared "x", and Alt+F, X chose Export; the Object menu's Group and
+// Message, Pointer and TCP/IP command prompt, Library and Rectangle shared theirs. The two
+// pairs left are the letters the commands' descriptions give both items.
+TEST_F(MainFrameTest, MenuItemsHaveAccessLettersOfTheirOwn)
+{
+    QWidget parent;
     const auto accessLetter = [](const QString& text) {
         for (qsizetype i = 0; i + 1 < text.size(); ++i) {
             if (text[i] == '&' && text[i + 1] != '&')
@@ -694,12 +701,60 @@ TEST_F(MainFrameTest, MenuItemsHaveAccessLettersOfTheirOwn)
         }
     };
     for (int resource : {kFrameMenu, kDocumentMenu, kBlockDiagramMenu}) {
-        for (QMenu* menu : LoadMenuResource(resource, &parent, makeAction))
+        for (QMenu* menu : LoadMenus(resource, parent))
             collect(*menu, menu->title());
     }
-    EXPECT_EQ(clashes, (std::set<std::string>{"&Draw: &Line / Fi&ll", "&Object: &Group / Messa&ge",
-                                              "&Object: &Pointer / TCP/IP command &prompt", "&Object: Lib&rary / &Rectangle",
-                                              "F&unctions: &LED... / Data &logger..."}));
+    EXPECT_EQ(clashes, (std::set<std::string>{"&Draw: &Line / Fi&ll", "F&unctions: &LED... / Data &logger..."}));
+}
+
+// The menu texts the commands' descriptions give, with their letters: Data exchange,
+// Document header, Settings, Time channels, Peripherals and Show language index had others.
+TEST_F(MainFrameTest, MenuTextsHaveTheirGivenAccessLetters)
+{
+    QWidget parent;
+    const std::vector<QMenu*> frame = LoadMenus(kFrameMenu, parent);
+    const std::vector<QMenu*> document = LoadMenus(kDocumentMenu, parent);
+    EXPECT_EQ(frame[2]->title(), "Settin&gs");
+    EXPECT_EQ(FindMenuItem(*frame[2], 30069)->text(), "&Graphic editor...");
+    struct Case {
+        int popup;
+        uint32_t id;
+        const char* text;
+    };
+    const Case cases[] = {
+        {kFunctionsPopup, 30174, "Data e&xchange..."},
+        {kFunctionsPopup, 30016, "Time &channels..."},
+        {kFunctionsPopup, 30013, "&Function keys..."},
+        {kFunctionsPopup, 30014, "&LED..."},
+        {kFunctionsPopup, 30078, "Alarm &groups..."},
+        {kFunctionsPopup, 30079, "&Passwords..."},
+        {kFunctionsPopup, 30289, "Data &logger..."},
+        {kFilePopup, 30060, "&Document header..."},
+        {kFilePopup, 30058, "Project s&ettings..."},
+        {kFilePopup, 30064, "Project &test"},
+        {kFilePopup, 30164, "&MELSEC I/O naming..."},
+        {kFilePopup, 57609, "Print pre&view"},
+        {kSetupPopup, 30161, "Perip&herals..."},
+        {kSetupPopup, 30173, "&Recipe settings..."},
+        {kSetupPopup, 30059, "Data&buffer setting..."},
+        {kViewPopup, 30196, "Show &language index"},
+        {kViewPopup, 30107, "Bl&ock manager"},
+        {kViewPopup, 30055, "&Symbol manager..."},
+        {kViewPopup, 30121, "&I/O cross reference..."},
+        {kViewPopup, 30157, "&Name list..."},
+        {kEditPopup, 30122, "&I/O change..."},
+        {kEditPopup, 30184, "&JDTP station change..."},
+        {kEditPopup, 30151, "Select &all"},
+        {kGraphicObjectPopup, 30150, "Lib&rary"},
+        {kLayoutPopup, 30072, "Grid &settings..."},
+        {kTransferPopup, 30054, "&Comm settings..."},
+    };
+    for (const Case& c : cases) {
+        QAction* item = FindMenuItem(*document[size_t(c.popup)], c.id);
+        ASSERT_NE(item, nullptr) << c.id;
+        EXPECT_EQ(item->text(), c.text) << c.id;
+    }
+    EXPECT_EQ(document[kFunctionsPopup]->title(), "F&unctions");
 }
 
 // An editor view as the palettes see it: it records the palette choices it gets and says
@@ -958,6 +1013,18 @@ protected:
         EXPECT_NE(block, nullptr);
         return block != nullptr;
     }
+    // A new symbol of 16 x 16 pixels of the project, opened in the symbol editor; null when
+    // it could not be made or opened.
+    DSymbol* OpenNewSymbol(const char* name)
+    {
+        DSymbol made;
+        made.InitSymbol();
+        made.name.SetText(name);
+        if (!made.AllocBitmap(16, 16))
+            return nullptr;
+        DSymbol* symbol = GetSymbolContainer()->AddSymbol(made);
+        return symbol && OpenSymbolEditor(*symbol, false) ? symbol : nullptr;
+    }
     // Lets the queued menu rebuild run, then updates the items as the idle time does.
     void Settle()
     {
@@ -1147,13 +1214,8 @@ TEST_F(EditorMenus, TheAlarmViewsObjectMenuInsertsAFieldAtTheCaret)
 TEST_F(EditorMenus, TheSymbolEditorsDrawMenuChoosesItsTools)
 {
     ASSERT_TRUE(OpenPlant());
-    DSymbol made;
-    made.InitSymbol();
-    made.name.SetText("MENU");
-    ASSERT_TRUE(made.AllocBitmap(16, 16));
-    DSymbol* symbol = GetSymbolContainer()->AddSymbol(made);
+    DSymbol* symbol = OpenNewSymbol("MENU");
     ASSERT_NE(symbol, nullptr);
-    ASSERT_TRUE(OpenSymbolEditor(*symbol, false));
     auto* view = dynamic_cast<CSymbolView*>(GetActiveChildView());
     ASSERT_NE(view, nullptr);
     Settle();
@@ -1188,6 +1250,137 @@ TEST_F(EditorMenus, TheSymbolEditorsDrawMenuChoosesItsTools)
     EXPECT_FALSE(FindMenuItem(*draw, 30129)->isChecked());
     // Invert is for two-colour symbols only.
     EXPECT_EQ(FindMenuItem(*draw, 30139)->isEnabled(), symbol->GetColorCount() == 2);
+}
+
+// What the status bar says while the pointer rests on each item of the menu bar's popups and
+// their submenus, as the user points at them one after the other.
+class StatusPrompts : public EditorMenus {
+protected:
+    void SetUp() override
+    {
+        EditorMenus::SetUp();
+        CViewBlockDiagram::Register();
+    }
+    void TearDown() override
+    {
+        RegisterViewFactory(kViewBlockDiagram, {});
+        EditorMenus::TearDown();
+    }
+
+    struct Prompt {
+        std::string item;
+        uint32_t id;
+        QString text;
+    };
+
+    // Rests the pointer on every command the menu bar shows now.
+    void RestOnTheMenuBar()
+    {
+        Settle();
+        for (QAction* top : Frame()->menuBar()->actions())
+            if (QMenu* popup = top->menu())
+                RestOnEveryItem(*popup, top->text().toStdString());
+    }
+    void RestOnEveryItem(QMenu& popup, const std::string& path)
+    {
+        // Away from where the popup's items come, so that the first move onto one counts.
+        QTest::mouseMove(Frame(), QPoint(5, 5));
+        popup.popup(Frame()->mapToGlobal(QPoint(40, 40)));
+        if (!QTest::qWaitForWindowExposed(&popup)) {
+            ADD_FAILURE() << path << " did not open";
+            return;
+        }
+        std::vector<QMenu*> submenus;
+        for (QAction* action : popup.actions()) {
+            if (action->isSeparator() || !action->isVisible() || action->property("windowItem").toBool())
+                continue;
+            if (QMenu* sub = action->menu()) {
+                submenus.push_back(sub);
+                continue;
+            }
+            Frame()->GetStatusBar()->clearMessage();
+            // A greyed item says what it would do as well.
+            const bool enabled = action->isEnabled();
+            action->setEnabled(true);
+            QTest::mouseMove(&popup, popup.actionGeometry(action).center());
+            prompts.push_back({path + "|" + action->text().toStdString(), action->data().toUInt(),
+                               Frame()->GetStatusBar()->currentMessage()});
+            action->setEnabled(enabled);
+        }
+        popup.hide();
+        for (QMenu* sub : submenus)
+            RestOnEveryItem(*sub, path + "|" + sub->title().toStdString());
+    }
+
+    std::vector<Prompt> prompts;
+};
+
+// 76 of the menus' commands showed nothing in the status bar while the pointer rested on
+// them; pointer mode, the toolbox and the symbol manager among them.
+TEST_F(StatusPrompts, EveryMenuCommandSaysWhatItDoes)
+{
+    ASSERT_TRUE(Start());
+    Frame()->resize(1200, 900);
+    Frame()->show();
+    RestOnTheMenuBar();
+    ASSERT_TRUE(OpenPlant());
+    ASSERT_TRUE(OpenGraphicBlockEditor(kPlantBlock));
+    RestOnTheMenuBar();
+    ASSERT_TRUE(OpenTextBlockEditor(kMenuTextBlockNo));
+    RestOnTheMenuBar();
+    ASSERT_TRUE(OpenBlockDiagramView());
+    RestOnTheMenuBar();
+    ASSERT_TRUE(OpenAlarmView());
+    RestOnTheMenuBar();
+    ASSERT_NE(OpenNewSymbol("PROMPT"), nullptr);
+    RestOnTheMenuBar();
+
+    std::set<uint32_t> commands;
+    for (const Prompt& prompt : prompts) {
+        EXPECT_FALSE(prompt.text.isEmpty()) << prompt.item << " " << prompt.id;
+        commands.insert(prompt.id);
+    }
+    // Every popup of both menus was shown: the frame's, and each editor's own.
+    for (uint32_t id : {57600u, 57643u, 30020u, 30013u, 30004u, 30168u, 30027u, 30088u, 30026u, 30067u, 30113u, 30129u,
+                        30051u, 57650u, 57666u})
+        EXPECT_EQ(commands.count(id), 1u) << id;
+    // The prompts the commands' descriptions give.
+    const std::map<uint32_t, QString> given = {
+        {30129, "Pointer mode"},
+        {30068, "Show or hide the floating toolbox"},
+        {30055, "Starts the symbol manager"},
+        {30069, "Select bitmap editor"},
+        {30061, "Zoom in window"},
+        {30062, "Zoom out window"},
+        {57634, "Copy the selection and put it into the Clipboard"},
+        {57635, "Cut the selection and put it into the Clipboard"},
+        {57637, "Insert Clipboard contents"},
+        {30284, "Reuse index. Use the same language index when object is copied"},
+        {30060, "Change the document header data"},
+        {30079, "Edit password settings"},
+        {30155, "Edit modem settings."},
+    };
+    for (const auto& [id, text] : given) {
+        const auto found = std::find_if(prompts.begin(), prompts.end(),
+                                        [id = id](const Prompt& prompt) { return prompt.id == id; });
+        // The plant's model has no modem: its item is not in the menu.
+        const std::vector<QAction*> actions = Frame()->GetCommandActions(id);
+        ASSERT_TRUE(found != prompts.end() || !actions.empty()) << id;
+        EXPECT_EQ(found != prompts.end() ? found->text : actions.front()->statusTip(), text) << id;
+    }
+    // The symbol palette's colour buttons name what they choose.
+    CPaletteBar* palette = Frame()->GetPalette(CMainFrame::SymbolPalette);
+    ASSERT_NE(palette, nullptr);
+    const std::map<QString, QString> tips = {{"FG", "Foreground color"}, {"BG", "Background color"}};
+    int buttons = 0;
+    for (QPushButton* button : palette->findChildren<QPushButton*>()) {
+        if (const auto tip = tips.find(button->text()); tip != tips.end()) {
+            EXPECT_EQ(button->toolTip(), tip->second);
+            EXPECT_EQ(button->statusTip(), tip->second);
+            ++buttons;
+        }
+    }
+    EXPECT_EQ(buttons, 2);
 }
 
 // The Block Manager's toolbox came back where the stored bar state put it, also at the

@@ -380,9 +380,9 @@ TEST_F(DocumentationPrint, EveryChosenSectionPrintsItsContentUnderItsContentsTit
     const Section sections[] = {
         {"I/O name list 1", "Name\\s+I/O\\s+Comment"},
         {"Block list", "Block No\\s+Type\\s+Block Name\\s+Page"},
-        {"Graphblock 3: Pumps", "Cursor thickness\\s+:1"},
+        {"Graphblock 3: Pumps", "Completion signal\\s+:"},
         {"MULTISYMBOL\\s+\\[80,50\\]", "Analog signal\\s+: D8193"},
-        {"Textblock 7:", "Screen size\\s+:\\s*\\S+"},
+        {"Textblock 7:", "Completion signal\\s+:"},
         {"FUNCTION KEYS", "KEY\\s+TYPE\\s+USE"},
         {"LED'S", "LED\\s+SIGNAL\\s+NAME"},
         {"Passwords", "Password sec\\. level 1\\s+:\\*{8}"},
@@ -415,8 +415,13 @@ TEST_F(DocumentationPrint, EveryChosenSectionPrintsItsContentUnderItsContentsTit
     // The text block's rows follow its header.
     EXPECT_GT(findLine(lines, QStringLiteral("1\\|"), findLine(lines, QStringLiteral("Textblock 7:"), contents + 1)), 0);
     EXPECT_GE(findLine(lines, QStringLiteral("PUMP_RUN\\s+M8192\\s+Pump 1 running")), 0);
-    // A completion signal is printed with the signal it completes, never alone.
-    EXPECT_EQ(findLine(lines, QStringLiteral("Completion signal\\s*:")), -1);
+    // Each block prints both completion lines, set or not, before the rest of its header.
+    const qsizetype pumps = findLine(lines, QStringLiteral("Graphblock 3: Pumps"), contents + 1);
+    ASSERT_GE(pumps, 0);
+    const qsizetype thickness = findLine(lines, QStringLiteral("Cursor thickness\\s+:1"), pumps);
+    ASSERT_GT(thickness, pumps);
+    const QRegularExpression completion(QStringLiteral("^\\s*Completion signal\\s+:"));
+    EXPECT_EQ(lines.mid(pumps, thickness - pumps).filter(completion).size(), 2);
     // The labelled lines of a section put their values under one column.
     const auto colonColumn = [&](const char* label) {
         const qsizetype n = findLine(lines, QString::fromLatin1(label) + QStringLiteral("\\s+:.*"));
@@ -430,8 +435,8 @@ TEST_F(DocumentationPrint, EveryChosenSectionPrintsItsContentUnderItsContentsTit
 }
 
 // With blocks, macros and the test result chosen the contents named the recipe settings
-// by their internal name for a page without them, the recipe directories were printed
-// nowhere, and a key that runs a macro did not say which.
+// by their internal name for a page without them and the recipe directories were printed
+// nowhere; a key that runs a macro prints its key function alone.
 TEST_F(DocumentationPrint, RecipesAndMacroKeysPrintWhatTheyHold)
 {
     CKDWinDoc* document = OpenFixture();
@@ -452,7 +457,8 @@ TEST_F(DocumentationPrint, RecipesAndMacroKeysPrintWhatTheyHold)
     for (const QString& line : lines)
         EXPECT_FALSE(line.contains(QStringLiteral("SetupRecipeSignals"))) << line.toStdString();
 
-    EXPECT_GE(findLine(lines, QStringLiteral("F3\\s+Run macro\\s+Start")), 0);
+    EXPECT_GE(findLine(lines, QStringLiteral("F3\\s+Run macro")), 0);
+    EXPECT_EQ(findLine(lines, QStringLiteral("F3\\s+Run macro\\s+\\S.*")), -1);
     const qsizetype recipes = findLine(lines, QStringLiteral("Recipes"), contents + 1);
     ASSERT_GE(recipes, 0);
     const qsizetype enabled = findLine(lines, QStringLiteral("Enable directories\\s+: YES"), recipes);

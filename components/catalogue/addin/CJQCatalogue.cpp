@@ -175,8 +175,6 @@ HRESULT CJQCatalogue::GetClassInfo(const TypeInfo** info)
     return S_OK;
 }
 
-HRESULT CJQCatalogue::InterfaceSupportsErrorInfo(const IID& iid) { return iid == IID_IJQCatalogue ? S_OK : S_FALSE; }
-
 HRESULT CJQCatalogue::FindConnectionPoint(const IID& iid, IConnectionPoint** point)
 {
     if (!point)

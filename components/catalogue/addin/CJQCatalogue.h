@@ -19,6 +19,7 @@
 #include "ConnectionPoints.h"
 #include "ControlWindow.h"
 #include "PropertyNotifyPoint.h"
+#include "SupportErrorInfoImpl.h"
 
 #include <QPointer>
 #include <QSize>
@@ -41,7 +42,7 @@ class CJQCatalogue final : public IJQCatalogue,
                            public IJQToolImpl<CJQCatalogue>,
                            public KalvoIDEClient<CJQCatalogue>,
                            public IProvideClassInfo,
-                           public ISupportErrorInfo,
+                           public com::SupportErrorInfoImpl<IID_IJQCatalogue>,
                            public IConnectionPointContainer {
 public:
     // The control's title as a tool and its short name for the user.
@@ -86,9 +87,8 @@ public:
     HRESULT GetSizeMax(uint64_t* size) override;
     HRESULT Load(IPropertyBag* bag, IErrorLog* log) override;
     HRESULT Save(IPropertyBag* bag, bool clearDirty, bool saveAll) override;
-    // IProvideClassInfo, ISupportErrorInfo
+    // IProvideClassInfo
     HRESULT GetClassInfo(const TypeInfo** info) override;
-    HRESULT InterfaceSupportsErrorInfo(const IID& iid) override;
     // IConnectionPointContainer: the property-change notifications only.
     HRESULT FindConnectionPoint(const IID& iid, IConnectionPoint** point) override;
 

@@ -47,17 +47,4 @@ uint32_t CJQOpenCatalogueStrings::Release()
     return count;
 }
 
-HRESULT CJQOpenCatalogueStrings::InterfaceSupportsErrorInfo(const IID& iid)
-{
-    return iid == IID_IJQOpenCatalogueStrings ? S_OK : S_FALSE;
-}
-
-HRESULT CJQOpenCatalogueStrings::FindConnectionPoint(const IID&, IConnectionPoint** point)
-{
-    if (!point)
-        return E_POINTER;
-    *point = nullptr;
-    return CONNECT_E_NOCONNECTION;
-}
-
 } // namespace td::objshelf

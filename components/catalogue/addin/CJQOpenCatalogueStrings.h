@@ -4,14 +4,15 @@
 // without any point: it calls nobody back.
 
 #include "CJQStringCollectionImpl.h"
-#include "ConnectionPoints.h"
+#include "NoConnectionPoints.h"
+#include "SupportErrorInfoImpl.h"
 
 namespace td::objshelf {
 
 class CJQOpenCatalogueStrings final
     : public CJQStringCollectionImpl<CJQOpenCatalogueStrings, IJQOpenCatalogueStrings, IID_IJQOpenCatalogueStrings>,
-      public ISupportErrorInfo,
-      public IConnectionPointContainer {
+      public com::SupportErrorInfoImpl<IID_IJQOpenCatalogueStrings>,
+      public com::NoConnectionPoints {
 public:
     static const CLSID kClassId;
     static const TypeInfo kInterfaceInfo;
@@ -23,11 +24,6 @@ public:
     HRESULT QueryInterface(const IID& iid, void** object) override;
     uint32_t AddRef() override { return m_refs.Add(); }
     uint32_t Release() override;
-
-    // S_OK for IJQOpenCatalogueStrings, S_FALSE for any other interface.
-    HRESULT InterfaceSupportsErrorInfo(const IID& iid) override;
-    // CONNECT_E_NOCONNECTION for every interface.
-    HRESULT FindConnectionPoint(const IID& iid, IConnectionPoint** point) override;
 
 private:
     ~CJQOpenCatalogueStrings() = default;

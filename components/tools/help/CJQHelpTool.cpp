@@ -60,6 +60,10 @@ HRESULT CJQHelpTool::QueryInterface(const IID& iid, void** object)
         return E_POINTER;
     if (iid == IID_IUnknown || iid == IID_IJQHelpTool || iid == IID_IDispatch)
         *object = static_cast<IJQHelpTool*>(this);
+    else if (iid == IID_ISupportErrorInfo)
+        *object = static_cast<ISupportErrorInfo*>(this);
+    else if (iid == IID_IConnectionPointContainer)
+        *object = static_cast<IConnectionPointContainer*>(this);
     else if (iid == IID_IOleObject)
         *object = static_cast<IOleObject*>(this);
     else if (iid == IID_IJQCommandTarget)

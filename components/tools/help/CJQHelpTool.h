@@ -1,7 +1,8 @@
 #pragma once
 // The help manager tool: the host's Help menu and help for the objects of the other tools.
 // Help files are found by a fixed search over the file's own path, the host's help folder
-// and the shared drivers folder, falling back to the contents of "help.chm".
+// and the shared drivers folder, falling back to the contents of "help.chm". Its interface
+// reports errors through error information; it calls nobody back.
 
 #include "CJQCommandTargetImpl.h"
 #include "CJQMessageBoxTemplate.h"
@@ -11,13 +12,17 @@
 #include "KalvoIDEClient.h"
 
 #include "ComRuntime.h"
+#include "NoConnectionPoints.h"
+#include "SupportErrorInfoImpl.h"
 
 #include <optional>
 #include <string>
 
 namespace td::help {
 
-class CJQHelpTool final : public IJQHelpTool,
+class CJQHelpTool final : public com::SupportErrorInfoImpl<IID_IJQHelpTool>,
+                          public com::NoConnectionPoints,
+                          public IJQHelpTool,
                           public CJQCommandTargetImpl<CJQHelpTool, IJQOleObjectImplLite<CJQHelpTool>, 1>,
                           public IPersist,
                           public KalvoIDEClient<CJQHelpTool>,

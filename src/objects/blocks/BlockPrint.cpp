@@ -72,16 +72,6 @@ std::string ResetMark(const DBoolean& reset)
     return reset.GetValue() ? " R" : "";
 }
 
-// The completion signal of a print or mail signal, on the line after it: printed whenever
-// the model has it and either signal holds an address, so that it never stands alone
-// under a signal the page left out.
-bool printCompletionLine(PrintContext& page, DIOValue& signal, DIOValue& completion, const DBoolean& reset)
-{
-    if (!completion.IsSupported() || (completion.IsEmpty() && (!signal.IsSupported() || signal.IsEmpty())))
-        return true;
-    return PrintIOLine(page, LoadResString(kCompletionSignal), completion, ResetMark(reset));
-}
-
 // The parts of a block's page record: its keys, its key field, then its objects in the
 // order they print.
 constexpr int32_t kKeysPart = 0;
@@ -195,9 +185,9 @@ bool DBlock::PrintBody(PrintContext& page, CPageData& layout, const PrintRange& 
         return false;
     if (!PrintIOFieldRes(page, kDisplaySignal, ioDisplay, std::string()) ||
         !PrintIOFieldRes(page, kPrintSignal, ioPrinter, std::string()) ||
-        !printCompletionLine(page, ioPrinter, ioPrCompl, prComplIOReset) ||
+        !PrintIOLine(page, LoadResString(kCompletionSignal), ioPrCompl, ResetMark(prComplIOReset)) ||
         !PrintIOFieldRes(page, kMailSignal, mailToSignal, std::string()) ||
-        !printCompletionLine(page, mailToSignal, ioMailCompl, mailComplIOReset) ||
+        !PrintIOLine(page, LoadResString(kCompletionSignal), ioMailCompl, ResetMark(mailComplIOReset)) ||
         !page.PrintField(kMailTo, mailTo) || !page.PrintField(kMailAttach, mailAttach))
         return false;
     // The password stays in the file and the terminal; the print-out shows only that one

@@ -630,7 +630,8 @@ bool DGrObject::PrintFrameLine(PrintContext& page, const std::string& label, con
         return true;
     const int32_t style = frame.GetValue();
     const std::string text = style >= 0 && style < 3 ? AnsiToOem(LoadResString(kFrameTexts[style])) : std::string();
-    return page.PrintLine(label + "\t: " + text, kPrintMode);
+    // One tab in, as the object's other lines stand.
+    return page.PrintLine("\t" + label + "\t: " + text, kPrintMode);
 }
 
 bool DGrObject::PrintFrameLine(PrintContext& page, uint32_t labelId, const DFFrame& frame)

@@ -192,7 +192,8 @@ public:
                                const std::string& b, const std::string& c);
     static bool PrintValueLine(PrintContext& page, uint32_t labelId, uint32_t aId, uint32_t bId,
                                uint32_t cId);
-    // "None", "Raised" or "Inset"; nothing (true) when the terminal has no such frame.
+    // A tab, the label, a tab, ": " and "None", "Raised" or "Inset"; nothing (true) when the
+    // terminal has no such frame.
     static bool PrintFrameLine(PrintContext& page, const std::string& label, const DFFrame& frame);
     static bool PrintFrameLine(PrintContext& page, uint32_t labelId, const DFFrame& frame);
 

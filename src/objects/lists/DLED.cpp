@@ -184,7 +184,7 @@ bool DLED::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
     if (IsEmpty())
         return true;
     const std::string line = FormatC("\t\tL%u\t", no.GetValue());
-    return page.PrintLine(line + FormatIOForPrint(page, io, std::string(), page.GetPrintableWidth() - page.GetTextWidth(line)),
+    return page.PrintLine(line + FormatIOForPrint(page, io, std::string(), page.GetPrintableWidth() - page.GetTabbedTextWidth(line)),
                           PrintContext::kLineMode);
 }
 

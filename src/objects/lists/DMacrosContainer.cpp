@@ -144,12 +144,6 @@ bool DMacrosContainer::PrintBody(PrintContext& page, CPageData& layout, const Pr
 }
 
 // The block jumps of a macro, which keys and events that run it show in the block diagram.
-std::string GetMacroNameByNumber(int32_t macroNo)
-{
-    DMacrosContainer* macros = GetMacrosContainer();
-    return macros ? macros->GetMacroName(macroNo) : std::string();
-}
-
 std::vector<int32_t> GetMacroBlockJumps(int32_t macroNo)
 {
     DMacrosContainer* macros = GetMacrosContainer();

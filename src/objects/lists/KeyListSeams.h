@@ -31,7 +31,5 @@ std::vector<int32_t> GetBlocksWithDisplaySignal(const std::string& address);
 // The target blocks of the block jump steps of the macro numbered macroNo, in step order;
 // none when there is no such macro.
 std::vector<int32_t> GetMacroBlockJumps(int32_t macroNo);
-// The name of the macro numbered macroNo; empty when there is no such macro.
-std::string GetMacroNameByNumber(int32_t macroNo);
 
 } // namespace td

@@ -72,8 +72,8 @@ bool KeyStepsEqual(const Step& a, const Step& b)
 
 // One line of a list's print-out: tab, "F" and the number, tab, the key function, the
 // value of a step function, then ": " (targetColon) or two blanks and what the key acts
-// on: the printed signal, the block number and title, or the name of the macro it runs
-// (its number when no macro has it).
+// on: the printed signal or the block number and title. A key of any other function, one
+// that runs a macro among them, prints its key function alone.
 template <class Step>
 std::string FormatKeyStepLine(const PrintContext& page, Step& step, bool targetColon)
 {
@@ -84,15 +84,11 @@ std::string FormatKeyStepLine(const PrintContext& page, Step& step, bool targetC
     const bool target = action == KeyFunction::IO || action == KeyFunction::BlockJump;
     line += targetColon && target ? ": " : "  ";
     if (action == KeyFunction::IO) {
-        line += FormatIOForPrint(page, step.io, std::string(), page.GetPrintableWidth() - page.GetTextWidth(line));
+        line += FormatIOForPrint(page, step.io, std::string(), page.GetPrintableWidth() - page.GetTabbedTextWidth(line));
     } else if (action == KeyFunction::BlockJump) {
         const auto block = static_cast<int32_t>(step.blockNo.GetValue());
         line += FormatC("%d", block) + " - " +
                 (BlockExists(block) ? OemToAnsi(GetBlockName(block)) : LoadResString(kMissingBlockText));
-    } else if (action == KeyFunction::Macro) {
-        const auto macro = static_cast<int32_t>(step.value.GetValue());
-        const std::string name = GetMacroNameByNumber(macro);
-        line += name.empty() ? FormatC("%d", macro) : OemToAnsi(name);
     }
     return line;
 }

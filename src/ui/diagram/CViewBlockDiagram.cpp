@@ -642,16 +642,20 @@ void CViewBlockDiagram::rightButtonDown(const QPoint& client)
     // The context menu's items run the view's own commands, enabled as the view says.
     std::vector<QMenu*> menus = LoadMenuResource(kBlockDiagramMenu, this, [this](uint32_t id, const QString& text) {
         auto* action = new QAction(text, this);
+        action->setStatusTip(CommandPrompt(id));
         bool enabled = false;
         HandlesCommand(id, enabled);
         action->setEnabled(enabled);
         connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
         return action;
     });
-    // Each menu owns its items, so that the menus not shown go with theirs.
-    for (QMenu* menu : menus)
+    // Each menu owns its items, so that the menus not shown go with theirs. An item's prompt
+    // goes to the view, on to the frame's status bar, as the main menu's prompts do.
+    for (QMenu* menu : menus) {
         for (QAction* action : menu->actions())
             action->setParent(menu);
+        connect(menu, &QMenu::hovered, this, [this](QAction* action) { action->showStatusText(this); });
+    }
     m_lastMenu = menus[size_t(which)];
     for (size_t i = 0; i < menus.size(); ++i)
         if (int(i) != which)

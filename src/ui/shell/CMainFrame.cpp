@@ -356,6 +356,11 @@ QPushButton* CMainFrame::makeButton(uint32_t id, uint32_t captionString)
     QPushButton* button = colour ? new CColorSelectButtonModeLess : new QPushButton;
     button->setText(resString(captionString));
     button->setFont(m_statusBar->font());
+    // A control with a string of its own: the status bar's prompt, a line break, the tip.
+    if (const QString text = resString(id); !text.isEmpty()) {
+        button->setToolTip(text.section('\n', -1));
+        button->setStatusTip(text.section('\n', 0, 0));
+    }
     if (colour)
         static_cast<CColorSelectButton*>(button)->SetColor(DFColor(0));
     connect(button, &QPushButton::clicked, this, [this, id] { OnCommand(id); });
@@ -522,7 +527,7 @@ QAction* CMainFrame::menuAction(uint32_t id, const QString& text)
     if (text.contains('\t'))
         action->setShortcut(QKeySequence(text.section('\t', 1), QKeySequence::PortableText));
     action->setData(id);
-    action->setStatusTip(resString(id).section('\n', 0, 0));
+    action->setStatusTip(CommandPrompt(id));
     action->setIconVisibleInMenu(false);
     if (std::find(kCheckable.begin(), kCheckable.end(), id) != kCheckable.end())
         action->setCheckable(true);
@@ -976,9 +981,10 @@ void CMainFrame::BuildMenus()
     for (auto& [id, action] : m_menuActions)
         delete action;
     m_menuActions.clear();
-    for (QAction*& recent : m_recentActions) {
-        delete recent;
-        recent = new QAction(this);
+    for (uint32_t i = 0; i < 4; ++i) {
+        delete m_recentActions[i];
+        m_recentActions[i] = new QAction(this);
+        m_recentActions[i]->setStatusTip(CommandPrompt(kRecentFirst + i));
     }
     for (uint32_t i = 0; i < 4; ++i)
         connect(m_recentActions[i], &QAction::triggered, this, [this, i] { OnCommand(kRecentFirst + i); });

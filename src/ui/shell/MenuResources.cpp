@@ -21,7 +21,7 @@ struct Popup {
     uint32_t titleString; // 0: the title text as it is
 };
 
-constexpr Popup kFramePopups[] = {{"&File", 0}, {"&View", 0}, {"&Settings", 0}, {"&Help", 0}};
+constexpr Popup kFramePopups[] = {{"&File", 0}, {"&View", 0}, {"Settin&gs", 0}, {"&Help", 0}};
 
 constexpr Item kFrameItems[] = {
     {0, "&New\tCtrl+N", 57600}, {0, "&Open...\tCtrl+O", 57601}, {0, "-", 0},
@@ -45,7 +45,7 @@ constexpr Popup kDocumentPopups[] = {
 constexpr Item kDocumentItems[] = {
     {kFilePopup, "&New\tCtrl+N", 57600}, {kFilePopup, "&Open...\tCtrl+O", 57601}, {kFilePopup, "&Close", 57602},
     {kFilePopup, "&Save\tCtrl+S", 57603}, {kFilePopup, "Save &As...", 57604}, {kFilePopup, "-", 0},
-    {kFilePopup, "Project s&ettings...", 30058}, {kFilePopup, "Document &header...", 30060},
+    {kFilePopup, "Project s&ettings...", 30058}, {kFilePopup, "&Document header...", 30060},
     {kFilePopup, "Project &test", 30064}, {kFilePopup, "Export pro&ject transfer file...", 30285},
     {kFilePopup, "-", 0}, {kFilePopup, "&MELSEC I/O naming...", 30164}, {kFilePopup, "-", 0},
     {kFilePopup, "&Update terminal drivers|from &Internet...", 30165},
@@ -69,15 +69,15 @@ constexpr Item kDocumentItems[] = {
     {kViewPopup, "&Symbol manager...\tCtrl+Y", 30055}, {kViewPopup, "&I/O cross reference...", 30121},
     {kViewPopup, "&Name list...", 30157}, {kViewPopup, "-", 0},
     {kViewPopup, "O&ptions|Use &block list", 30149}, {kViewPopup, "O&ptions|Use &terminal font", 30182},
-    {kViewPopup, "O&ptions|Show language &index", 30196}, {kViewPopup, "O&ptions|Choose &Unicode font", 30197},
+    {kViewPopup, "O&ptions|Show &language index", 30196}, {kViewPopup, "O&ptions|Choose &Unicode font", 30197},
     {kViewPopup, "O&ptions|Show t&erminal", 30125}, {kViewPopup, "O&ptions|T&ool tips", 30152},
     {kViewPopup, "O&ptions|Show bac&kground block", 30147},
 
     {kFunctionsPopup, "&Function keys...\tCtrl+K", 30013}, {kFunctionsPopup, "&LED...\tCtrl+E", 30014},
     {kFunctionsPopup, "Alarm &groups...", 30078}, {kFunctionsPopup, "&Alarms...", 30015},
-    {kFunctionsPopup, "&Time channels...\tCtrl+T", 30016}, {kFunctionsPopup, "&Passwords...", 30079},
-    {kFunctionsPopup, "&Message library...", 30094}, {kFunctionsPopup, "Ma&cros...", 30172},
-    {kFunctionsPopup, "Data &exchange...", 30174},
+    {kFunctionsPopup, "Time &channels...\tCtrl+T", 30016}, {kFunctionsPopup, "&Passwords...", 30079},
+    {kFunctionsPopup, "&Message library...", 30094}, {kFunctionsPopup, "Mac&ros...", 30172},
+    {kFunctionsPopup, "Data e&xchange...", 30174},
     {kFunctionsPopup, "&I/O configuration|Controller &1", 30300},
     {kFunctionsPopup, "&I/O configuration|Controller &2", 30301}, {kFunctionsPopup, "Data &logger...", 30289},
 
@@ -91,27 +91,27 @@ constexpr Item kDocumentItems[] = {
     {kSetupPopup, "&Date/Time format...", 30011}, {kSetupPopup, "&Online settings...", 30000},
     {kSetupPopup, "&Terminal options...", 30002}, {kSetupPopup, "&Alarm settings...", 30005},
     {kSetupPopup, "Data&buffer setting...", 30059}, {kSetupPopup, "Dis&k settings...", 30073},
-    {kSetupPopup, "&Peripherals...", 30161}, {kSetupPopup, "Mod&em...", 30155},
+    {kSetupPopup, "Perip&herals...", 30161}, {kSetupPopup, "Mod&em...", 30155},
     {kSetupPopup, "&Network|&Services...", 30180}, {kSetupPopup, "&Network|&Accounts...", 30181},
     {kSetupPopup, "&Network|&TCP/IP connections|Connection &1", 30126},
     {kSetupPopup, "&Network|&TCP/IP connections|Connection &2", 30127},
     {kSetupPopup, "&Recipe settings...", 30173},
 
-    {kGraphicObjectPopup, "Move to &front", 30100}, {kGraphicObjectPopup, "Move to &background", 30101},
+    {kGraphicObjectPopup, "Move to &front", 30100}, {kGraphicObjectPopup, "Mo&ve to background", 30101},
     {kGraphicObjectPopup, "&Group\tCtrl+G", 30104}, {kGraphicObjectPopup, "&Ungroup\tCtrl+U", 30105},
     {kGraphicObjectPopup, "-", 0}, {kGraphicObjectPopup, "Lib&rary", 30150}, {kGraphicObjectPopup, "-", 0},
-    {kGraphicObjectPopup, "&Pointer", 30027}, {kGraphicObjectPopup, "Block &select", 30028},
+    {kGraphicObjectPopup, "&Pointer", 30027}, {kGraphicObjectPopup, "&Block select", 30028},
     {kGraphicObjectPopup, "&Create symbol", 30029},
     {kGraphicObjectPopup, "L&ine|&Single", 30030}, {kGraphicObjectPopup, "L&ine|&Poly line", 30124},
     {kGraphicObjectPopup, "&Ellipse|&Transparent", 30031}, {kGraphicObjectPopup, "&Ellipse|&Filled", 30065},
-    {kGraphicObjectPopup, "&Rectangle|&Transparent", 30032}, {kGraphicObjectPopup, "&Rectangle|&Filled", 30066},
+    {kGraphicObjectPopup, "Rec&tangle|&Transparent", 30032}, {kGraphicObjectPopup, "Rec&tangle|&Filled", 30066},
     {kGraphicObjectPopup, "&3DRectangle|&Transparent|&Raised", 30082},
     {kGraphicObjectPopup, "&3DRectangle|&Transparent|&Inset", 30076},
     {kGraphicObjectPopup, "&3DRectangle|&Filled|&Raised", 30083},
     {kGraphicObjectPopup, "&3DRectangle|&Filled|&Inset", 30077},
     {kGraphicObjectPopup, "&Arc", 30033}, {kGraphicObjectPopup, "Static s&ymbol", 30034},
-    {kGraphicObjectPopup, "Static &text", 30035}, {kGraphicObjectPopup, "&Jump", 30057},
-    {kGraphicObjectPopup, "&Keyfield", 30084}, {kGraphicObjectPopup, "T&ouch key", 30085},
+    {kGraphicObjectPopup, "Static te&xt", 30035}, {kGraphicObjectPopup, "&Jump", 30057},
+    {kGraphicObjectPopup, "&Keyfield", 30084}, {kGraphicObjectPopup, "Touc&h key", 30085},
     {kGraphicObjectPopup, "&Digital...|&Text", 30036}, {kGraphicObjectPopup, "&Digital...|&Symbol", 30037},
     {kGraphicObjectPopup, "&Digital...|&Fill", 30038}, {kGraphicObjectPopup, "&Digital...|&OBC", 30086},
     {kGraphicObjectPopup, "A&nalog...|&Numeric", 30039}, {kGraphicObjectPopup, "A&nalog...|&Bar", 30040},
@@ -122,8 +122,8 @@ constexpr Item kDocumentItems[] = {
     {kGraphicObjectPopup, "A&nalog...|&Diagram", 30070}, {kGraphicObjectPopup, "A&nalog...|&Fill", 30075},
     {kGraphicObjectPopup, "A&nalog...|Numer&ic table", 30148},
     {kGraphicObjectPopup, "Ti&me...|&Analog clock", 30048}, {kGraphicObjectPopup, "Ti&me...|&Digital clock", 30049},
-    {kGraphicObjectPopup, "A&larm Banner", 30071}, {kGraphicObjectPopup, "Messa&ge", 30109},
-    {kGraphicObjectPopup, "TCP/IP command &prompt", 30185},
+    {kGraphicObjectPopup, "A&larm Banner", 30071}, {kGraphicObjectPopup, "Me&ssage", 30109},
+    {kGraphicObjectPopup, "TCP/IP c&ommand prompt", 30185},
 
     {kLayoutPopup, "Align &left\tCtrl+Left", 30088}, {kLayoutPopup, "Align &right\tCtrl+Right", 30089},
     {kLayoutPopup, "Align &top\tCtrl+Up", 30090}, {kLayoutPopup, "Align &bottom\tCtrl+Down", 30091}, {kLayoutPopup, "&Vertical center", 30092},
@@ -238,6 +238,11 @@ QMenu* FindSubMenu(const QMenu& popup, const QString& text)
             return action->menu();
     }
     return nullptr;
+}
+
+QString CommandPrompt(uint32_t id)
+{
+    return FromAnsi(LoadResString(id)).section('\n', 0, 0);
 }
 
 } // namespace td

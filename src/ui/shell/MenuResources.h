@@ -37,5 +37,8 @@ std::vector<QMenu*> LoadMenuResource(int resource, QWidget* parent, const MakeMe
 QAction* FindMenuItem(const QMenu& popup, uint32_t id);
 // The submenu of the popup whose title is text (mnemonics count); null when none.
 QMenu* FindSubMenu(const QMenu& popup, const QString& text);
+// The status bar's prompt of the command id: its string up to the line break, after which
+// the tool tip follows.
+QString CommandPrompt(uint32_t id);
 
 } // namespace td
