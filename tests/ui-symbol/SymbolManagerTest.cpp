@@ -112,8 +112,9 @@ TEST_F(SymbolManagerTest, ThePreviewShowsThePictureInsideItsFrame)
     const int32_t transparent = pump->GetTransparentColor();
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            if (transparent < 0 || transparent == int32_t(DSymbol::kNoMaskColor))
+            if (transparent < 0 || transparent == int32_t(DSymbol::kNoMaskColor)) {
                 EXPECT_EQ(shown.pixel(x + 1, y + 1), picture.pixel(x, y) | 0xFF000000) << x << "," << y;
+            }
         }
     }
     EXPECT_EQ(shown.pixel(picture.width() + 1, 1), qRgb(255, 255, 255));
