@@ -970,25 +970,21 @@ TEST_F(TextEditorView, WithTheTerminalAroundTheCellsLieOnTheFrontsDisplay)
     }
     picture.save(QString::fromStdString((std::filesystem::temp_directory_path() / "td-text-editor-front.png").string()));
 
-    // The first key of the front, found in front coordinates.
-    QPoint keyAt;
-    int32_t key = 0;
-    int32_t width = 0;
-    int32_t height = 0;
-    ASSERT_TRUE(painter->GetFrontSize(width, height));
-    for (int32_t y = 0; y < height && !key; ++y) {
-        for (int32_t x = 0; x < width && !key; ++x) {
-            if (painter->LedAtPoint(x, y) == 0 && painter->TextStripAtPoint(x, y) == 0 &&
-                (key = painter->KeyAtPoint(x, y)) != 0)
-                keyAt = QPoint(x * zoom + zoom / 2, y * zoom + zoom / 2);
-        }
-    }
-    ASSERT_NE(key, 0);
+    // Key 1 of this front covers the display pixels 10 to 35 across and 26 to 45 down; on
+    // the picture the display starts after the borders. Its corners belong to it.
+    const auto onPicture = [&](int x, int y) { return QPoint((x + left) * zoom + zoom / 2, (y + top) * zoom + zoom / 2); };
     std::string tip;
     const DBase* object = nullptr;
-    ASSERT_TRUE(view->GetToolTipText(keyAt, tip, object));
-    EXPECT_EQ(object, view->GetTextBlock());
-    EXPECT_NE(tip.find("F" + std::to_string(key)), std::string::npos) << tip;
+    for (const QPoint corner : {QPoint(10, 26), QPoint(35, 45)}) {
+        tip.clear();
+        ASSERT_TRUE(view->GetToolTipText(onPicture(corner.x(), corner.y()), tip, object)) << corner.x() << "," << corner.y();
+        EXPECT_EQ(object, view->GetTextBlock());
+        EXPECT_NE(tip.find("F1 "), std::string::npos) << tip;
+    }
+    // Beside the key, between it and key 2 (from 48 on), and left of the display there is nothing.
+    EXPECT_FALSE(view->GetToolTipText(onPicture(36, 30), tip, object));
+    EXPECT_FALSE(view->GetToolTipText(onPicture(-33, 0), tip, object));
+    const QPoint keyAt = onPicture(20, 30);
 
     // A double click on the key asks for or opens the key's editor; closing it changes nothing.
     const std::string before = Rows(*view);

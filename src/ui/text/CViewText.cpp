@@ -66,6 +66,16 @@ int32_t divideTowardZero(int32_t a, int32_t b)
     return b == 0 ? 0 : a / b;
 }
 
+// The display point under a point of the view when the front is drawn from the view's
+// top-left corner: the front's keys, LEDs and strips lie in display pixels, counted from
+// the display's top-left pixel, so the borders come off.
+QPoint frontDisplayPoint(const TerminalPainter& painter, const QPoint& point, int32_t zoom)
+{
+    const int32_t scale = std::max(zoom, 1);
+    return {point.x() / scale - static_cast<int32_t>(painter.GetBorderLeft()),
+            point.y() / scale - static_cast<int32_t>(painter.GetBorderTop())};
+}
+
 // The create command of a text object type and the converter its model must have.
 struct CreateCommand {
     uint32_t id;
@@ -739,7 +749,8 @@ void CViewText::mouseDoubleClickEvent(QMouseEvent* event)
     }
     if (TerminalPainter* painter = IsFrontShownAround() ? GetFrontPainter() : nullptr) {
         DialogFrontEditActions actions(this);
-        if (painter->EditAtPoint(actions, m_block, at.x() / m_zoom, at.y() / m_zoom))
+        const QPoint onDisplay = frontDisplayPoint(*painter, at, m_zoom);
+        if (painter->EditAtPoint(actions, m_block, onDisplay.x(), onDisplay.y()))
             repaintAll();
     }
 }
@@ -753,8 +764,11 @@ bool CViewText::GetToolTipText(const QPoint& point, std::string& text, const DBa
     CurrentProjectScope current(GetProject());
     if (!GetTextArea().contains(point)) {
         TerminalPainter* painter = IsFrontShownAround() ? GetFrontPainter() : nullptr;
+        if (!painter)
+            return false;
+        const QPoint onDisplay = frontDisplayPoint(*painter, point, m_zoom);
         uintptr_t identity = 0;
-        if (!painter || !painter->DescribeAtPoint(m_block, point.x() / m_zoom, point.y() / m_zoom, text, identity))
+        if (!painter->DescribeAtPoint(m_block, onDisplay.x(), onDisplay.y(), text, identity))
             return false;
         object = m_block;
         return !text.empty();
