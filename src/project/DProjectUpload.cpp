@@ -52,6 +52,7 @@ constexpr int32_t kStatusProjectInformation = 5;
 constexpr int32_t kStatusSortingBlock = 34;
 
 constexpr uint32_t kErrorReceivingDynamics = 29120;
+constexpr const char* kNoProjectInTerminal = "the terminal holds no project";
 
 // The frame types of an upload that TransferMessage does not name.
 namespace Frame {
@@ -336,6 +337,7 @@ bool DProject::receiveFrames(TransferMessage& message, const TransferOptions& op
         const bool loadable = m_terminal && m_terminal->SupportsLoadableDrivers();
         TObject* symbolConverter = m_terminal ? m_terminal->GetTOSymbol() : nullptr;
         RepeatFilter repeats;
+        int32_t projectFrames = 0;
         message.ClearPendingSymbol();
         while (message.status < TransferStatus::TransmissionReady &&
                message.ReceiveAndAcknowledge() == TransferMessage::kAcknowledged) {
@@ -351,14 +353,24 @@ bool DProject::receiveFrames(TransferMessage& message, const TransferOptions& op
             }
             if (!message.ContinueTransfer())
                 break;
-            if (frame.type == MessageType::Eot)
+            if (frame.type == MessageType::Eot) {
                 message.status = TransferStatus::TransmissionReady;
-            else if (target)
+            } else if (target) {
                 target->receiveFrame(message, frame.type, loadable);
-            else if (frame.type == MessageType::TextLibrary)
+                if (frame.type != MessageType::ProjectInfo)
+                    ++projectFrames;
+            } else if (frame.type == MessageType::TextLibrary) {
                 library->CheckCompile(message);
+            }
         }
         message.PumpMessages(1);
+        // A terminal that holds no project sends its project information and the end
+        // alone: the defaults made for it are no project to put in place of the open one.
+        if (message.status == TransferStatus::TransmissionReady && target && projectFrames == 0) {
+            message.status = TransferStatus::Error;
+            message.SetFailureText(kNoProjectInTerminal);
+            return false;
+        }
         if (message.status == TransferStatus::TransmissionReady)
             return true;
     }

@@ -1,5 +1,6 @@
 #include "project/TransferSession.h"
 
+#include "core/ActiveDocumentSeam.h"
 #include "core/ProjectAccessors.h"
 #include "core/VerifySeam.h"
 #include "driverhost/ProjectTest.h"
@@ -96,11 +97,6 @@ bool TransferSession::UsesTCP() const
     return m_port.GetProtocol() == DKDPort::ProtocolTCPIP && terminal && terminal->GetTOSetupNetConnection();
 }
 
-int32_t TransferSession::SerialPortIndex(int32_t portValue)
-{
-    return portValue >= 2 && portValue <= 9 ? portValue - 1 : 0;
-}
-
 char TransferSession::ParityCharacter(int32_t parity)
 {
     return parity == 2 ? 'O' : parity == 3 ? 'E' : 'N';
@@ -153,9 +149,9 @@ std::string TransferSession::StatusLine(const TransferMessage& message)
         }
         [[fallthrough]];
     case TransferStatus::TimeOut:
-        // The status alone does not tell the user that nothing is on the line, nor which line.
-        if (const std::string silence = message.GetNoReplyText(); !silence.empty())
-            line += ": " + silence;
+        // The status alone does not tell the user what failed, nor on which line.
+        if (const std::string& failure = message.GetFailureText(); !failure.empty())
+            line += ": " + failure;
         break;
     default:
         break;
@@ -167,13 +163,18 @@ bool TransferSession::OpenChannel()
 {
     if (UsesTCP())
         return true;
-    CurrentProjectScope current(&m_project);
-    m_port.GetBaudrateField().EnsureSupported();
     if (!IsTransferSpeedManual()) {
         m_port.GetParityField().SetValue(1);
         m_port.GetStopbitField().SetValue(1);
     }
-    m_channelOpen = m_message->OpenSerial(SerialPortIndex(m_port.GetPortField().GetValue()),
+    return openConfiguredLine();
+}
+
+bool TransferSession::openConfiguredLine()
+{
+    CurrentProjectScope current(&m_project);
+    m_port.GetBaudrateField().EnsureSupported();
+    m_channelOpen = m_message->OpenSerial(m_port.GetSerialPort(),
                                           m_port.GetBaudrateField().GetValue(),
                                           ParityCharacter(m_port.GetParityField().GetValue()),
                                           static_cast<int32_t>(m_port.GetDatabitField().GetValue()),
@@ -195,7 +196,7 @@ bool TransferSession::openTalkingLine(int32_t& pulses)
     }
     // The channel is opened again with the configured line afterwards.
     m_channelOpen = false;
-    return m_message->OpenSerial(SerialPortIndex(m_port.GetPortField().GetValue()), rate, 'N', 8, 1);
+    return m_message->OpenSerial(m_port.GetSerialPort(), rate, 'N', 8, 1);
 }
 
 bool TransferSession::SwitchToTransferMode()
@@ -231,7 +232,7 @@ void TransferSession::SwitchToRunMode()
 bool TransferSession::ApplyChangedSettings()
 {
     prepareMessage();
-    return OpenChannel();
+    return UsesTCP() || openConfiguredLine();
 }
 
 TransferOptions TransferSession::MakeOptions(const TransferChoices& choices, int32_t firstBlock,
@@ -272,8 +273,11 @@ bool TransferSession::mayStart(const char* question, const char* caption)
 bool TransferSession::openTCPWithLogin(bool autoSwitch, const std::string& caption)
 {
     std::string password;
-    if (!m_view.AskLogin(caption, autoSwitch, password))
+    if (!m_view.AskLogin(caption, autoSwitch, password)) {
+        // The status tells that the command did not run, not how the one before ended.
+        m_message->status = TransferStatus::Aborted;
         return false;
+    }
     m_message->ResetCounters();
     const std::string host = m_project.tcpipAddress.Get();
     const int32_t transferPort = m_project.tcpipTransferPort.GetValue();
@@ -307,6 +311,7 @@ bool TransferSession::passesProjectTest()
 void TransferSession::finishTransfer()
 {
     const int32_t status = m_message->status;
+    const std::string failure = m_message->GetFailureText();
     SwitchToRunMode();
     if (UsesTCP()) {
         m_message->CloseTCPSession();
@@ -314,6 +319,7 @@ void TransferSession::finishTransfer()
         m_channelOpen = false;
     }
     m_message->status = status;
+    m_message->SetFailureText(failure);
 }
 
 bool TransferSession::Send(const TransferValues& values)
@@ -390,7 +396,11 @@ bool TransferSession::Receive(const TransferValues& values)
     CurrentProjectScope current(&m_project);
     // A failed switch or speed step on the serial line still reads what the terminal sends.
     if (openForReceive(choices.autoSwitch, "Receive", false) || !UsesTCP()) {
-        m_project.Upload(*m_message, MakeOptions(choices, 0, 0), false);
+        // Making the project to receive into counts as a change of the open document; one
+        // that did not take the place of the open project leaves the document as it was.
+        const bool modified = IsActiveDocModified();
+        if (!m_project.Upload(*m_message, MakeOptions(choices, 0, 0), false))
+            SetActiveDocModified(modified);
         finishTransfer();
         m_view.RefreshViews();
     }
@@ -422,9 +432,7 @@ bool TransferSession::Verify(const TransferValues& values)
     CurrentProjectScope current(&m_project);
     if (!openForReceive(choices.autoSwitch, "Verify", true)) {
         m_view.CommandEnded(false);
-        // Over TCP/IP the log-in has told why it failed, or the user cancelled it.
-        if (!UsesTCP())
-            GetUserPrompt().ShowMessage(StatusLine(*m_message), "Verify Error", UserPrompt::Icon::Warning);
+        GetUserPrompt().ShowMessage(StatusLine(*m_message), "Verify Error", UserPrompt::Icon::Warning);
         return true;
     }
     m_running = true;

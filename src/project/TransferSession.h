@@ -93,7 +93,8 @@ public:
     bool SetTransferSpeed();
     void SwitchToRunMode();
     // Reads the settings again after they changed: time-out, retries and, on the serial
-    // road, the port; false when the port cannot be opened.
+    // road, the port with its line as the settings give it (parity and stop bits too);
+    // false when the port cannot be opened.
     bool ApplyChangedSettings();
 
     // The commands; false when nothing was started.
@@ -105,8 +106,6 @@ public:
     // What the dialog's values ask of a transfer.
     TransferOptions MakeOptions(const TransferChoices& choices, int32_t firstBlock, int32_t lastBlock) const;
 
-    // The serial port of a port setting: 2 to 9 are ports 1 to 8, anything else port 0.
-    static int32_t SerialPortIndex(int32_t portValue);
     // The line's parity character of a parity setting (2 odd, 3 even, else none).
     static char ParityCharacter(int32_t parity);
     // Break pulses that wake a terminal talking at baud whose default rate is defaultBaud.
@@ -122,12 +121,15 @@ private:
     // The terminal's talking line: its default rate (the configured one for a modem), no
     // parity, 8 data bits, 1 stop bit; pulses gets the break pulses for it.
     bool openTalkingLine(int32_t& pulses);
+    // The serial port with the settings' line as they are, the baud rate made acceptable.
+    bool openConfiguredLine();
     bool openTCPWithLogin(bool autoSwitch, const std::string& caption);
     // Opens the channel for reading the terminal's project. With stopAtFailedSwitch, a failed
     // switch to transfer mode ends the opening at once (no speed setting is tried after it).
     bool openForReceive(bool autoSwitch, const std::string& caption, bool stopAtFailedSwitch);
     bool passesProjectTest();
-    // Switches back to run mode and ends a TCP/IP session, keeping the transfer's status.
+    // Switches back to run mode and ends a TCP/IP session, keeping the transfer's status
+    // and what failed in it.
     void finishTransfer();
     // The serial road asks its question and opens the channel; false when the user said
     // No or the command cannot start.

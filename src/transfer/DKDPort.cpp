@@ -4,6 +4,7 @@
 #include "platform/Numbers.h"
 #include "platform/SettingsStore.h"
 #include "transfer/DKDPortConverterSeam.h"
+#include "transfer/SerialIO.h"
 
 #include <iterator>
 
@@ -145,14 +146,22 @@ void DKDPort::CopyFrom(const DBase& other)
 {
     CopyBaseFrom(other);
     // Only another port setting has these fields.
-    if (dynamic_cast<const DKDPort*>(&other))
+    if (const auto* port = dynamic_cast<const DKDPort*>(&other)) {
         CopyFieldList(*this, other, &DKDPort::EnumerateFields);
+        m_device = port->m_device;
+    }
 }
 
 bool DKDPort::IsEqualTo(const DBase& other) const
 {
-    return dynamic_cast<const DKDPort*>(&other) && IsSameType(other) &&
-           CompareFieldList(*this, other, &DKDPort::EnumerateFields);
+    const auto* port = dynamic_cast<const DKDPort*>(&other);
+    return port && IsSameType(other) && CompareFieldList(*this, other, &DKDPort::EnumerateFields) &&
+           m_device == port->m_device;
+}
+
+std::string DKDPort::GetSerialPort() const
+{
+    return m_device.empty() ? SerialIO::PortName(SerialPortIndex(m_port.GetValue())) : m_device;
 }
 
 bool DKDPort::ExportFields(TextArchive& archive) const
@@ -168,6 +177,7 @@ bool DKDPort::ImportField(TextArchive& archive)
 void DKDPort::SetDefaults()
 {
     m_port.SetValue(1);
+    m_device.clear();
     m_baudrate.SetValue(kPreferredBaudrate);
     m_baudrate.EnsureSupported();
     m_parity.SetValue(1);
@@ -234,6 +244,11 @@ void DKDPort::LoadProfile(const SettingsStore& store)
         // A hand-edited value that is no number would read as 0.
         if (kProfileKeys[key].number && !ParseUInt32Strict(text))
             continue;
+        if (&field == &m_port) {
+            m_device = IsDevicePath(text) ? text : std::string();
+            if (!m_device.empty())
+                continue;
+        }
         field.SetText(text);
     }
     std::string protocol;
@@ -245,9 +260,11 @@ bool DKDPort::SaveProfile(SettingsStore& store) const
 {
     auto& self = const_cast<DKDPort&>(*this);
     bool saved = true;
-    for (int key = 0; key < static_cast<int>(std::size(kProfileKeys)); ++key)
-        saved = store.WriteProfileString(kSettingsSection, kProfileKeys[key].name,
-                                         fieldOfKey(self, key).GetTextValue()) && saved;
+    for (int key = 0; key < static_cast<int>(std::size(kProfileKeys)); ++key) {
+        DDataField& field = fieldOfKey(self, key);
+        const std::string text = &field == &m_port && !m_device.empty() ? m_device : field.GetTextValue();
+        saved = store.WriteProfileString(kSettingsSection, kProfileKeys[key].name, text) && saved;
+    }
     std::string protocol;
     GetProtocolText(protocol);
     return store.WriteProfileString(kSettingsSection, kProtocolKey, protocol) && saved;

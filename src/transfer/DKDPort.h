@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace td {
 
@@ -102,9 +103,22 @@ public:
     // Whether the current terminal has a transfer port converter to check values.
     static bool HasPortConverter();
 
+    // A serial device chosen by its path in place of a COM port (empty: the port field's
+    // COM port). It is kept in the settings as the port.
+    const std::string& GetDevice() const { return m_device; }
+    void SetDevice(std::string path) { m_device = std::move(path); }
+    // Whether a port text names a device by its path rather than a COM port.
+    static bool IsDevicePath(std::string_view text) { return !text.empty() && text.front() == '/'; }
+    // The port the serial line opens: the device, else "COM1" to "COM9" of the port field
+    // by SerialPortIndex.
+    std::string GetSerialPort() const;
+    // The serial port of a port setting: 2 to 9 are ports 1 to 8, anything else port 0.
+    static int32_t SerialPortIndex(int32_t portValue) { return portValue >= 2 && portValue <= 9 ? portValue - 1 : 0; }
+
     // Start-up: every key of the settings section is read with the current value's text
-    // as default and applied through the field's text. A number key whose text is not a
-    // number keeps the current value.
+    // as default and applied through the field's text; a port that is a device path is
+    // taken as the device. A number key whose text is not a number keeps the current
+    // value.
     void LoadProfile(const SettingsStore& store);
     // Exit: writes every key back; false when the settings could not be saved.
     bool SaveProfile(SettingsStore& store) const;
@@ -133,6 +147,7 @@ private:
     RetryField m_retries;
     TimeoutField m_timeout;
     int32_t m_protocol = ProtocolSerial;
+    std::string m_device;
 };
 
 } // namespace td

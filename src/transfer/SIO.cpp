@@ -6,7 +6,7 @@
 
 namespace td {
 
-bool SIO::Open(int32_t port, uint32_t baud, int32_t parity, int32_t dataBits, int32_t stopBits)
+bool SIO::Open(const std::string& port, uint32_t baud, int32_t parity, int32_t dataBits, int32_t stopBits)
 {
     if (port != m_port || !m_serial) {
         if (!OpenPort(port))
@@ -15,7 +15,7 @@ bool SIO::Open(int32_t port, uint32_t baud, int32_t parity, int32_t dataBits, in
     return SetParams(baud, parity, dataBits, stopBits);
 }
 
-bool SIO::OpenPort(int32_t port)
+bool SIO::OpenPort(const std::string& port)
 {
     m_serial = std::make_unique<GFSerial>(this);
     m_port = port;

@@ -15,9 +15,10 @@ public:
     SIO() = default;
     ~SIO() override = default;
 
-    // Opens the port (0 = COM1) when it differs from the current one, then sets the line.
-    bool Open(int32_t port, uint32_t baud, int32_t parity, int32_t dataBits, int32_t stopBits);
-    bool OpenPort(int32_t port);
+    // Opens the port ("COM1" or a device path, see SerialIO) when it differs from the
+    // current one, then sets the line.
+    bool Open(const std::string& port, uint32_t baud, int32_t parity, int32_t dataBits, int32_t stopBits);
+    bool OpenPort(const std::string& port);
     bool SetParams(uint32_t baud, int32_t parity, int32_t dataBits, int32_t stopBits);
     bool IsOpen() const { return m_open; }
     // Why the last open failed, in words for the user.
@@ -42,14 +43,14 @@ public:
     bool WriteByte(uint8_t byte);
     bool WriteText(const char* text);
 
-    int32_t GetPortNumber() const { return m_port; }
+    const std::string& GetPortName() const { return m_port; }
     uint32_t GetBaudrate() const;
     int32_t GetParity() const;
     int32_t GetDataBits() const;
     int32_t GetStopBits() const;
 
 private:
-    int32_t m_port = -1;
+    std::string m_port;
     bool m_open = false;
     std::unique_ptr<GFSerial> m_serial;
     std::string m_failure;

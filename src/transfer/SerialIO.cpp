@@ -6,10 +6,12 @@
 #include "transfer/SIO.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <initializer_list>
 #include <fcntl.h>
+#include <fstream>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
@@ -70,9 +72,59 @@ int32_t parityCode(int32_t parity)
     }
 }
 
-std::string portName(int32_t port)
+// The number of a port named "COM<n>" (either case), 0 for a device path or other name.
+int32_t comNumber(const std::string& port)
 {
-    return "COM" + std::to_string(port + 1);
+    if (port.size() < 4 || port.size() > 6 || (port.compare(0, 3, "COM") != 0 && port.compare(0, 3, "com") != 0))
+        return 0;
+    int32_t number = 0;
+    for (size_t at = 3; at < port.size(); ++at) {
+        if (port[at] < '0' || port[at] > '9')
+            return 0;
+        number = number * 10 + (port[at] - '0');
+    }
+    return number;
+}
+
+// A run of digits from at, without its leading zeros; at moves past the run.
+std::string digitRun(const std::string& text, size_t& at)
+{
+    const size_t start = at;
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])))
+        ++at;
+    const size_t first = std::min(text.find_first_not_of('0', start), at);
+    return text.substr(first, at - first);
+}
+
+// Names ordered by their text, a run of digits by its number ("ttyS2" before "ttyS10").
+bool naturallyBefore(const std::string& a, const std::string& b)
+{
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (std::isdigit(static_cast<unsigned char>(a[i])) && std::isdigit(static_cast<unsigned char>(b[j]))) {
+            const std::string numberA = digitRun(a, i);
+            const std::string numberB = digitRun(b, j);
+            if (numberA.size() != numberB.size())
+                return numberA.size() < numberB.size();
+            if (numberA != numberB)
+                return numberA < numberB;
+            continue;
+        }
+        if (a[i] != b[j])
+            return a[i] < b[j];
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j;
+}
+
+// A standard serial port the kernel registers whether or not a UART answers there
+// reports the port type 0 (unknown) when none does.
+bool hasNoUart(const std::filesystem::path& entry)
+{
+    std::ifstream file(entry / "type");
+    int type = -1;
+    return file >> type && type == 0;
 }
 
 // Texts of the string table that say why a port could not be used.
@@ -90,15 +142,48 @@ SerialIO::~SerialIO()
     Close();
 }
 
-std::string SerialIO::DevicePathForPort(int32_t port)
+std::string SerialIO::PortName(int32_t port)
 {
-    return SettingsStore::Instance().GetProfileString("Serial devices", portName(port),
-                                                      "/dev/ttyS" + std::to_string(port));
+    return "COM" + std::to_string(port + 1);
 }
 
-std::string SerialIO::PortAndDevice(int32_t port)
+std::string SerialIO::DevicePathForPort(const std::string& port)
 {
-    return portName(port) + " (" + DevicePathForPort(port) + ")";
+    const int32_t number = comNumber(port);
+    if (number < 1)
+        return port;
+    return SettingsStore::Instance().GetProfileString("Serial devices", PortName(number - 1),
+                                                      "/dev/ttyS" + std::to_string(number - 1));
+}
+
+std::string SerialIO::PortAndDevice(const std::string& port)
+{
+    if (comNumber(port) < 1)
+        return port;
+    return PortName(comNumber(port) - 1) + " (" + DevicePathForPort(port) + ")";
+}
+
+std::vector<std::string> SerialIO::SystemSerialDevices(const std::filesystem::path& classFolder,
+                                                       const std::filesystem::path& deviceFolder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(classFolder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        // Consoles, virtual terminals and pseudo-terminals have no device behind them.
+        const std::filesystem::path folder = entry->path();
+        std::error_code noDevice;
+        if (!std::filesystem::exists(folder / "device", noDevice) || hasNoUart(folder))
+            continue;
+        std::error_code missing;
+        if (std::filesystem::exists(deviceFolder / folder.filename(), missing))
+            names.push_back(folder.filename().string());
+    }
+    std::sort(names.begin(), names.end(), naturallyBefore);
+    std::vector<std::string> devices;
+    for (const std::string& name : names)
+        devices.push_back((deviceFolder / name).string());
+    return devices;
 }
 
 void SerialIO::failOpen(int32_t error, const std::string& text)
@@ -107,7 +192,7 @@ void SerialIO::failOpen(int32_t error, const std::string& text)
     m_lastErrorText = text;
 }
 
-int32_t SerialIO::Open(int32_t port, uint32_t baud, int32_t parity, int32_t dataBits, int32_t stopBits)
+int32_t SerialIO::Open(const std::string& port, uint32_t baud, int32_t parity, int32_t dataBits, int32_t stopBits)
 {
     if (IsOpen()) {
         const int32_t closeError = Close();

@@ -2,12 +2,14 @@
 // The serial port under the serial channel: one termios device, opened exclusively, read
 // and written byte-wise through polling loops that call an idle callback.
 //
-// Port numbers count from 0 (COM1). The device of each port comes from the settings
-// store, section "Serial devices", values "COM1" to "COM9"; without a value port n is
-// /dev/ttyS<n>.
+// A port is named "COM1" to "COM9" or by the path of its device. Port numbers count from
+// 0 (COM1). The device of each COM port comes from the settings store, section "Serial
+// devices", values "COM1" to "COM9"; without a value port n is /dev/ttyS<n>.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace td {
 
@@ -35,7 +37,7 @@ public:
     // cannot be opened (missing, busy, not a serial device), or the system error number
     // when the line settings are refused (the device is closed again).
     // Stop bits 2 and 15 (one and a half) both give two stop bits: termios has no 1.5.
-    int32_t Open(int32_t port, uint32_t baud, int32_t parity, int32_t dataBits, int32_t stopBits);
+    int32_t Open(const std::string& port, uint32_t baud, int32_t parity, int32_t dataBits, int32_t stopBits);
     // Closes the device; 0, or the system error of the close.
     int32_t Close();
     bool IsOpen() const { return m_fd >= 0; }
@@ -80,10 +82,18 @@ public:
     int32_t GetDataBits() const { return m_dataBits; }
     int32_t GetStopBits() const { return m_stopBits; }
 
-    // The device path configured for a port number (0 = COM1).
-    static std::string DevicePathForPort(int32_t port);
-    // The port's name with its device, as "COM1 (/dev/ttyS0)" (0 = COM1).
-    static std::string PortAndDevice(int32_t port);
+    // The name of a port number: "COM1" for 0.
+    static std::string PortName(int32_t port);
+    // The device path of a port: a COM port's configured device, or the path itself.
+    static std::string DevicePathForPort(const std::string& port);
+    // The port's name with its device, as "COM1 (/dev/ttyS0)"; a device path alone.
+    static std::string PortAndDevice(const std::string& port);
+    // The serial devices of this machine, sorted: each terminal device of classFolder
+    // (the kernel's tty class) that belongs to hardware (a USB adapter, a modem, a UART),
+    // leaving out the standard serial ports that have no UART behind them, as a path
+    // under deviceFolder where that exists.
+    static std::vector<std::string> SystemSerialDevices(const std::filesystem::path& classFolder = "/sys/class/tty",
+                                                        const std::filesystem::path& deviceFolder = "/dev");
     // Waits up to ms for received bytes; true when there are some.
     bool WaitForInput(uint32_t ms) const;
 

@@ -692,6 +692,7 @@ void TransferMessage::ResetCounters()
     m_badFrames = 0;
     m_noReplies = 0;
     m_naks = 0;
+    m_failure.clear();
     skippedObjects = 0;
     progressBytes = 0;
     blockNumber = 0;
@@ -920,15 +921,14 @@ int32_t TransferMessage::exchange(int32_t frameBytes, uint32_t timeoutMs, bool w
         }
         // A connection the terminal closed or reset reaches no terminal again: the
         // transfer ends at once with the channel's words for it.
-        if (result != kAcknowledged && connectionLost(m_channel.get())) {
-            m_channelError = CTCPTransfer::GetErrorText(CTCPTransfer::kConnectionLost);
+        if (result != kAcknowledged && connectionLost(m_channel.get()))
             ended = true;
-        }
         // A cancel ends the exchange at once: another attempt would only send the frame
         // again to a terminal the user has given up on.
         if (ended || result == kAcknowledged || attempt + 1 > m_maxRetries)
             break;
     }
+    noteFailure(result);
     m_lastResult = result;
     return result;
 }
@@ -986,12 +986,13 @@ int32_t TransferMessage::ReceiveAndAcknowledge()
     if (m_fileMode)
         return 0;
     int32_t result = kCancelled;
+    int32_t count = 0;
     for (int32_t attempt = 0;; ++attempt) {
         if (attempt > 0)
             ++m_retryCount;
         m_rx.type = MessageType::None;
         clearReceiveBuffer();
-        const int32_t count =
+        count =
             m_channel ? m_channel->ReadUntil(m_rx.buffer.data(), GetMaxFrameSize(), GetETX(), m_replyTimeout) : 0;
         if (m_cancel) {
             status = TransferStatus::Aborted;
@@ -1002,11 +1003,14 @@ int32_t TransferMessage::ReceiveAndAcknowledge()
             writeControlFrame(MessageType::Nak);
         if (result == kAcknowledged) {
             writeControlFrame(MessageType::Ack);
+            m_failure.clear();
             return m_lastResult = kAcknowledged;
         }
         if (attempt + 1 > m_maxRetries)
             break;
     }
+    // A wait that ended without a byte: the terminal sent nothing.
+    noteFailure(result == kCancelled && count == 0 ? kNoReply : result);
     return m_lastResult = result;
 }
 
@@ -1048,6 +1052,12 @@ int32_t TransferMessage::SendRawBlock(uint32_t address, int32_t length, const ui
 
 bool TransferMessage::OpenSerial(int32_t port, uint32_t baud, int32_t parity, int32_t dataBits, int32_t stopBits)
 {
+    return OpenSerial(SerialIO::PortName(port), baud, parity, dataBits, stopBits);
+}
+
+bool TransferMessage::OpenSerial(const std::string& port, uint32_t baud, int32_t parity, int32_t dataBits,
+                                 int32_t stopBits)
+{
     m_fileMode = false;
     m_channel.reset();
     m_channelError.clear();
@@ -1061,12 +1071,24 @@ bool TransferMessage::OpenSerial(int32_t port, uint32_t baud, int32_t parity, in
     return true;
 }
 
-std::string TransferMessage::GetNoReplyText() const
+void TransferMessage::noteFailure(int32_t result)
 {
-    if (m_lastResult != kNoReply || !m_channel || m_fileMode)
-        return {};
-    const std::string place = m_channel->GetPlace();
-    return place.empty() ? std::string() : "no terminal answered on " + place;
+    const std::string place = m_channel && !m_fileMode ? m_channel->GetPlace() : std::string();
+    m_failure.clear();
+    if (result == kAcknowledged || place.empty())
+        return;
+    if (connectionLost(m_channel.get())) {
+        m_channelError = CTCPTransfer::GetErrorText(CTCPTransfer::kConnectionLost);
+        m_failure = m_channelError + " (" + place + ")";
+        return;
+    }
+    switch (result) {
+    case kNoReply: m_failure = "no terminal answered on " + place; break;
+    case kNakReceived: m_failure = "the terminal refused what came on " + place; break;
+    case kBadFrame: m_failure = "the answer on " + place + " could not be read"; break;
+    case kWriteFailed: m_failure = "nothing could be written to " + place; break;
+    default: break;
+    }
 }
 
 int32_t TransferMessage::OpenTCP(const std::string& host, uint32_t dataPort, uint32_t controlPort, bool login,

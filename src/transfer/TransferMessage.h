@@ -252,6 +252,8 @@ public:
     // Opens the serial channel (port 0 = COM1). On failure the status is 40 and
     // GetChannelErrorText says why.
     bool OpenSerial(int32_t port, uint32_t baud, int32_t parity, int32_t dataBits, int32_t stopBits);
+    // The same on a port named "COM1" to "COM9" or by its device's path.
+    bool OpenSerial(const std::string& port, uint32_t baud, int32_t parity, int32_t dataBits, int32_t stopBits);
     // Closes the channel (a file channel writes what it collected to its file and throws
     // FileException when that fails) and leaves file mode.
     void CloseChannel();
@@ -272,9 +274,15 @@ public:
     void AttachChannel(std::unique_ptr<BaseIO> channel);
     BaseIO* GetChannel() const { return m_channel.get(); }
     const std::string& GetChannelErrorText() const { return m_channelError; }
-    // After an exchange that got no reply: that no terminal answered, and where ("no
-    // terminal answered on the serial port COM1 (/dev/ttyS0)"); empty otherwise.
-    std::string GetNoReplyText() const;
+    // What failed in the last exchange that found no terminal to take its frame, said with
+    // the line it used: "no terminal answered on the serial port COM1 (/dev/ttyS0)",
+    // "Connection lost (the TCP/IP connection to 10.0.0.5 port 2001)", a refused or
+    // unreadable answer; empty after an exchange that went through and at the start of a
+    // transfer. It outlives the channel, so a TCP/IP session closed after the failure
+    // still says it. SetFailureText puts back a kept text or names a failure of the
+    // caller's own.
+    const std::string& GetFailureText() const { return m_failure; }
+    void SetFailureText(std::string text) { m_failure = std::move(text); }
     // While set the message writes a transfer file: no replies exist.
     void SetFileMode(bool on) { m_fileMode = on; }
     bool IsFileMode() const { return m_fileMode; }
@@ -345,6 +353,8 @@ private:
     int32_t judgeBlockReply();
     void clearReceiveBuffer();
     void writeControlFrame(int32_t type);
+    // Records what the exchange's result says failed (see GetFailureText).
+    void noteFailure(int32_t result);
 
     TransferFrame m_tx;
     TransferFrame m_rx;
@@ -355,6 +365,7 @@ private:
     bool m_fileMode = false;
     std::unique_ptr<BaseIO> m_channel;
     std::string m_channelError;
+    std::string m_failure;
 
     std::atomic<bool> m_cancel {false};
     int32_t m_retryCount = 0;

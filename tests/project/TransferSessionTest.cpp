@@ -55,7 +55,7 @@ TEST(TransferSessionValues, PortParityAndKilobytes)
 {
     const std::pair<int32_t, int32_t> ports[] = {{0, 0}, {1, 0}, {2, 1}, {9, 8}, {10, 0}, {-1, 0}};
     for (const auto& [value, port] : ports)
-        EXPECT_EQ(TransferSession::SerialPortIndex(value), port) << value;
+        EXPECT_EQ(DKDPort::SerialPortIndex(value), port) << value;
     const std::pair<int32_t, char> parities[] = {{0, 'N'}, {1, 'N'}, {2, 'O'}, {3, 'E'}, {4, 'N'}};
     for (const auto& [value, parity] : parities)
         EXPECT_EQ(TransferSession::ParityCharacter(value), parity) << value;
@@ -493,6 +493,47 @@ TEST_F(TransferSessionTest, WithoutManualSpeedTheLineGetsNoParityAndOneStopBit)
     EXPECT_FALSE(terminal.LineSettings().c_cflag & CSTOPB);
 }
 
+// New settings reopened the line with no parity and one stop bit while the speed was not set
+// manually; the line is reopened as the settings give it.
+TEST_F(TransferSessionTest, ChangedSettingsReopenTheLineAsConfigured)
+{
+    DKDPort& port = m_main.GetTransferPort();
+    PopulatedProject original("TAVIRO70_420");
+    TransferSession& transfer = startSession(original.Project());
+    ASSERT_TRUE(transfer.OpenChannel());
+    ASSERT_FALSE(terminal.LineSettings().c_cflag & (PARODD | CSTOPB));
+    port.GetParityField().SetValue(2);
+    port.GetStopbitField().SetValue(2);
+    ASSERT_TRUE(transfer.ApplyChangedSettings());
+    // A pseudo-terminal keeps which parity was asked for and the stop bits.
+    EXPECT_TRUE(terminal.LineSettings().c_cflag & PARODD);
+    EXPECT_TRUE(terminal.LineSettings().c_cflag & CSTOPB);
+    EXPECT_EQ(port.GetParityField().GetValue(), 2);
+    EXPECT_EQ(port.GetStopbitField().GetValue(), 2u);
+}
+
+// A receive from a terminal that holds no project emptied the open one and said "Ready".
+TEST_F(TransferSessionTest, ATerminalWithoutAProjectLeavesTheOpenOneAsItWas)
+{
+    PopulatedProject original("TAVIRO70_420");
+    auto& blocks = *static_cast<DBlockContainer*>(original.Project().GetPart(DProject::Part::Blocks));
+    const int32_t blockCount = blocks.GetCount();
+    ASSERT_NE(blocks.FindBlock(PopulatedProject::kTextBlockNo), nullptr);
+    TransferSession& transfer = startSession(original.Project());
+    scripted.Script(UserPrompt::Answer::Yes);
+    ASSERT_TRUE(transfer.Receive(complete()));
+    EXPECT_EQ(transfer.Message().status, TransferStatus::Error);
+    EXPECT_EQ(TransferSession::StatusLine(transfer.Message()), "Transmission error: the terminal holds no project");
+    EXPECT_EQ(blocks.GetCount(), blockCount);
+    EXPECT_NE(blocks.FindBlock(PopulatedProject::kTextBlockNo), nullptr);
+
+    // A verify against it lists no differences: it says what the terminal holds.
+    scripted.ClearAsked();
+    ASSERT_TRUE(transfer.Verify(complete()));
+    EXPECT_EQ(messages(), std::vector<std::string> {"Verify Error: Transmission error: the terminal holds no project"});
+    endSession();
+}
+
 // With no terminal answering, a verify went on to set the speed after the switch to transfer
 // mode had failed, and so waited twice as long as a send before saying so.
 TEST_F(TransferSessionTest, AVerifyWhoseSwitchGetsNoAnswerStopsThereWithOneBox)
@@ -576,9 +617,10 @@ TEST_F(TransferSessionTCP, AWrongPasswordShowsTheErrorAndCancelStartsNothing)
     endSession();
 }
 
-// A verify whose connection failed showed two boxes (the error, then "Verify Error" with a
-// stale status), and neither said which terminal and port had been tried.
-TEST_F(TransferSessionTCP, AVerifyThatCannotConnectShowsOneBoxNamingTheAddressAndPort)
+// A verify whose connection failed said nothing of which terminal and port had been tried,
+// and showed no "Verify Error" box. The error names them; a verify then shows its box with
+// the status it ended with, never the status of the command before.
+TEST_F(TransferSessionTCP, AVerifyThatCannotConnectNamesTheAddressAndPortAndEndsWithItsBox)
 {
     PopulatedProject original("TAVIRO70_420");
     TransferSession& transfer = startSession(original.Project());
@@ -595,13 +637,54 @@ TEST_F(TransferSessionTCP, AVerifyThatCannotConnectShowsOneBoxNamingTheAddressAn
     for (bool verify : {true, false}) {
         scripted.ClearAsked();
         ASSERT_TRUE(verify ? transfer.Verify(complete(true)) : transfer.Send(complete(true)));
-        ASSERT_EQ(scripted.Asked().size(), 1u) << verify;
+        ASSERT_EQ(scripted.Asked().size(), verify ? 2u : 1u) << verify;
         EXPECT_EQ(scripted.Asked()[0].caption, "Error");
         EXPECT_NE(scripted.Asked()[0].text.find("127.0.0.1"), std::string::npos) << scripted.Asked()[0].text;
         EXPECT_NE(scripted.Asked()[0].text.find("port " + std::to_string(port)), std::string::npos)
             << scripted.Asked()[0].text;
+        if (verify) {
+            EXPECT_EQ(scripted.Asked()[1].caption, "Verify Error");
+            EXPECT_EQ(scripted.Asked()[1].text, "Failed to open port");
+        }
     }
     endSession();
+}
+
+// A verify whose login the user cancelled showed no box; the status field kept "Ready" of
+// the command before, as if the cancelled one had gone through.
+TEST_F(TransferSessionTCP, ACancelledLoginEndsAbortedAndAVerifySaysSo)
+{
+    PopulatedProject original("TAVIRO70_420");
+    TransferSession& transfer = startSession(original.Project());
+    typeLogin(original.Project(), "pump-room");
+    ASSERT_TRUE(transfer.Send(complete(true)));
+    ASSERT_EQ(transfer.Message().status, TransferStatus::Ready);
+    view.login = nullptr;
+    for (bool verify : {true, false}) {
+        scripted.ClearAsked();
+        ASSERT_TRUE(verify ? transfer.Verify(complete(true)) : transfer.Send(complete(true)));
+        EXPECT_EQ(transfer.Message().status, TransferStatus::Aborted);
+        EXPECT_EQ(messages(), verify ? std::vector<std::string> {"Verify Error: Transmission aborted"}
+                                     : std::vector<std::string> {});
+    }
+    endSession();
+}
+
+// Over TCP/IP a terminal that went away in the middle of a send left a bare "Transmission
+// error", where the serial line says that no terminal answered and on which port.
+TEST_F(TransferSessionTCP, ATerminalLostDuringTheSendIsNamedWithItsConnection)
+{
+    PopulatedProject original("TAVIRO70_420");
+    TransferSession& transfer = startSession(original.Project());
+    typeLogin(original.Project(), "pump-room");
+    terminal.SetReplyForType("TX", TerminalSimulator::Reply::Drop);
+    ASSERT_TRUE(transfer.Send(complete(true)));
+    EXPECT_EQ(transfer.Message().status, TransferStatus::Error);
+    EXPECT_EQ(TransferSession::StatusLine(transfer.Message()),
+              "Transmission error: Connection lost (the TCP/IP connection to 127.0.0.1 port " +
+                  std::to_string(terminal.DataPort()) + ")");
+    session->Message().CloseChannel();
+    session.reset();
 }
 
 } // namespace

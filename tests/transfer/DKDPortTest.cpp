@@ -275,6 +275,35 @@ TEST_F(KDPortSettings, MissingOrUnreadableSettingsKeepTheCurrentValues)
     EXPECT_EQ(port.GetProtocol(), DKDPort::ProtocolTCPIP);
 }
 
+// A USB adapter or a pseudo-terminal is named by its device path where a COM port stands;
+// a COM port in the settings goes on meaning that port.
+TEST_F(KDPortSettings, APortNamedByItsDevicePathIsKeptAsTheDevice)
+{
+    SettingsStore store(m_dir / "settings.ini");
+    store.WriteProfileString("Transfer communication", "Port", "/dev/ttyUSB0");
+    DKDPort port;
+    port.LoadProfile(store);
+    EXPECT_EQ(port.GetDevice(), "/dev/ttyUSB0");
+    EXPECT_EQ(port.GetSerialPort(), "/dev/ttyUSB0");
+    EXPECT_EQ(port.GetPortField().GetValue(), 1);
+    EXPECT_FALSE(port.IsEqualTo(DKDPort()));
+    EXPECT_TRUE(DKDPort(port).IsEqualTo(port));
+    DKDPort edited;
+    edited.CopyFrom(port);
+    EXPECT_EQ(edited.GetDevice(), "/dev/ttyUSB0");
+    store.WriteProfileString("Transfer communication", "Port", "COM1");
+    EXPECT_TRUE(port.SaveProfile(store));
+    EXPECT_EQ(store.GetProfileString("Transfer communication", "Port", ""), "/dev/ttyUSB0");
+
+    store.WriteProfileString("Transfer communication", "Port", "COM3");
+    port.LoadProfile(store);
+    EXPECT_EQ(port.GetDevice(), "");
+    EXPECT_EQ(port.GetPortField().GetValue(), 3);
+    EXPECT_EQ(port.GetSerialPort(), "COM3");
+    port.GetPortField().SetValue(12);
+    EXPECT_EQ(port.GetSerialPort(), "COM1");
+}
+
 TEST_F(KDPortSettings, CopiesTakeTheFieldsAndComparisonSeesEveryField)
 {
     DKDPort original;

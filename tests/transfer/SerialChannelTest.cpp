@@ -54,9 +54,45 @@ protected:
 TEST_F(SerialChannel, EachPortNumberHasItsDeviceFromTheSettings)
 {
     setDevice(8, "/dev/ttyUSB3");
-    EXPECT_EQ(SerialIO::DevicePathForPort(0), terminal.DevicePath());
-    EXPECT_EQ(SerialIO::DevicePathForPort(8), "/dev/ttyUSB3");
-    EXPECT_EQ(SerialIO::DevicePathForPort(2), "/dev/ttyS2");
+    EXPECT_EQ(SerialIO::DevicePathForPort("COM1"), terminal.DevicePath());
+    EXPECT_EQ(SerialIO::DevicePathForPort("COM9"), "/dev/ttyUSB3");
+    EXPECT_EQ(SerialIO::DevicePathForPort("COM3"), "/dev/ttyS2");
+}
+
+// The port list offers the serial devices of the machine: the terminals of the tty class
+// that belong to hardware, without the standard serial ports that have no UART behind them
+// and without those whose device node is missing, in the order of their names and numbers.
+TEST(SerialDevices, TheMachinesSerialDevicesAreThoseWithHardware)
+{
+    test::TempDir dir;
+    const std::filesystem::path classFolder = dir.Path() / "class";
+    const std::filesystem::path deviceFolder = dir.Path() / "dev";
+    std::filesystem::create_directories(deviceFolder);
+    const struct {
+        const char* name;
+        bool hardware;
+        const char* type;   // the standard ports' UART type, null for none
+        bool node;
+    } ttys[] = {
+        {"ttyS0", true, "4", true},     {"ttyS1", true, "0", true},     {"ttyS10", true, "4", true},
+        {"ttyS2", true, "4\n", true},   {"ttyUSB0", true, nullptr, true}, {"ttyACM0", true, nullptr, true},
+        {"tty0", false, nullptr, true}, {"ptmx", false, nullptr, true}, {"ttyUSB1", true, nullptr, false},
+    };
+    for (const auto& tty : ttys) {
+        std::filesystem::create_directories(classFolder / tty.name);
+        if (tty.hardware)
+            std::filesystem::create_directories(classFolder / tty.name / "device");
+        if (tty.type)
+            std::ofstream(classFolder / tty.name / "type") << tty.type;
+        if (tty.node)
+            std::ofstream(deviceFolder / tty.name) << "";
+    }
+    auto path = [&](const char* name) { return (deviceFolder / name).string(); };
+    EXPECT_EQ(SerialIO::SystemSerialDevices(classFolder, deviceFolder),
+              (std::vector<std::string> {path("ttyACM0"), path("ttyS0"), path("ttyS2"), path("ttyS10"),
+                                         path("ttyUSB0")}));
+    EXPECT_TRUE(SerialIO::SystemSerialDevices(dir.Path() / "none", deviceFolder).empty());
+    EXPECT_EQ(SerialIO::PortAndDevice(path("ttyUSB0")), path("ttyUSB0"));
 }
 
 TEST_F(SerialChannel, TheLineTakesBaudParityDataAndStopBits)
@@ -84,14 +120,14 @@ TEST_F(SerialChannel, TheLineTakesBaudParityDataAndStopBits)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.baud);
         SIO channel;
-        ASSERT_TRUE(channel.Open(0, c.baud, c.parity, c.dataBits, c.stopBits)) << channel.GetErrorText();
+        ASSERT_TRUE(channel.Open("COM1", c.baud, c.parity, c.dataBits, c.stopBits)) << channel.GetErrorText();
         const termios line = terminal.LineSettings();
         EXPECT_EQ(cfgetospeed(&line), c.speed);
         EXPECT_EQ(line.c_cflag & (PARODD | CMSPAR), c.parityKind);
         EXPECT_EQ((line.c_cflag & CSTOPB) != 0, c.twoStopBits);
         EXPECT_EQ(line.c_lflag & (ICANON | ECHO | ISIG), 0u);
         EXPECT_EQ(line.c_iflag & (IXON | IXOFF | ICRNL), 0u);
-        EXPECT_EQ(channel.GetPortNumber(), 0);
+        EXPECT_EQ(channel.GetPortName(), "COM1");
         EXPECT_EQ(channel.GetBaudrate(), c.baud);
         EXPECT_EQ(channel.GetParity(), c.parityCode);
         EXPECT_EQ(channel.GetDataBits(), c.dataBits);
@@ -104,7 +140,7 @@ TEST_F(SerialChannel, LineSettingsThePortRefusesCloseIt)
     const std::pair<uint32_t, int32_t> refused[] = {{12345, 8}, {9600, 9}};
     for (const auto& [baud, dataBits] : refused) {
         SerialIO port;
-        EXPECT_NE(port.Open(0, baud, 'N', dataBits, 1), 0);
+        EXPECT_NE(port.Open("COM1", baud, 'N', dataBits, 1), 0);
         EXPECT_FALSE(port.IsOpen());
         EXPECT_NE(port.GetLastErrorText().find("line settings"), std::string::npos);
     }
@@ -160,7 +196,7 @@ TEST_F(SerialChannel, OpeningDiscardsInputThatWasWaiting)
     terminal.SendRaw("stale");
     ASSERT_TRUE(terminal.WaitForInputAtPort(5, kEventually));
     SIO channel;
-    ASSERT_TRUE(channel.Open(0, 57600, 'N', 8, 1));
+    ASSERT_TRUE(channel.Open("COM1", 57600, 'N', 8, 1));
     EXPECT_EQ(channel.GetInQueueCount(), 0);
     EXPECT_EQ(channel.ReadByte(), -1);
 }
@@ -168,7 +204,7 @@ TEST_F(SerialChannel, OpeningDiscardsInputThatWasWaiting)
 TEST_F(SerialChannel, ReadUntilDropsZeroBytesAndStopsAfterTheEndByte)
 {
     CountingPort port;
-    ASSERT_EQ(port.Open(0, 57600, 'N', 8, 1), 0);
+    ASSERT_EQ(port.Open("COM1", 57600, 'N', 8, 1), 0);
     terminal.SendRaw(std::string("\x00\x06" "01A7\x03" "tail", 11));
     ASSERT_TRUE(terminal.WaitForInputAtPort(11, kEventually));
     uint8_t buffer[32] = {};
@@ -182,7 +218,7 @@ TEST_F(SerialChannel, ReadUntilDropsZeroBytesAndStopsAfterTheEndByte)
 TEST_F(SerialChannel, ReadUntilWithoutInputWaitsTheFirstByteTimeOutCallingIdle)
 {
     CountingPort port;
-    ASSERT_EQ(port.Open(0, 57600, 'N', 8, 1), 0);
+    ASSERT_EQ(port.Open("COM1", 57600, 'N', 8, 1), 0);
     uint8_t buffer[8];
     const auto start = Clock::now();
     EXPECT_EQ(port.ReadUntil(buffer, sizeof buffer, 0x03, 1000), 0);
@@ -195,7 +231,7 @@ TEST_F(SerialChannel, ReadUntilWithoutInputWaitsTheFirstByteTimeOutCallingIdle)
 TEST_F(SerialChannel, ANegativeIdleAbortsTheWait)
 {
     CountingPort port;
-    ASSERT_EQ(port.Open(0, 57600, 'N', 8, 1), 0);
+    ASSERT_EQ(port.Open("COM1", 57600, 'N', 8, 1), 0);
     port.abortAfter = 3;
     uint8_t buffer[8];
     // Either wait left to its time-out alone would take four times the bound.
@@ -208,7 +244,7 @@ TEST_F(SerialChannel, ANegativeIdleAbortsTheWait)
 TEST_F(SerialChannel, AGapAfterTheFirstByteEndsTheReadWithTheBytesSoFar)
 {
     CountingPort port;
-    ASSERT_EQ(port.Open(0, 57600, 'N', 8, 1), 0);
+    ASSERT_EQ(port.Open("COM1", 57600, 'N', 8, 1), 0);
     terminal.SendRaw("\x02" "AB");
     // The short first-byte time-out must not pass before the bytes are there.
     ASSERT_TRUE(terminal.WaitForInputAtPort(3, kEventually));
@@ -223,7 +259,7 @@ TEST_F(SerialChannel, AGapAfterTheFirstByteEndsTheReadWithTheBytesSoFar)
 TEST_F(SerialChannel, ReadTakesUpToNBytes)
 {
     SIO channel;
-    ASSERT_TRUE(channel.Open(0, 57600, 'N', 8, 1));
+    ASSERT_TRUE(channel.Open("COM1", 57600, 'N', 8, 1));
     terminal.SendRaw(std::string("\x00xyz", 4));
     ASSERT_TRUE(terminal.WaitForInputAtPort(4, kEventually));
     uint8_t buffer[3];
@@ -235,7 +271,7 @@ TEST_F(SerialChannel, ReadTakesUpToNBytes)
 TEST_F(SerialChannel, WrittenBytesReachTheOtherEnd)
 {
     SIO channel;
-    ASSERT_TRUE(channel.Open(0, 57600, 'N', 8, 1));
+    ASSERT_TRUE(channel.Open("COM1", 57600, 'N', 8, 1));
     EXPECT_TRUE(channel.WriteText("\x06" "01"));
     EXPECT_TRUE(channel.WriteByte('6'));
     EXPECT_TRUE(channel.WriteText("7\x03"));
@@ -255,7 +291,7 @@ TEST_F(SerialChannel, PurgingTheOutputKeepsWhatWasAlreadyWritten)
     // A transfer starts by purging the output, which must not take back the acknowledgement
     // that ended the transfer before (written just before, not yet read by the terminal).
     SIO channel;
-    ASSERT_TRUE(channel.Open(0, 57600, 'N', 8, 1));
+    ASSERT_TRUE(channel.Open("COM1", 57600, 'N', 8, 1));
     const std::string ack = TerminalSimulator::ControlFrame(TerminalSimulator::kAck);
     constexpr size_t kRounds = 20;
     for (size_t round = 0; round < kRounds; ++round) {

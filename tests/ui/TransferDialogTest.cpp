@@ -27,9 +27,11 @@
 #include "support/SimulatorLine.h"
 #include "terminal/ModelFactory.h"
 #include "transfer/DKDPort.h"
+#include "transfer/SerialIO.h"
 #include "transfer/TransferMessage.h"
 #include "transfer/TransferStatus.h"
 #include "ui/dialogs/FieldBinding.h"
+#include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/DialogRegistry.h"
 #include "ui/shell/ShellAccessors.h"
@@ -119,9 +121,9 @@ protected:
         auto dialog = std::make_unique<CDiaTransfer>(projectMode, *GetMain());
         dialog->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-        // The first tick opens the line.
+        // The first tick opens the line; the TCP/IP road opens nothing before a command.
         EXPECT_TRUE(RunUntil([&] { return !dialog->Session() || dialog->Session()->IsChannelOpen() ||
-                                          !dialog->isVisible(); },
+                                          dialog->Session()->UsesTCP() || !dialog->isVisible(); },
                              5000));
         return dialog;
     }
@@ -429,7 +431,8 @@ TEST_F(TransferDialogTest, SendShowsProgressWhileBusyAndTheFinalStatus)
     EXPECT_EQ(static_cast<QLabel*>(dialog->Item(CDiaTransfer::kPercent))->text(), "100%");
     EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kRetries)).toInt(), message.GetRetryCount());
     EXPECT_TRUE(textOf(dialog->Item(CDiaTransfer::kElapsed)).contains(QRegularExpression("^\\d\\d:\\d\\d$")));
-    EXPECT_EQ(dialog->windowTitle(), "Project Transfer");
+    // No document is open: the title names the command alone.
+    EXPECT_EQ(dialog->windowTitle(), "Sending ");
     // The terminal version without its family prefix.
     EXPECT_FALSE(textOf(dialog->Item(CDiaTransfer::kTerminalVersion)).isEmpty());
     EXPECT_TRUE(dialog->Item(CDiaTransfer::kSend)->isEnabled());
@@ -441,7 +444,7 @@ TEST_F(TransferDialogTest, SendShowsProgressWhileBusyAndTheFinalStatus)
     EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)), "Ready");
     ASSERT_EQ(m_prompt.Asked().size(), 1u);
     EXPECT_EQ(m_prompt.Asked()[0].text, "No differences found");
-    EXPECT_EQ(dialog->windowTitle(), "Project Transfer");
+    EXPECT_EQ(dialog->windowTitle(), "Verify ");
 
     // Receive takes the terminal's project back into the open one.
     m_prompt.ClearAsked();
@@ -450,14 +453,14 @@ TEST_F(TransferDialogTest, SendShowsProgressWhileBusyAndTheFinalStatus)
     ASSERT_EQ(m_prompt.Asked().size(), 1u);
     EXPECT_EQ(m_prompt.Asked()[0].text, "Receive project from terminal?");
     EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)), "Ready");
-    EXPECT_EQ(dialog->windowTitle(), "Project Transfer");
+    EXPECT_EQ(dialog->windowTitle(), "Receive ");
     EXPECT_TRUE(isChecked(dialog->Item(CDiaTransfer::kComplete)));
     dialog->Session()->Message().CloseChannel();
     EXPECT_TRUE(terminal.WaitForUploadDone(kEventually));
 }
 
 // A line where no terminal answers: the dialog showed nothing while it waited, then a bare
-// "Transmission error" under the title of the command that had ended.
+// "Transmission error". The title keeps the command's name once it ended.
 TEST_F(TransferDialogTest, ASilentLineShowsTheWaitAndSaysThatNoTerminalAnsweredOnWhichPort)
 {
     auto dialog = openOnASilentLine();
@@ -481,7 +484,7 @@ TEST_F(TransferDialogTest, ASilentLineShowsTheWaitAndSaysThatNoTerminalAnsweredO
     EXPECT_EQ(status.toStdString(), "Transmission time out: no terminal answered on the serial port COM1 (" +
                                         terminal.DevicePath() + ")");
     EXPECT_EQ(static_cast<QLineEdit*>(dialog->Item(CDiaTransfer::kStatus))->cursorPosition(), 0);
-    EXPECT_EQ(dialog->windowTitle(), "Project Transfer");
+    EXPECT_EQ(dialog->windowTitle().toStdString(), *titleWhileBusy.begin());
     EXPECT_EQ(Messages(), std::vector<std::string>{"Send project to terminal?"});
     EXPECT_TRUE(dialog->Item(CDiaTransfer::kSend)->isEnabled());
 }
@@ -730,11 +733,188 @@ TEST_F(TransferDialogTest, AFailedSerialSendShowsItsFinalStatusAndNoBox)
         EXPECT_FALSE(IsTransferRunning());
         EXPECT_TRUE(dialog->Item(CDiaTransfer::kSend)->isEnabled());
         EXPECT_TRUE(dialog->Item(CDiaTransfer::kExit)->isEnabled());
-        EXPECT_EQ(dialog->windowTitle(), "Project Transfer");
+        // A send that could not open its line did not start.
+        EXPECT_EQ(dialog->windowTitle(), c.fault == Fault::PortNotOpened ? "Project Transfer" : "Sending ");
         dialog->Session()->Message().CloseChannel();
         dialog.reset();
         m_prompt.ClearAsked();
         GetMain()->GetTransferPort().GetRetryField().SetValue(1);
+    }
+}
+
+// After a command the title went back to "Project Transfer": the command that ended and
+// the document it was for were no longer named.
+TEST_F(TransferDialogTest, AfterACommandTheTitleNamesItAndTheDocument)
+{
+    CKDWinDoc* document = OpenProjectDocument(CopyTestProject("shell/small.hna"));
+    ASSERT_NE(document, nullptr);
+    AnswerLikeTheProjectsTerminal(terminal, *document->GetProject());
+    const std::string title = document->GetTitle();
+    ASSERT_FALSE(title.empty());
+    std::vector<std::string> titles;
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = dynamic_cast<CDiaTransfer*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        titles.push_back(dialog->windowTitle().toStdString());
+        m_prompt.Script(UserPrompt::Answer::Yes);
+        QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kSend)), Qt::LeftButton);
+        titles.push_back(textOf(dialog->Item(CDiaTransfer::kStatus)).toStdString());
+        titles.push_back(dialog->windowTitle().toStdString());
+        QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kVerify)), Qt::LeftButton);
+        titles.push_back(dialog->windowTitle().toStdString());
+        dialog->Session()->Message().CloseChannel();
+        QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kExit)), Qt::LeftButton);
+    });
+    App().GetMainFrame()->OnCommand(30051);
+    EXPECT_EQ(titles, (std::vector<std::string> {"Project Transfer", "Ready", "Sending " + title, "Verify " + title}));
+    EXPECT_TRUE(terminal.WaitForUploadDone(kEventually));
+}
+
+// How many objects the project's blocks, alarms, keys, LEDs, symbols and alarm groups hold,
+// the blocks one by one.
+std::vector<int32_t> partCounts(DProject& project)
+{
+    std::vector<int32_t> counts;
+    for (DProject::Part part : {DProject::Part::Blocks, DProject::Part::Alarms, DProject::Part::FunctionKeys,
+                                DProject::Part::Leds, DProject::Part::Symbols, DProject::Part::AlarmGroups}) {
+        auto* container = dynamic_cast<DContainer*>(project.GetPart(part));
+        counts.push_back(container ? container->GetCount() : -1);
+    }
+    auto& blocks = *static_cast<DContainer*>(project.GetPart(DProject::Part::Blocks));
+    DContainer::Position at;
+    for (DBase* block = blocks.GetFirst(at); block; block = blocks.GetNext(at))
+        counts.push_back(static_cast<DContainer*>(block)->GetCount());
+    return counts;
+}
+
+// Tried as a new user would, over TCP/IP: a Receive from a terminal that holds no project
+// emptied the open one (blocks, objects, alarms and keys gone), said "Ready" at 100 %, and
+// one Yes to "Save changes?" then lost the file too. The dialog says that the terminal holds
+// no project; the project, its document and its file stay as they were.
+TEST_F(TransferDialogTest, AReceiveFromATerminalWithoutAProjectLeavesTheOpenOneAsItWas)
+{
+    const std::filesystem::path file = CopyTestProject("shell/small.hna");
+    CKDWinDoc* document = OpenProjectDocument(file);
+    ASSERT_NE(document, nullptr);
+    DProject& project = *document->GetProject();
+    AnswerLikeTheProjectsTerminal(terminal, project);
+    GetMain()->GetTransferPort().SetProtocol(DKDPort::ProtocolTCPIP);
+    project.tcpipAddress.SetText("127.0.0.1");
+    project.tcpipTransferPort.SetValue(terminal.DataPort());
+    project.tcpipMacCtrlPort.SetValue(terminal.ControlPort());
+    project.userId.SetText("admin");
+    const std::vector<int32_t> before = partCounts(project);
+    ASSERT_GT(before.at(0), 0);
+    document->SetModifiedFlag(false);
+
+    std::string status;
+    QString percent;
+    bool loggedIn = false;
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = dynamic_cast<CDiaTransfer*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->Session()->UsesTCP());
+        WhenModal([&](QWidget* login) {
+            auto* password = static_cast<QLineEdit*>(FindDialogItem(login, CDiaTCPIPTransfer::kPassword));
+            ASSERT_NE(password, nullptr);
+            QTest::keyClicks(password, "secret");
+            loggedIn = true;
+            QTest::keyClick(login, Qt::Key_Return);
+        });
+        QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kReceive)), Qt::LeftButton);
+        status = textOf(dialog->Item(CDiaTransfer::kStatus)).toStdString();
+        percent = static_cast<QLabel*>(dialog->Item(CDiaTransfer::kPercent))->text();
+        QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kExit)), Qt::LeftButton);
+    });
+    App().GetMainFrame()->OnCommand(30051);
+    ASSERT_TRUE(loggedIn);
+    EXPECT_EQ(status, "Transmission error: the terminal holds no project");
+    EXPECT_NE(percent, "100%");
+    EXPECT_TRUE(Messages().empty()) << testing::PrintToString(Messages());
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(partCounts(project), before);
+}
+
+// Over TCP/IP a terminal lost in the middle of a send left a bare "Transmission error"; the
+// serial line says what failed and where, and so does every road.
+TEST_F(TransferDialogTest, ATerminalLostDuringASendOverTCPIPIsNamedWithItsConnection)
+{
+    DProject& project = usePopulated();
+    GetMain()->GetTransferPort().SetProtocol(DKDPort::ProtocolTCPIP);
+    project.tcpipAddress.SetText("127.0.0.1");
+    project.tcpipTransferPort.SetValue(terminal.DataPort());
+    project.tcpipMacCtrlPort.SetValue(terminal.ControlPort());
+    project.userId.SetText("admin");
+    terminal.SetReplyForType("TX", TerminalSimulator::Reply::Drop);
+    auto dialog = open();
+    WhenModal([](QWidget* login) {
+        QTest::keyClicks(FindDialogItem(login, CDiaTCPIPTransfer::kPassword), "secret");
+        QTest::keyClick(login, Qt::Key_Return);
+    });
+    QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kSend)), Qt::LeftButton);
+    EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)).toStdString(),
+              "Transmission error: Connection lost (the TCP/IP connection to 127.0.0.1 port " +
+                  std::to_string(terminal.DataPort()) + ")");
+    EXPECT_TRUE(Messages().empty()) << testing::PrintToString(Messages());
+}
+
+// A Verify over TCP/IP whose login the user cancelled ended without a word; it ends with
+// its "Verify Error" box, which says that nothing was transferred.
+TEST_F(TransferDialogTest, AVerifyWhoseLoginIsCancelledShowsItsVerifyError)
+{
+    useModel("TAVIRO70_420");
+    GetMain()->GetTransferPort().SetProtocol(DKDPort::ProtocolTCPIP);
+    auto dialog = open();
+    WhenModal([](QWidget* login) { QTest::keyClick(login, Qt::Key_Escape); });
+    QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kVerify)), Qt::LeftButton);
+    ASSERT_EQ(m_prompt.Asked().size(), 1u) << testing::PrintToString(Messages());
+    EXPECT_EQ(m_prompt.Asked()[0].caption, "Verify Error");
+    EXPECT_EQ(m_prompt.Asked()[0].text, "Transmission aborted");
+    EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)), "Transmission aborted");
+}
+
+// A "From:" or "To:" of "5a" or " 5" made Send do nothing without a word. Blanks around the
+// number are read; any other text is refused with a message and the focus on its edit,
+// before the send is asked for.
+TEST_F(TransferDialogTest, TheBlockRangeIsReadAsANumberOrRefusedWithAMessage)
+{
+    usePopulated();
+    const std::string block = std::to_string(PopulatedProject::kGraphicBlockNo);
+    const struct {
+        std::string first;
+        std::string last;
+        int32_t refused;   // the edit refused, 0 for none
+    } cases[] = {
+        {"5a", block, CDiaTransfer::kFirstBlock},
+        {block, block + "x", CDiaTransfer::kLastBlock},
+        {" " + block, block + " ", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first + "|" + c.last);
+        m_prompt.ClearAsked();
+        auto dialog = open();
+        clickBox(dialog->Item(CDiaTransfer::kComplete));
+        clickBox(dialog->Item(CDiaTransfer::kBlocksFrom));
+        auto* first = static_cast<QLineEdit*>(dialog->Item(CDiaTransfer::kFirstBlock));
+        auto* last = static_cast<QLineEdit*>(dialog->Item(CDiaTransfer::kLastBlock));
+        QTest::keyClicks(first, QString::fromStdString(c.first));
+        last->selectAll();
+        QTest::keyClicks(last, QString::fromStdString(c.last));
+        const size_t framesBefore = terminal.Frames().size();
+        if (!c.refused)
+            m_prompt.Script(UserPrompt::Answer::Yes);
+        QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kSend)), Qt::LeftButton);
+        if (c.refused) {
+            EXPECT_EQ(Messages(), std::vector<std::string> {"Please enter an integer."});
+            EXPECT_EQ(QApplication::focusWidget(), dialog->Item(c.refused));
+            EXPECT_EQ(terminal.Frames().size(), framesBefore);
+        } else {
+            EXPECT_EQ(Messages(), std::vector<std::string> {"Send project to terminal?"});
+            EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)), "Ready");
+            EXPECT_EQ(RememberedTransferChoices().blocks, 2);
+        }
+        dialog->Session()->Message().CloseChannel();
+        dialog.reset();
     }
 }
 
@@ -832,10 +1012,20 @@ TEST_F(ComParamTest, ThePortListNamesTheDeviceOfEachPort)
     port.SetProtocol(DKDPort::ProtocolSerial);
     auto dialog = openSettings();
     auto* list = static_cast<QComboBox*>(dialog->Item(CDiaComParam::kPort));
-    ASSERT_EQ(list->count(), 9);
+    // The serial devices of this machine follow the ports, each device once.
+    std::set<std::string> named {terminal.DevicePath(), "/dev/ttyUSB0"};
+    for (int n = 1; n < 9; ++n)
+        named.insert("/dev/ttyS" + std::to_string(n));
+    std::vector<std::string> others;
+    for (const std::string& device : SerialIO::SystemSerialDevices())
+        if (!named.count(device))
+            others.push_back(device);
+    ASSERT_EQ(list->count(), static_cast<int>(9 + others.size()));
     EXPECT_EQ(list->itemText(0).toStdString(), "COM1 (" + terminal.DevicePath() + ")");
     EXPECT_EQ(list->itemText(1), "COM2 (/dev/ttyS1)");
     EXPECT_EQ(list->itemText(8), "COM9 (/dev/ttyS8)");
+    for (size_t n = 0; n < others.size(); ++n)
+        EXPECT_EQ(list->itemText(static_cast<int>(9 + n)).toStdString(), others[n]);
     EXPECT_EQ(list->currentText(), "COM3 (/dev/ttyUSB0)");
 
     // The next entry, chosen with the arrow key, is stored as its port.
@@ -858,6 +1048,78 @@ TEST_F(ComParamTest, ThePortListNamesTheDeviceOfEachPort)
     dialog = openSettings();
     EXPECT_EQ(static_cast<QComboBox*>(dialog->Item(CDiaComParam::kPort))->currentText(), "COM2 (/dev/ttyS1)");
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
+}
+
+// A USB adapter or a pseudo-terminal could be used only by editing the settings file and
+// starting again. Its path is chosen in the port list, kept in the settings as the port and
+// opened by the transfer; a COM port chosen again takes its place.
+TEST_F(ComParamTest, ADevicePathChosenInTheListIsThePortOfTheTransfer)
+{
+    DKDPort& port = GetMain()->GetTransferPort();
+    Settings().WriteProfileString("Serial devices", "COM1", (m_temp / "unplugged").string());
+    DProject& project = usePopulated();
+    port.SetProtocol(DKDPort::ProtocolSerial);
+    auto settings = openSettings();
+    auto* list = static_cast<QComboBox*>(settings->Item(CDiaComParam::kPort));
+    list->lineEdit()->selectAll();
+    QTest::keyClicks(list->lineEdit(), QString::fromStdString(terminal.DevicePath()));
+    QTest::keyClick(settings.get(), Qt::Key_Return);
+    ASSERT_EQ(settings->result(), QDialog::Accepted);
+    EXPECT_EQ(port.GetDevice(), terminal.DevicePath());
+    EXPECT_EQ(port.GetSerialPort(), terminal.DevicePath());
+    ASSERT_TRUE(port.SaveProfile(Settings()));
+    EXPECT_EQ(Settings().GetProfileString(DKDPort::kSettingsSection, "Port", ""), terminal.DevicePath());
+    DKDPort reread;
+    reread.LoadProfile(Settings());
+    EXPECT_TRUE(reread.IsEqualTo(port));
+
+    // The next settings show the device; the transfer sends through it.
+    settings = openSettings();
+    EXPECT_EQ(static_cast<QComboBox*>(settings->Item(CDiaComParam::kPort))->currentText().toStdString(),
+              terminal.DevicePath());
+    QTest::keyClick(settings.get(), Qt::Key_Escape);
+    {
+        auto dialog = open();
+        ASSERT_TRUE(dialog->Session()->IsChannelOpen()) << textOf(dialog->Item(CDiaTransfer::kStatus)).toStdString();
+        m_prompt.Script(UserPrompt::Answer::Yes);
+        QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kSend)), Qt::LeftButton);
+        EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)), "Ready");
+        EXPECT_FALSE(terminal.ProjectFrames().empty());
+        dialog->Session()->Message().CloseChannel();
+    }
+    ASSERT_NE(project.GetTerminal(), nullptr);
+
+    settings = openSettings();
+    list = static_cast<QComboBox*>(settings->Item(CDiaComParam::kPort));
+    list->setCurrentIndex(1);
+    QTest::keyClick(settings.get(), Qt::Key_Return);
+    ASSERT_EQ(settings->result(), QDialog::Accepted);
+    EXPECT_EQ(port.GetDevice(), "");
+    EXPECT_EQ(port.GetPortField().GetValue(), 2);
+    ASSERT_TRUE(port.SaveProfile(Settings()));
+    EXPECT_EQ(Settings().GetProfileString(DKDPort::kSettingsSection, "Port", ""), "COM2");
+}
+
+// The settings' Settings... reopen the line with the parity and stop bits chosen there.
+TEST_F(ComParamTest, SettingsReopenTheLineWithTheChosenParityAndStopBits)
+{
+    useModel("TAVIRO70_420");
+    auto dialog = open();
+    ASSERT_FALSE(terminal.LineSettings().c_cflag & (PARODD | CSTOPB));
+    WhenModal([](QWidget* modal) {
+        auto* settings = static_cast<CDiaComParam*>(modal);
+        clickBox(settings->Item(CDiaComParam::kSpeedManual));
+        clickBox(settings->Item(CDiaComParam::kParityOdd));
+        clickBox(settings->Item(CDiaComParam::kStopBits2));
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kSettings)), Qt::LeftButton);
+    ASSERT_TRUE(dialog->Session()->IsChannelOpen());
+    // A pseudo-terminal keeps which parity was asked for and the stop bits.
+    EXPECT_TRUE(terminal.LineSettings().c_cflag & PARODD);
+    EXPECT_TRUE(terminal.LineSettings().c_cflag & CSTOPB);
+    EXPECT_EQ(GetMain()->GetTransferPort().GetParityField().GetValue(), 2);
+    EXPECT_TRUE(m_prompt.Asked().empty()) << testing::PrintToString(Messages());
 }
 
 TEST_F(ComParamTest, BadEntriesAreRefusedAndCancelChangesNothing)
@@ -923,7 +1185,7 @@ TEST_F(TransferDialogTest, ARefusedTCPIPConnectionShowsTheFailureAndLeavesTheDia
     EXPECT_EQ(m_prompt.Asked()[0].caption, "Error");
     EXPECT_EQ(dialog->Session()->Message().status, TransferStatus::PortFailed);
     EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)), "Failed to open port");
-    EXPECT_EQ(dialog->windowTitle(), "Project Transfer");
+    EXPECT_EQ(dialog->windowTitle(), "Sending ");
     const QString elapsed = textOf(dialog->Item(CDiaTransfer::kElapsed));
     EXPECT_TRUE(elapsed == "00:00" || elapsed == "00:01") << elapsed.toStdString();
     EXPECT_FALSE(IsTransferRunning());

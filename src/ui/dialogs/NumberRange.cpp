@@ -14,6 +14,7 @@ namespace td {
 
 namespace {
 
+constexpr uint32_t kInteger = 61712;
 constexpr uint32_t kIntegerRange = 61716;
 constexpr uint32_t kPositiveInteger = 61714;
 constexpr uint32_t kTextTooLong = 61717;
@@ -47,6 +48,16 @@ bool ReadUnsignedInRange(QLineEdit* edit, uint32_t min, uint32_t max, uint32_t& 
     if (!CheckNumberRange(edit, static_cast<int64_t>(typed), min, max))
         return false;
     value = static_cast<uint32_t>(typed);
+    return true;
+}
+
+bool ReadInteger(QLineEdit* edit, int32_t& value)
+{
+    bool number = false;
+    const int typed = edit->text().trimmed().toInt(&number);
+    if (!number)
+        return refuse(edit, FromAnsi(LoadResString(kInteger)));
+    value = typed;
     return true;
 }
 

@@ -21,5 +21,8 @@ bool CheckTextLength(QWidget* control, const QString& text, int max);
 // such number is refused with "Please enter a positive integer.", a number outside the
 // range by CheckNumberRange; a refused text gets the focus and value is left alone.
 bool ReadUnsignedInRange(QLineEdit* edit, uint32_t min, uint32_t max, uint32_t& value);
+// Reads the edit's text, blanks around it allowed, as a whole number into value: a text
+// that is no such number is refused with "Please enter an integer." and gets the focus.
+bool ReadInteger(QLineEdit* edit, int32_t& value);
 
 } // namespace td

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <charconv>
+#include <set>
 
 namespace td {
 
@@ -51,19 +52,25 @@ void checkIndex(QRadioButton* const (&buttons)[N], int32_t index)
     }
 }
 
-// The port list names the device each port stands for on this machine; the item keeps the
-// port's own text ("COM1") for the settings.
+// The port list names the device each port stands for on this machine, and offers the
+// other serial devices it has by their paths; the item keeps the port's own text ("COM1"
+// or the path) for the settings.
 constexpr int kPortTextRole = Qt::UserRole + 1;
 
 void showPortDevices(QComboBox& combo)
 {
+    std::set<std::string> named;
     for (int index = 0; index < combo.count(); ++index) {
-        const QString port = combo.itemText(index);
-        combo.setItemData(index, port, kPortTextRole);
-        bool isNumber = false;
-        const int number = port.mid(3).toInt(&isNumber);
-        if (port.startsWith(QLatin1String("COM")) && isNumber && number >= 1)
-            combo.setItemText(index, QString::fromStdString(SerialIO::PortAndDevice(number - 1)));
+        const std::string port = combo.itemText(index).toStdString();
+        combo.setItemData(index, QString::fromStdString(port), kPortTextRole);
+        combo.setItemText(index, QString::fromStdString(SerialIO::PortAndDevice(port)));
+        named.insert(SerialIO::DevicePathForPort(port));
+    }
+    for (const std::string& device : SerialIO::SystemSerialDevices()) {
+        if (named.insert(device).second) {
+            combo.addItem(QString::fromStdString(device));
+            combo.setItemData(combo.count() - 1, QString::fromStdString(device), kPortTextRole);
+        }
     }
 }
 
@@ -208,6 +215,8 @@ void CDiaComParam::PreInitDialog()
     m_port.GetBaudrateField().EnsureSupported();
     m_port.GetBaudrateField().GetText(m_baudText);
     m_port.GetPortField().GetText(m_portText);
+    if (!m_port.GetDevice().empty())
+        m_portText = m_port.GetDevice();
     LoadItems();
     const int32_t parity = m_port.GetParityField().GetValue();
     m_parityIndex = -1;
@@ -328,7 +337,7 @@ bool CDiaComParam::Validate()
         m_baudCombo->setFocus();
         return false;
     }
-    if (!m_port.GetPortField().IsValidText(m_portText)) {
+    if (!DKDPort::IsDevicePath(m_portText) && !m_port.GetPortField().IsValidText(m_portText)) {
         m_portCombo->setFocus();
         return false;
     }
@@ -344,7 +353,10 @@ void CDiaComParam::StoreToProject()
 {
     StoreChangedItems();
     m_port.GetBaudrateField().SetText(m_baudText);
-    m_port.GetPortField().SetText(m_portText);
+    // A device path is kept as the device; a COM port as the port field.
+    m_port.SetDevice(DKDPort::IsDevicePath(m_portText) ? m_portText : std::string());
+    if (m_port.GetDevice().empty())
+        m_port.GetPortField().SetText(m_portText);
     m_port.GetParityField().SetValue(m_parityIndex >= 0 ? kParityValues[m_parityIndex] : 0);
     m_port.GetDatabitField().SetValue(static_cast<uint32_t>(m_dataIndex + 8));
     m_port.GetStopbitField().SetValue(static_cast<uint32_t>(m_stopIndex + 1));

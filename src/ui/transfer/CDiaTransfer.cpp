@@ -11,6 +11,7 @@
 #include "transfer/TransferMessage.h"
 #include "transfer/TransferStatus.h"
 #include "ui/dialogs/FieldBinding.h"
+#include "ui/dialogs/NumberRange.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/DialogRegistry.h"
@@ -646,8 +647,7 @@ void CDiaTransfer::CommandEnded(bool sound)
 {
     SetTransferRunning(false);
     m_busy = false;
-    // The title named the command while it ran; the dialog is idle again.
-    setWindowTitle(idleTitle(m_projectMode));
+    // The title keeps the name of the command that ran and its document.
     UpdateControls();
     if (sound)
         QApplication::beep();
@@ -683,10 +683,27 @@ void CDiaTransfer::RefreshViews()
         UpdateAllViewsOfActiveDoc(nullptr, hint, nullptr);
 }
 
+bool CDiaTransfer::readBlockNumber(int32_t id, std::string& text)
+{
+    // An empty edit stays empty: the send then does nothing.
+    int32_t number = 0;
+    if (text.empty())
+        return true;
+    if (!ReadInteger(static_cast<QLineEdit*>(Item(id)), number))
+        return false;
+    text = std::to_string(number);
+    return true;
+}
+
 void CDiaTransfer::OnSend()
 {
-    if (m_session && !m_session->IsCommandRunning())
-        m_session->Send(takeValues());
+    if (!m_session || m_session->IsCommandRunning())
+        return;
+    TransferValues values = takeValues();
+    if (values.choices.blocks == 2 &&
+        !(readBlockNumber(kFirstBlock, values.firstBlock) && readBlockNumber(kLastBlock, values.lastBlock)))
+        return;
+    m_session->Send(values);
 }
 
 void CDiaTransfer::ForceCompleteProject(TransferValues& values)

@@ -90,6 +90,9 @@ private:
     void setStatusText(const std::string& text);
     void fitStatusField();
     TransferValues takeValues();
+    // A block edit's text as the number it holds; a text that is no number is refused
+    // with the framework's message and the focus on the edit.
+    bool readBlockNumber(int32_t id, std::string& text);
     std::string documentTitle() const;
 
     DMain& m_main;
