@@ -4,6 +4,7 @@
 #include "core/ChildSections.h"
 #include "core/ProjectAccessors.h"
 #include "core/ProjectSetupSeam.h"
+#include "core/TextArchive.h"
 #include "core/VerifySeam.h"
 #include "driverhost/CDriverSelection.h"
 #include "driverhost/CRefIOTable.h"
@@ -68,6 +69,7 @@ namespace td {
 namespace {
 
 constexpr const char* kGeneralSection = "General";
+constexpr const char* kCurrentLanguageKey = "CurrentLanguage";
 constexpr int32_t kControllers[] = {1, 2, 8};
 // Type ids of the parts, in the order of DProject::Part.
 constexpr int32_t kPartTypeIds[] = {72, 10, 21, 19, 25, 22, 23, 24, 20, 105, 96, 98, 109, 111,
@@ -358,11 +360,23 @@ FieldEnumerator DProject::GetFieldEnumerator(int32_t level) const
 
 bool DProject::ExportFields(TextArchive& archive) const
 {
-    return DBase::ExportFields(archive) && ExportFieldList(archive, *this, &DProject::EnumerateFields);
+    if (!DBase::ExportFields(archive) || !ExportFieldList(archive, *this, &DProject::EnumerateFields))
+        return false;
+    // Opening makes the first language current: a file saved in another one names it, so
+    // that it opens in the language whose texts its alarm lines hold.
+    // The language maps are a cache of the library, brought up to date before they answer.
+    const DTextLibraryTable* current = const_cast<DProject&>(*this).GetCurrentTextTable();
+    const bool otherThanFirst = current && !m_userTables.empty() && m_currentIndex != m_userTables.begin()->first;
+    return !otherThanFirst || archive.WritePair(kCurrentLanguageKey, std::to_string(m_currentIndex));
 }
 
 bool DProject::ImportField(TextArchive& archive)
 {
+    if (archive.IsKey(kCurrentLanguageKey)) {
+        int32_t index = -1;
+        m_savedLanguage = archive.ReadInt(index) ? index : -1;
+        return true;
+    }
     return ImportFieldList(archive, *this, &DProject::EnumerateFields) || DBase::ImportField(archive);
 }
 

@@ -292,7 +292,8 @@ public:
     bool IsConvertingToMultiLanguage() const override { return m_converting; }
     uint32_t GetLanguageIdentity() const override { return m_languageIdentity; }
     // Rebuilds the maps of user, built-in and system language tables from the library;
-    // the settings' Enable follows whether a user language exists.
+    // the current language stays while it exists, else the first one becomes current; the
+    // settings' Enable follows whether a user language exists.
     void RebuildLanguageTables();
     DTextLibraryTable* GetCurrentTextTable() override;
     DTextLibraryTable* GetTextTable(int32_t index) override;
@@ -303,6 +304,10 @@ public:
     int32_t GetSystemLanguageCount();
     int32_t GetCurrentLanguageIndex() const { return m_currentIndex; }
     int32_t SetCurrentLanguage(int32_t index, bool adjust);
+    // Makes the language current that was current when the file was saved (read from its
+    // project section), when the file names one that exists; a file without it keeps the
+    // first language.
+    void RestoreSavedLanguage();
     // A new user language copying copyFrom (else the current language), its name in OEM
     // bytes as every table name; its index, or after a message -6 name too long, -5 empty,
     // -2 ten languages, -1 name used.
@@ -573,6 +578,8 @@ private:
     std::map<int32_t, DTextLibraryTable*> m_systemTables;
     bool m_tablesBuilt = false;
     int32_t m_currentIndex = -1;
+    // The current language the project file named; -1 when it named none.
+    int32_t m_savedLanguage = -1;
     DTextLibraryTable* m_currentTable = nullptr;
     DTextLibraryTable* m_secondTable = nullptr;
     int32_t m_lastTextAdded = 0;

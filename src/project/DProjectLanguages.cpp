@@ -231,15 +231,14 @@ void DProject::ensureLanguageTables()
 {
     if (m_tablesBuilt && languageTablesMatchLibrary())
         return;
-    // The library changed under the maps: the current language stays when it still exists.
-    const int32_t current = m_currentIndex;
     RebuildLanguageTables();
-    if (mapped(m_userTables, current))
-        SetCurrentLanguage(current, false);
 }
 
 void DProject::RebuildLanguageTables()
 {
+    // The current language stays when it still exists: a comparison, a verify or a receive
+    // that rebuilds the maps leaves the user in the language chosen.
+    const int32_t current = m_currentIndex;
     m_currentTable = nullptr;
     m_currentIndex = -1;
     m_secondTable = nullptr;
@@ -267,6 +266,10 @@ void DProject::RebuildLanguageTables()
         } else {
             m_systemTables[int32_t(number - DTextLibraryTable::kSystemLanguageBase)] = table;
         }
+    }
+    if (DTextLibraryTable* kept = mapped(m_userTables, current)) {
+        m_currentTable = kept;
+        m_currentIndex = current;
     }
     if (DSetupMultiLanguage* settings = setupMultiLanguage())
         settings->enable.SetValue(!m_userTables.empty());
@@ -336,6 +339,14 @@ int32_t DProject::SetCurrentLanguage(int32_t index, bool adjust)
             AdjustMultiLanguageTexts();
     }
     return m_currentIndex;
+}
+
+void DProject::RestoreSavedLanguage()
+{
+    if (m_savedLanguage < 0 || !mapped(m_userTables, m_savedLanguage))
+        return;
+    SetCurrentLanguage(m_savedLanguage, false);
+    RefreshLanguageList();
 }
 
 bool DProject::IsMultiLanguageOn()

@@ -525,10 +525,8 @@ bool DProject::FixUpReceivedProject(TransferMessage& message, const TransferOpti
                 text->ClearCachedRef(DContainer::Position());
                 text->SortByPosition();
                 text->ClearCachedRef(DContainer::Position());
-            } else if (text->GetWidth() == 0) {
-                text->InsertLineBreaks();
             } else {
-                text->AdjustAllText(true);
+                text->LayOutReceived();
             }
         }
         if (message.PumpMessages(1) < 0)

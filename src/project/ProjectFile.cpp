@@ -493,6 +493,7 @@ bool ReadProjectFile(DProject& project, const std::filesystem::path& path)
     archive.CloseRead();
 
     project.RebuildLanguageTables();
+    project.RestoreSavedLanguage();
     project.AdjustMultiLanguageTexts();
     {
         // The project adapts to the terminal it names without a previous terminal: what a

@@ -174,6 +174,41 @@ TEST_F(AlarmFile, MultiLanguageProjectKeepsGroupNamesReopensEqualAndSavesTheSame
     EXPECT_EQ(ReadWholeFile(again).value_or("<missing>"), bytes);
 }
 
+// A two-language project saved with its second language current opens in that language,
+// so its alarm lines, which follow the current language, are saved again as they were.
+// The first language became current on opening, and the second save held that language's
+// lines.
+TEST_F(AlarmFile, ATwoLanguageProjectSavesTheSameBytesInEveryCurrentLanguage)
+{
+    DAlarmContainer& alarms = *GetAlarmContainer();
+    ASSERT_EQ(m_project->AddLanguage(nullptr, "Deutsch"), 0);
+    addAlarm(alarms, "M1@8", "OELDRUCK NIEDRIG", "DEFAULT");
+    ASSERT_EQ(m_project->AddLanguage(nullptr, "English"), 1);
+    DContainer::Position at;
+    auto* string = dynamic_cast<DTxStaticString*>(alarms.GetAlarmAt(0)->GetFirst(at));
+    ASSERT_NE(string, nullptr);
+    string->SetText(std::string_view("LOW OIL"));
+    m_project->RemoveUnusedLibraryTexts();
+    for (const int32_t current : {1, 0}) {
+        SCOPED_TRACE(current);
+        m_project->SetCurrentLanguage(current, false);
+        DAlarm& alarm = *alarms.GetAlarmAt(0);
+        alarm.text.SetText(alarm.RenderPlainText(DAlarm::GetAlarmConverterInfo()));
+        const auto path = m_temp / ("two-languages" + std::to_string(current) + ".tdp");
+        ASSERT_TRUE(WriteProjectFile(*m_project, path));
+        const std::string bytes = ReadWholeFile(path).value_or("");
+        std::unique_ptr<DProject> reopened = OpenProjectFile(path);
+        ASSERT_NE(reopened, nullptr);
+        CurrentProjectScope scope(reopened.get());
+        EXPECT_EQ(reopened->GetCurrentLanguageIndex(), current);
+        const auto again = m_temp / ("two-languages-again" + std::to_string(current) + ".tdp");
+        ASSERT_TRUE(WriteProjectFile(*reopened, again));
+        EXPECT_EQ(linesStartingWith(ReadWholeFile(again).value_or(""), "Text=LOW OIL"),
+                  linesStartingWith(bytes, "Text=LOW OIL"));
+        EXPECT_TRUE(ReadWholeFile(again).value_or("<missing>") == bytes) << "the second save differs";
+    }
+}
+
 TEST_F(AlarmFile, TextTakesNoPartWhileProjectsAreCompared)
 {
     DAlarm first;
@@ -187,3 +222,4 @@ TEST_F(AlarmFile, TextTakesNoPartWhileProjectsAreCompared)
 
 } // namespace
 } // namespace td::test
+

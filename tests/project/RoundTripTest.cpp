@@ -17,6 +17,7 @@
 #include "objects/lists/DLoggerContainer.h"
 #include "objects/lists/DSymbol.h"
 #include "objects/lists/DSymbolContainer.h"
+#include "objects/text/DTxStaticString.h"
 #include "platform/Files.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserPrompt.h"
@@ -205,6 +206,33 @@ DGrObject* firstGraphicObject(DProject& project)
     return block ? dynamic_cast<DGrObject*>(block->GetFirst()) : nullptr;
 }
 
+// The static string of the text block that holds "Valve" (in the current language).
+DTxStaticString* valveString(DProject& project)
+{
+    auto& blocks = *static_cast<DBlockContainer*>(project.GetPart(DProject::Part::Blocks));
+    DBlock* block = blocks.FindBlock(PopulatedProject::kTextBlockNo);
+    DContainer::Position at;
+    for (DBase* child = block ? block->GetFirst(at) : nullptr; child; child = block->GetNext(at)) {
+        auto* string = dynamic_cast<DTxStaticString*>(child);
+        if (string && string->GetText().find("Valve") != std::string::npos)
+            return string;
+    }
+    return nullptr;
+}
+
+// Gives the row "Valve" a trailing blank, as a user types it, in the first language.
+void typeTrailingBlank(DProject& project)
+{
+    CurrentProjectScope current(&project);
+    if (project.IsMultiLanguageOn())
+        project.SetCurrentLanguage(0, true);
+    DTxStaticString* string = valveString(project);
+    ASSERT_NE(string, nullptr);
+    std::string text = string->GetText();
+    text.insert(text.find("Valve") + 5, " ");
+    string->SetText(std::string_view(text));
+}
+
 TEST_F(RoundTrip, AChangeAfterTheDownloadShowsInTheVerificationList)
 {
     const struct {
@@ -229,6 +257,48 @@ TEST_F(RoundTrip, AChangeAfterTheDownloadShowsInTheVerificationList)
         std::string report;
         EXPECT_FALSE(verify(original.Project(), openSerial(original.Project()), report));
         EXPECT_NE(report.find(change.point), std::string::npos) << report;
+    }
+}
+
+// A row that ends in a blank comes back from the terminal with it over the serial line (a
+// model without languages, whose rows travel as pieces): the upload saves as the project
+// does. Without the mend the pieces were laid out anew without the blank, and Verify called
+// the projects equal all the same.
+TEST_F(RoundTrip, ARowEndingInABlankComesBackWithItAndVerifyComparesIt)
+{
+    terminal.SetLogin(kUser, kPassword);
+    const struct {
+        const char* model;
+        bool tcp;
+    } cases[] = {{"TAVIRO5_100", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        const auto open = [&](DProject& project) { return c.tcp ? openTcp(project) : openSerial(project); };
+        PopulatedProject original(c.model);
+        typeTrailingBlank(original.Project());
+        download(original.Project(), open(original.Project()));
+        std::string report;
+        EXPECT_TRUE(verify(original.Project(), open(original.Project()), report)) << report;
+        PopulatedProject target(c.model);
+        if (target.Project().IsMultiLanguageOn()) {
+            CurrentProjectScope current(&target.Project());
+            target.Project().SetCurrentLanguage(0, true);
+        }
+        uploadSavesAndReopensEqual(original.Project(), target.Project());
+        {
+            CurrentProjectScope current(&target.Project());
+            DTxStaticString* received = valveString(target.Project());
+            ASSERT_NE(received, nullptr);
+            EXPECT_NE(received->GetText().find("Valve "), std::string::npos) << received->GetText();
+        }
+
+        // A terminal whose block lacks the blank holds another project.
+        PopulatedProject plain(c.model);
+        download(plain.Project(), open(plain.Project()));
+        typeTrailingBlank(plain.Project());
+        EXPECT_FALSE(verify(plain.Project(), open(plain.Project()), report));
+        EXPECT_TRUE(report.find("Textblock 7") != std::string::npos || report.find("Text:[Valve ]") != std::string::npos)
+            << report;
     }
 }
 
@@ -468,3 +538,4 @@ INSTANTIATE_TEST_SUITE_P(Models, TableAndDiagramOnModel, ::testing::Values("TAVI
 
 } // namespace
 } // namespace td::test
+

@@ -33,6 +33,7 @@
 #include "ui/project/CDiaAlarmImport.h"
 #include "ui/project/CEmailListBox.h"
 #include "ui/project/CViewAlarm.h"
+#include "ui/project/CViewTest.h"
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/ObjectClipboard.h"
@@ -51,6 +52,8 @@ namespace td::test {
 namespace {
 
 constexpr uint32_t kAlarmCommand = 30015;
+constexpr uint32_t kProjectTestCommand = 30064;
+constexpr int32_t kViewGroupCombo = 609;
 
 class AlarmView : public ListPanelTest<CViewAlarm> {
 protected:
@@ -1170,7 +1173,7 @@ TEST_F(AlarmView, SignalsFollowTheirControllerWhileTwoIsTheDefault)
 
 // --- import from the IO name list -------------------------------------------------------
 
-class AlarmImport : public AlarmView {
+class AlarmImport : public AlarmLanguages {
 protected:
     // Name-list entries M0 to M9 of controller 1 (given sixteen bit devices); those of the
     // indexes given have no comment.
@@ -1321,6 +1324,44 @@ TEST_F(AlarmImport, RangesAreCheckedAndExitAsksBeforeTheFirstImport)
     EXPECT_EQ(imported.text.Get(), std::string(limit ? std::min<size_t>(limit, 200) : 200, 'L'))
         << "a long comment is cut to the alarm text";
     EXPECT_NE(SavedBytes(), before);
+}
+
+// In a two-language project every imported alarm names its group by the group's own
+// library text. Each took a new text "DEFAULT" of its own, so once the group was named
+// otherwise in the second language the project test refused every imported alarm.
+TEST_F(AlarmImport, ImportedAlarmsShareTheirGroupsTextInEveryLanguage)
+{
+    OpenTwoLanguages();
+    AddEntries({});
+    ASSERT_NE(Open(), nullptr);
+    uint32_t groupText = 0;
+    RunImport([&](CDiaAlarmImport& dialog) {
+        Range(dialog, "M0", "M2");
+        auto* group = Item<QComboBox>(dialog, CDiaAlarmImport::kIdGroup);
+        groupText = group->itemData(group->currentIndex()).toUInt();
+        Click(dialog, CDiaAlarmImport::kIdImport);
+        EXPECT_EQ(LastMessage(), "3 alarm(s) imported.");
+        Click(dialog, CDiaAlarmImport::kIdExit);
+    });
+    ASSERT_NE(groupText, 0u);
+    // An alarm added in the view names the group chosen there in the same way.
+    auto* viewGroup = Item<QComboBox>(*m_view, kViewGroupCombo);
+    viewGroup->setCurrentIndex(viewGroup->findData(groupText));
+    ASSERT_GE(viewGroup->currentIndex(), 0);
+    TypeText("Valve");
+    TypeSignal("M5");
+    Click(*m_view, CViewAlarm::kIdAdd);
+    ASSERT_EQ(Alarms().GetCount(), 6);
+    for (int32_t n = 2; n < 6; ++n)
+        EXPECT_EQ(Alarms().GetAlarmAt(n)->groupName.GetValue().GetLibraryIndex(), groupText) << n;
+    ASSERT_TRUE(Project().SetLibraryText(int32_t(groupText), "GRUPPE", 1));
+    ChooseLanguage(1);
+    App().GetMainFrame()->OnCommand(kProjectTestCommand);
+    QApplication::processEvents();
+    auto* result = dynamic_cast<CViewTest*>(FindViewOfKind(kViewTest));
+    for (int row = 0; result && row < result->GetList()->CountItems(); ++row)
+        EXPECT_FALSE(result->GetList()->topLevelItem(row)->text(0).endsWith("Reference to undefined alarm group"))
+            << result->GetList()->topLevelItem(row)->text(0).toStdString();
 }
 
 // --- synchronisation with the tag server ----------------------------------------------------

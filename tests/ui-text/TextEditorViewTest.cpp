@@ -126,6 +126,8 @@ protected:
             return nullptr;
         EXPECT_EQ(document->GetProject()->AddLanguage(nullptr, "English"), 0);
         EXPECT_EQ(document->GetProject()->AddLanguage(nullptr, "Deutsch"), 1);
+        // Saved with English current, which the reopened project keeps.
+        document->GetProject()->SetCurrentLanguage(0, false);
         CViewText* view = SaveAndReopen();
         if (view)
             view->setFocus();

@@ -222,7 +222,13 @@ std::vector<TextCell> TextCells(const DTextBlock& block, bool withLineBreaks)
                 int32_t row = 0;
                 int32_t col = 0;
                 string->PositionOfIndex(static_cast<int32_t>(i), row, col);
-                addChar(text[i], row, col);
+                // The blanks that end a string's row are its own: a block that lacks them
+                // saves otherwise.
+                const size_t rest = text.find_first_not_of(' ', i);
+                if (text[i] == ' ' && (rest == std::string::npos || text[rest] == '\r'))
+                    cells.push_back({row, col, ' ', nullptr});
+                else
+                    addChar(text[i], row, col);
             }
         } else {
             cells.push_back({object->GetRow(), object->GetColumn(), 0, object});

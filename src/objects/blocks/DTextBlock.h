@@ -41,11 +41,13 @@ public:
 
     // The process-wide settings of the layout: the blanks a static string may hold between
     // merged parts, its longest text, and whether the compiled size counts the children
-    // twice (off while text is normalised). Changed only for the length of an operation.
+    // twice (off while text is normalised), and whether a string keeps the blanks at its
+    // ends. Changed only for the length of an operation.
     struct Settings {
         int32_t maxGap = 8;
         int32_t maxStringLength = 255;
         bool doubleCount = true;
+        bool keepEdgeBlanks = false;
     };
     static Settings& GetSettings();
 
@@ -157,6 +159,10 @@ public:
     bool RemoveOverlaps();
     bool UpdateLengths();
     void InsertLineBreaks();
+    // Lays out a block read from the terminal of a project without languages: free rows get
+    // their line breaks back, every block is normalised, and each string keeps the blanks
+    // its record carried at its ends.
+    void LayOutReceived();
     void RemoveLineBreakChars();
     int32_t RemoveLineBreaksFromString(DTxStaticString& string);
     void SplitAtLineBreaks();

@@ -237,7 +237,8 @@ bool DTextBlock::mergeText(Position position)
 
         auto& string = static_cast<DTxStaticString&>(*current);
         std::string text = string.GetText();
-        const size_t leading = std::min(text.find_first_not_of(' '), text.size());
+        const bool keepEdges = settings.keepEdgeBlanks;
+        const size_t leading = keepEdges ? 0 : std::min(text.find_first_not_of(' '), text.size());
         if (leading > 0) {
             int32_t row = 0;
             int32_t col = 0;
@@ -245,7 +246,8 @@ bool DTextBlock::mergeText(Position position)
             string.SetPosition(row, col);
             text.erase(0, leading);
         }
-        text.erase(text.find_last_not_of(' ') + 1);
+        if (!keepEdges)
+            text.erase(text.find_last_not_of(' ') + 1);
         if (text.empty()) {
             removeObject(position);
             continue;
@@ -253,9 +255,11 @@ bool DTextBlock::mergeText(Position position)
         if (text != string.GetText())
             string.SetText(text);
 
+        // A long run of blanks inside a string splits it; kept blanks at its end stay.
         const size_t run = longBlankRun(text, settings.maxGap);
-        if (run != std::string::npos) {
-            const size_t restAt = text.find_first_not_of(' ', run);
+        const size_t restAt = run == std::string::npos || run == 0 ? std::string::npos
+                                                                   : text.find_first_not_of(' ', run);
+        if (restAt != std::string::npos) {
             int32_t row = 0;
             int32_t col = 0;
             string.PositionOfIndex(static_cast<int32_t>(restAt), row, col);
@@ -464,6 +468,16 @@ void DTextBlock::SplitAtLineBreaks()
     }
     for (std::unique_ptr<DTxStaticString>& piece : pieces)
         AddTail(piece.release());
+}
+
+void DTextBlock::LayOutReceived()
+{
+    SettingsScope settings;
+    GetSettings().keepEdgeBlanks = true;
+    if (GetWidth() == 0)
+        InsertLineBreaks();
+    else
+        AdjustAllText(true);
 }
 
 void DTextBlock::InsertLineBreaks()

@@ -354,8 +354,12 @@ void CDiaAlarmImport::OnImport()
                 std::unique_ptr<DAlarm> alarm = alarmOf(address, comment);
                 m_imported = true;
                 AssignModeScope mode(CLangTool::kNewText);
-                if (!alarms->AddAlarmCopy(*alarm))
+                DAlarm* added = alarms->AddAlarmCopy(*alarm);
+                if (!added)
                     break;
+                // The copy's texts are new library texts; its group name stays the
+                // group's own text, which names the group in every language.
+                StoreAlarmGroup(*m_group, *added);
                 ++created;
             }
         }

@@ -967,6 +967,10 @@ void CViewAlarm::OnAdd()
             AssignModeScope mode(CLangTool::kNewText);
             added = list->AddAlarmCopy(edited);
         }
+        // The copy's texts are new library texts; its group name stays the group's own
+        // text, which names the group in every language.
+        if (added)
+            StoreAlarmGroup(*m_group, *added);
         if (added) {
             NotifyAlarmViews(added, kHintAdded);
             SetActiveDocModified(true);
