@@ -599,7 +599,7 @@ TEST_F(MainFrameTest, FromDiskRefusesAFileThatIsNoDriverListWhenChosen)
         QTimer::singleShot(0, dialog.get(), &QDialog::reject);
         return dialog;
     });
-    const auto file = std::filesystem::temp_directory_path() / "td-not-a-list.kdd";
+    const auto file = m_temp / "td-not-a-list.kdd";
     std::ofstream(file, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
     QTimer poll;
     poll.setInterval(5);
@@ -616,7 +616,6 @@ TEST_F(MainFrameTest, FromDiskRefusesAFileThatIsNoDriverListWhenChosen)
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(Messages(), std::vector<std::string>{file.string() + " is not a driver list: line 1 gives no version "
                                                                    "of the form major.minor.build."});
-    std::filesystem::remove(file);
     RegisterDialog("CDiaDriverDownloadWEB", {});
 }
 
