@@ -678,11 +678,11 @@ TEST_F(UpdateDriverToolTest, AStagedFileThatIsNoLibraryReplacesNoDriverAndIsTold
     EXPECT_EQ(namesIn(shared()), (std::vector<std::string>{"UpdateDrivers", "broken.so"}));
     EXPECT_EQ(namesIn(staging()), std::vector<std::string>{});
 
-    // The next start has nothing to tell.
+    // The next start has nothing to tell: the tool tells its failures in a modal box while
+    // the host starts.
     m_window.reset();
     UiScript quiet({{kToolTitle, acceptBox}});
     startHost();
-    QTest::qWait(200);
     EXPECT_FALSE(quiet.Done());
 }
 

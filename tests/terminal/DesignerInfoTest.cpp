@@ -90,8 +90,10 @@ TEST_F(DesignerInfo, AStaleAcknowledgementOnTheLineIsNotTakenForTheReply)
     std::unique_ptr<TransferMessage> message = openMessage(terminal, simulator);
     ASSERT_NE(message, nullptr);
     simulator.SetDefaultReply(Reply::Silent);
-    simulator.SendRaw(TerminalSimulator::ControlFrame(TerminalSimulator::kAck));
-    std::this_thread::sleep_for(100ms);
+    const std::string ack = TerminalSimulator::ControlFrame(TerminalSimulator::kAck);
+    simulator.SendRaw(ack);
+    // The acknowledgement lies in the line's input before the request goes out.
+    ASSERT_TRUE(simulator.WaitForInputAtPort(ack.size(), 30s));
 
     EXPECT_FALSE(terminal.SendDesignerInfo(*message, "terminal_designer", "1.0.0"));
     EXPECT_EQ(message->status, TransferMessage::kNoReply);

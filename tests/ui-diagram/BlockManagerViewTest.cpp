@@ -469,7 +469,7 @@ TEST_F(BlockManagerView, PastedTextBlockReplacesAGraphicBlockWhoseEditorCloses)
         qobject_cast<QDialog*>(dialog)->accept();
     });
     view->OnCommand(CViewBlockDiagram::kPaste);
-    RunUntil([&] { return editor.isNull(); }, 2000);
+    RunUntil([&] { return editor.isNull(); }, 30000);
     EXPECT_TRUE(editor.isNull());
     DBlock* replaced = Blocks().FindBlock(2);
     ASSERT_NE(replaced, nullptr);

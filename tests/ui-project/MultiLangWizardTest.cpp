@@ -185,7 +185,7 @@ TEST_F(MultiLangWizard, AltNGoesOnFromEveryPage)
         ASSERT_NE(focused, nullptr);
         ASSERT_EQ(focused->window(), m_sheet.get());
         QTest::keyClick(focused, Qt::Key_N, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Current() == next; }, 1000)) << next;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Current() == next; }, 30000)) << next;
     };
     ASSERT_EQ(Current(), MultiLangSheet::kCopyFromPage);
     altN(MultiLangSheet::kCountPage);

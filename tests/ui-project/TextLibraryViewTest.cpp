@@ -16,6 +16,7 @@
 #include "ui/shell/ViewOpening.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include <filesystem>
@@ -227,8 +228,8 @@ TEST_F(TextLibraryView, DeleteAsksAndClosesTheTableViewsOfTheDeletedLibraries)
     EXPECT_EQ(Numbers(), (std::vector<uint32_t>{1000, 1002, 1200}));
     EXPECT_EQ(Rows(), 0);
     EXPECT_TRUE(DocumentModified());
-    QTest::qWait(50);
-    EXPECT_TRUE(TableViews().empty()) << "the deleted library's table view closed";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return TableViews().empty(); }, 30000))
+        << "the deleted library's table view closed";
     ExpectTablesSurviveSaving();
 }
 
@@ -384,8 +385,9 @@ TEST_F(TextLibraryTableView, AFullLibraryAddsNothingAndPasteStopsAtTheMaximum)
     CtrlClickRow(1);
     CtrlClickRow(2);
     ListCommand(kEditCopy);
-    m_view->GetFrame()->close();
-    QTest::qWait(20);
+    QPointer<QWidget> closed = m_view->GetFrame();
+    closed->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }, 30000));
 
     DTextLibraryTable& info = *Table(3);
     FillUpTo(info, most - 1, 1000);

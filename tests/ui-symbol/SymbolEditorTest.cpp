@@ -386,9 +386,9 @@ TEST_F(SymbolEditorTest, PolyLinesEndByDoubleClickOrEnterAndFillStaysInsideTheOu
     EXPECT_EQ(Pixel(*view, 5, 2), fg);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, At(*view, {10, 8}));
     EXPECT_EQ(Pixel(*view, 10, 5), fg);
-    // A new press starts a poly line of its own.
+    // A new press starts a poly line of its own (the test's mouse events lie a double-click
+    // interval apart by their own times: the press is no second click).
     const size_t snapshots = view->GetUndoCount();
-    QTest::qWait(450);
     Click(*view, {20, 2});
     EXPECT_EQ(view->GetUndoCount(), snapshots + 1);
     Click(*view, {30, 2});

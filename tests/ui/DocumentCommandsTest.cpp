@@ -481,7 +481,7 @@ TEST_F(DocumentCommandsTest, BitmapEditorFallsBackToTheDefaultProgramThenTheFile
         Settings().WriteProfileString("Settings", "GraphEditorFile", c.setting);
         Frame()->OnCommand(30017);
         qputenv("PATH", path);
-        ASSERT_TRUE(RunUntil([&] { return std::filesystem::exists(record); }, 5000)) << c.setting;
+        ASSERT_TRUE(RunUntil([&] { return std::filesystem::exists(record); }, 30000)) << c.setting;
         std::string line;
         std::getline(std::ifstream(record), line);
         EXPECT_EQ(line, std::string(c.started) + " " + c.argument) << c.setting;

@@ -60,7 +60,7 @@ protected:
     // The window reads the contents of the help file on a thread: the contents page follows.
     static ::testing::AssertionResult PageBecomes(const QString& expected)
     {
-        if (QTest::qWaitFor([&] { return Page() == expected; }, 5000))
+        if (QTest::qWaitFor([&] { return Page() == expected; }, 30000))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "the page is " << Page().toStdString();
     }

@@ -9,6 +9,7 @@
 #include "platform/SettingsStore.h"
 #include "support/DialogControls.h"
 #include "support/ReplaceText.h"
+#include "support/TempDir.h"
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/CIOEdit.h"
 #include "ui/dialogs/IOAddressEntry.h"
@@ -92,8 +93,8 @@ protected:
         IORefTest::SetUp();
         Bind("drv_ioref_d", 1);
         Bind("drv_ioref_mw", 2);
-        m_settingsFile = std::filesystem::temp_directory_path() / "td-iobrowser-settings.ini";
-        std::filesystem::remove(m_settingsFile);
+        // Settings of this test's own: another process may run the same test.
+        m_settingsFile = m_settingsFolder / "settings.ini";
         m_previousSettings = SettingsStore::Instance().File();
         SettingsStore::UseFile(m_settingsFile);
         CDiaIOBrowser::ResetSharedState();
@@ -108,7 +109,6 @@ protected:
     {
         SetIOBrowserDialog(nullptr);
         SettingsStore::UseFile(m_previousSettings);
-        std::filesystem::remove(m_settingsFile);
         IORefTest::TearDown();
     }
 
@@ -140,6 +140,7 @@ protected:
         EXPECT_TRUE(seen);
     }
 
+    TempDir m_settingsFolder;
     std::filesystem::path m_settingsFile;
     std::filesystem::path m_previousSettings;
 };

@@ -603,7 +603,7 @@ TEST_F(MainFrameTest, FromDiskOpensTheDialogOnTheChosenListFile)
         QTimer::singleShot(0, dialog.get(), &QDialog::reject);
         return dialog;
     });
-    const auto file = std::filesystem::temp_directory_path() / "td-hand-written-list.kdd";
+    const auto file = m_temp / "td-hand-written-list.kdd";
     std::ofstream(file, std::ios::binary) << "Pump\tPump driver\t2.1\tPump.cab\r\n\tno name\t1.0.0\tX.cab\r\n";
     QTimer poll;
     poll.setInterval(5);
@@ -618,7 +618,6 @@ TEST_F(MainFrameTest, FromDiskOpensTheDialogOnTheChosenListFile)
     poll.stop();
     EXPECT_EQ(opened, std::vector<std::string>{file.string()});
     EXPECT_TRUE(Messages().empty());
-    std::filesystem::remove(file);
     RegisterDialog("CDiaDriverDownloadWEB", {});
 }
 

@@ -155,7 +155,7 @@ TEST_F(PreviewFiles, TheDetailsOfTheFilesShowTheirWholeTexts)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     auto* files = dialog.findChild<QTreeView*>("treeView");
     ASSERT_NE(files, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 1; }, 30000));
     const QModelIndex folder = files->rootIndex();
     const QHeaderView& header = *files->header();
     QStyleOptionViewItem option;

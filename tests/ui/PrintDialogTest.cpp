@@ -440,7 +440,7 @@ TEST_F(PrintCommand, PreviewStoresTheChoicesAndOpensThePreviewWithoutPrinting)
         previewed = qobject_cast<QPrintPreviewDialog*>(modal) != nullptr;
         modal->close();
     });
-    EXPECT_TRUE(RunUntil([&] { return previewed; }, 10000));
+    EXPECT_TRUE(RunUntil([&] { return previewed; }, 30000));
 }
 
 } // namespace

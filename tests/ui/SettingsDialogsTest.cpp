@@ -231,7 +231,10 @@ TEST_F(SettingsDialogs, ClockRefusesItsFieldsInItemOrderWithTheModelsMessage)
         const char* message;
         int focus;
     };
+    // Typed into the active dialog, as a user types: only the edit that has the focus
+    // completes.
     auto typeInto = [](QWidget* dialog, int id, const char* text) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, 30000));
         QWidget* control = Item(dialog, id);
         auto* combo = qobject_cast<QComboBox*>(control);
         Type(combo ? combo->lineEdit() : static_cast<QLineEdit*>(control), text);
@@ -246,10 +249,12 @@ TEST_F(SettingsDialogs, ClockRefusesItsFieldsInItemOrderWithTheModelsMessage)
              typeInto(d, 109, "YYMMMDD");
          },
          "Invalid date format", 109},
+        // Typed and ended with Enter, a format that begins another item's stays as typed.
         {"formats the model takes",
          [&](QWidget* d) {
              typeInto(d, 109, "DD.MM.YY");
              typeInto(d, 108, "HH:MM");
+             QTest::keyClick(Item<QComboBox>(d, 108)->lineEdit(), Qt::Key_Return);
          },
          "", 0},
     };
@@ -261,7 +266,8 @@ TEST_F(SettingsDialogs, ClockRefusesItsFieldsInItemOrderWithTheModelsMessage)
         bool refused = false;
         Run(30011, [&](QWidget* dialog) {
             c.type(dialog);
-            Press(dialog, QDialogButtonBox::Ok);
+            if (dialog->isVisible())
+                Press(dialog, QDialogButtonBox::Ok);
             refused = dialog->isVisible();
             if (!refused)
                 return;

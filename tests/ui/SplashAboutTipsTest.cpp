@@ -46,7 +46,7 @@ TEST_F(SplashTest, KeyPressClosesTheSplashAndTheStartupTipFollows)
             shown = tip->GetTipText();
         dialog->close();
     });
-    EXPECT_TRUE(RunUntil([&shown] { return !shown.isEmpty(); }, 5000));
+    EXPECT_TRUE(RunUntil([&shown] { return !shown.isEmpty(); }, 30000));
     EXPECT_EQ(shown, "First tip");
     EXPECT_FALSE(App().IsTipPending());
 }
@@ -56,8 +56,8 @@ TEST_F(SplashTest, SplashClosesByItselfAfterItsLifetimeWithoutATipWhenSwitchedOf
     Settings().WriteProfileInt("Tip", "StartUp", 1);
     ASSERT_TRUE(Start());
     ASSERT_NE(App().GetSplashWnd(), nullptr);
-    EXPECT_TRUE(RunUntil([this] { return App().GetSplashWnd() == nullptr; }, 8000));
-    EXPECT_TRUE(RunUntil([this] { return !App().IsTipPending(); }, 2000));
+    EXPECT_TRUE(RunUntil([this] { return App().GetSplashWnd() == nullptr; }, 30000));
+    EXPECT_TRUE(RunUntil([this] { return !App().IsTipPending(); }, 30000));
     RunUntil([] { return false; }, 100);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

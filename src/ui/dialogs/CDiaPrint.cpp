@@ -10,6 +10,7 @@
 #include "project/ProjectFileSeam.h"
 #include "render/front/TerminalPainter.h"
 #include "terminal/Terminal.h"
+#include "ui/controls/EditableCombo.h"
 #include "ui/dialogs/FieldBinding.h"
 #include "ui/dialogs/NumberRange.h"
 #include "ui/shell/CMainFrame.h"
@@ -262,7 +263,7 @@ QWidget* CDiaPrint::buildTab()
     scaling->addButton(fit);
     scaling->addButton(scale);
     m_scaleText = DialogItem(new QComboBox, kScaleText);
-    m_scaleText->setEditable(true);
+    MakeEditable(*m_scaleText);
     for (const char* text : kScaleTexts)
         m_scaleText->addItem(text);
     diagram->addWidget(fit, 1, 0, 1, 2);

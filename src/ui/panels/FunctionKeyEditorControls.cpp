@@ -12,6 +12,7 @@
 #include "platform/CodePage.h"
 #include "render/front/TerminalPainter.h"
 #include "terminal/Terminal.h"
+#include "ui/controls/EditableCombo.h"
 #include "widgets/CJQListCtrl.h"
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/CIOEdit.h"
@@ -139,7 +140,7 @@ void FunctionKeyEditor::buildControls()
 
     m_jumpRadio = PanelItem(new QRadioButton("&Jump to block:"), kJumpRadio);
     m_blockNumber = PanelItem(new QComboBox, kBlockNumber);
-    m_blockNumber->setEditable(true);
+    MakeEditable(*m_blockNumber);
     m_blockName = PanelItem(new QComboBox, kBlockName);
     grid->addWidget(m_jumpRadio, line, 0);
     grid->addWidget(m_blockNumber, line, 1);
@@ -171,8 +172,8 @@ void FunctionKeyEditor::buildControls()
     m_securityLabel = PanelItem(new QLabel("Security Level:"), kSecurityLabel);
     m_securityNumber = PanelItem(new QComboBox, kSecurityNumber);
     m_securityName = PanelItem(new QComboBox, kSecurityName);
-    m_securityNumber->setEditable(true);
-    m_securityName->setEditable(true);
+    MakeEditable(*m_securityNumber);
+    MakeEditable(*m_securityName);
     security->addWidget(m_securityLabel);
     security->addWidget(m_securityNumber);
     security->addWidget(m_securityName, 1);

@@ -14,6 +14,7 @@
 #include "project/DProject.h"
 #include "ui/controls/CUniComboBox.h"
 #include "ui/controls/CZEVComboBox.h"
+#include "ui/controls/EditableCombo.h"
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/CIOEdit.h"
 #include "ui/dialogs/ComboChoices.h"
@@ -155,7 +156,7 @@ void CDiaAlarmImport::buildControls()
     grid->addWidget(m_group, row++, 1, 1, 2);
     auto* infoLabel = DialogItem(new QLabel(tr("&Info block:")), 343);
     m_infoBlock = DialogItem(new QComboBox, kIdInfoBlock);
-    m_infoBlock->setEditable(true);
+    MakeEditable(*m_infoBlock);
     m_infoBlockName = DialogItem(new CZEVComboBox, kIdInfoBlockName);
     infoLabel->setBuddy(m_infoBlock);
     grid->addWidget(infoLabel, row, 0);

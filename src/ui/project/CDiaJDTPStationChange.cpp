@@ -6,6 +6,7 @@
 #include "setup/DSetupNetService.h"
 #include "setup/DSetupNetServices.h"
 #include "setup/SetupAccessors.h"
+#include "ui/controls/EditableCombo.h"
 #include "ui/dialogs/DialogButton.h"
 #include "ui/project/CDiaConfirmIOChange.h"
 #include "ui/settings/SettingsControls.h"
@@ -35,7 +36,7 @@ constexpr int32_t kLastStation = DSetupNetServiceJDTPClient::kServers;
 QComboBox* stationList(int32_t id)
 {
     auto* list = SettingsItem(new QComboBox, id);
-    list->setEditable(true);
+    MakeEditable(*list);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setToolTip("\"None\" or the number of a station of the terminal network");
     return list;

@@ -12,6 +12,7 @@
 #include "platform/UserPrompt.h"
 #include "ui/controls/CUniCodeEdit.h"
 #include "ui/controls/CUniComboBox.h"
+#include "ui/controls/EditableCombo.h"
 #include "ui/dialogs/DialogItem.h"
 #include "ui/dialogs/FieldBinding.h"
 #include "ui/shell/TextCodec.h"
@@ -74,7 +75,7 @@ void CDiaLrmGrpDeletion::buildControls()
                                kTargetLabel),
                     2, 0, 1, 2);
     m_target = DialogItem(new CUniComboBox, kTarget);
-    m_target->setEditable(true);
+    MakeEditable(*m_target);
     grid->addWidget(m_target, 3, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
     const auto button = [this, buttons](const char* text, int32_t id, QStyle::StandardPixmap picture,

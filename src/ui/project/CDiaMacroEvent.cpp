@@ -4,6 +4,7 @@
 #include "core/Validation.h"
 #include "objects/lists/KeySteps.h"
 #include "ui/controls/CZEVComboBox.h"
+#include "ui/controls/EditableCombo.h"
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/CIOEdit.h"
 #include "ui/dialogs/ComboChoices.h"
@@ -72,7 +73,7 @@ CDiaMacroEvent::CDiaMacroEvent(QWidget* parent)
     m_binding.ioEventType.SetText("Set");
 
     m_signalName->setReadOnly(true);
-    m_blockNumber->setEditable(true);
+    MakeEditable(*m_blockNumber);
     m_eventLabel->setBuddy(m_event);
     m_eventValueLabel->setBuddy(m_eventValue);
     auto* layout = new QVBoxLayout(this);

@@ -23,6 +23,7 @@
 #include "ui/controls/CJQListCtrlUni.h"
 #include "ui/controls/CUniComboBox.h"
 #include "ui/controls/CZEVComboBox.h"
+#include "ui/controls/EditableCombo.h"
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/CIOEdit.h"
 #include "ui/dialogs/ComboChoices.h"
@@ -194,7 +195,7 @@ void CViewAlarm::buildControls()
     groupLabel->setBuddy(m_group);
     QLabel* infoLabel = label("&Info block:", kIdInfoBlockLabel, 270, 214, 70);
     m_infoBlock = DialogItem(new QComboBox(form), kIdInfoBlock);
-    m_infoBlock->setEditable(true);
+    MakeEditable(*m_infoBlock);
     place(m_infoBlock, 340, 214, 60);
     infoLabel->setBuddy(m_infoBlock);
     m_infoBlockName = DialogItem(new CZEVComboBox(form), kIdInfoBlockName);

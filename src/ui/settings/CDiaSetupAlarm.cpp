@@ -6,6 +6,7 @@
 #include "platform/StringTable.h"
 #include "terminal/Terminal.h"
 #include "ui/controls/CColorSelectButton.h"
+#include "ui/controls/EditableCombo.h"
 #include "ui/settings/SettingsControls.h"
 #include "ui/shell/TextCodec.h"
 #include "ui/shell/ViewOpening.h"
@@ -62,7 +63,7 @@ CDiaSetupAlarm::CDiaSetupAlarm(QWidget* parent)
     setWindowTitle("Alarm Settings");
     if (DSetupAlarm* project = GetSetupAlarm())
         m_copy.CopyFrom(*project);
-    m_fontCombo->setEditable(true);
+    MakeEditable(*m_fontCombo);
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     for (size_t n = 0; n < kSignals; ++n)

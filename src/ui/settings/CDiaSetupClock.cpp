@@ -6,6 +6,7 @@
 #include "platform/SettingsStore.h"
 #include "project/DProject.h"
 #include "setup/SetupAccessors.h"
+#include "ui/controls/EditableCombo.h"
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/ComboChoices.h"
 #include "ui/dialogs/DialogItems.h"
@@ -107,8 +108,8 @@ CDiaSetupClock::CDiaSetupClock(QWidget* parent)
         m_copy.CopyFrom(*clock);
     for (size_t n = 0; n < m_ruleCombos.size(); ++n)
         m_ruleCombos[n] = SettingsItem(new QComboBox, kRuleComboIds[n]);
-    m_dateCombo->setEditable(true);
-    m_timeCombo->setEditable(true);
+    MakeEditable(*m_dateCombo);
+    MakeEditable(*m_timeCombo);
     m_register1Button->setText("I/O");
     m_register2Button->setText("I/O");
     m_register1Name->setReadOnly(true);

@@ -2,6 +2,7 @@
 
 #include "core/ProjectAccessors.h"
 #include "project/DProject.h"
+#include "ui/controls/EditableCombo.h"
 #include "ui/dialogs/DialogItems.h"
 #include "ui/settings/NetServiceDataRow.h"
 #include "ui/settings/SettingsControls.h"
@@ -35,7 +36,7 @@ CDiaSetupNetServiceJDTPClient::CDiaSetupNetServiceJDTPClient(DSetupNetServiceJDT
 {
     if (DProject* project = GetCurrentProject())
         m_defaultStation = static_cast<int32_t>(project->defaultJdtpStation.GetValue());
-    m_clockServerBox->setEditable(true);
+    MakeEditable(*m_clockServerBox);
     m_clockServerBox->setToolTip("The number of the server whose clock the terminal takes");
     m_defaultBox->setToolTip("The server that addresses without a station number refer to");
 

@@ -4,6 +4,7 @@
 #include "core/ProjectAccessors.h"
 #include "terminal/EditionTables.h"
 #include "terminal/Terminal.h"
+#include "ui/controls/EditableCombo.h"
 #include "ui/dialogs/ComboChoices.h"
 #include "ui/dialogs/DialogItems.h"
 #include "ui/settings/SettingsControls.h"
@@ -227,8 +228,8 @@ DiaSetupCardMemory::DiaSetupCardMemory(DSetupCardMemory& card, QWidget* parent)
       m_sizeCombo(SettingsItem(new QComboBox, 971))
 {
     m_copy.CopyFrom(card);
-    m_manufacturerCombo->setEditable(true);
-    m_sizeCombo->setEditable(true);
+    MakeEditable(*m_manufacturerCombo);
+    MakeEditable(*m_sizeCombo);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(RadioGroup("Use", 969, {m_useRadios[0], m_useRadios[1]}));
     auto* grid = new QGridLayout;

@@ -3,6 +3,7 @@
 #include "core/fields/DIOValue.h"
 #include "objects/graphics/DGrObject.h"
 #include "ui/controls/CColorSelectButton.h"
+#include "ui/controls/EditableCombo.h"
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/CIOEdit.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
@@ -166,7 +167,7 @@ QComboBox* AnalogGeneralPage::AddChoice(QGridLayout& grid, int32_t comboId, int3
     const auto [row, column] = nextPair(grid);
     auto* label = withId(new QLabel(caption, this), labelId);
     auto* combo = withId(new QComboBox(this), comboId);
-    combo->setEditable(true);
+    MakeEditable(*combo);
     label->setBuddy(combo);
     grid.addWidget(label, row, column);
     grid.addWidget(combo, row, column + 1);

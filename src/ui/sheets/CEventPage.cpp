@@ -9,6 +9,7 @@
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
+#include "ui/controls/EditableCombo.h"
 #include "widgets/CJQListCtrl.h"
 #include "ui/controls/CZEVEdit.h"
 #include "ui/dialogs/CIOButton.h"
@@ -110,18 +111,18 @@ CEventPage::CEventPage(DBase& object) : m_object(object)
         return label;
     };
     m_eventName = new QComboBox(this);
-    m_eventName->setEditable(true);
+    MakeEditable(*m_eventName);
     SetDialogItemId(m_eventName, kEventNameId);
     labelled("&Event name:", m_eventName, 0, 0);
     m_condition = new QComboBox(this);
-    m_condition->setEditable(true);
+    MakeEditable(*m_condition);
     SetDialogItemId(m_condition, kConditionId);
     labelled("&Condition:", m_condition, 1, 0);
     m_conditionValue = new QLineEdit(this);
     SetDialogItemId(m_conditionValue, kConditionValueId);
     grid->addWidget(m_conditionValue, 1, 2);
     m_action = new QComboBox(this);
-    m_action->setEditable(true);
+    MakeEditable(*m_action);
     SetDialogItemId(m_action, kActionId);
     labelled("A&ction:", m_action, 2, 0);
 

@@ -5,6 +5,7 @@
 #include "core/fields/DFFont.h"
 #include "core/fields/RefinementKinds.h"
 #include "terminal/Terminal.h"
+#include "ui/controls/EditableCombo.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/FieldBinding.h"
 #include "ui/shell/TextCodec.h"
@@ -47,7 +48,7 @@ void DiaFont::CreateControls()
     m_fixed = radio(sizes, "&Fixed", kFixedId);
     m_resizable = radio(sizes, "&Resizable", kResizableId);
     m_size = new QComboBox(sizes);
-    m_size->setEditable(true);
+    MakeEditable(*m_size);
     SetDialogItemId(m_size, kSizeComboId);
     sizes->layout()->addWidget(m_size);
 

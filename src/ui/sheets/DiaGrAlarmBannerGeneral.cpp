@@ -11,6 +11,7 @@
 #include "terminal/Terminal.h"
 #include "ui/controls/CColorSelectButton.h"
 #include "ui/controls/CUniComboBox.h"
+#include "ui/controls/EditableCombo.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/DialogItem.h"
 #include "ui/dialogs/FieldBinding.h"
@@ -100,7 +101,7 @@ void DiaGrAlarmBannerGeneral::CreateControls()
     };
     addEdit(m_listLineLabel, m_listLine, "&List line number:", kListLineLabelId, kListLineEditId);
     m_index = DialogItem(new QComboBox(this), kIndexComboId);
-    m_index->setEditable(true);
+    MakeEditable(*m_index);
     layout->addWidget(m_index, row++, 1);
     addEdit(m_positionsLabel, m_positions, "&Positions:", kPositionsLabelId, kPositionsEditId);
     m_groupLabel = DialogItem(new QLabel("Alarm &group:", this), kGroupLabelId);

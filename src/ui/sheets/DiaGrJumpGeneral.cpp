@@ -5,6 +5,7 @@
 #include "objects/text/TextModes.h"
 #include "ui/controls/CUniCodeEdit.h"
 #include "ui/controls/CZEVComboBox.h"
+#include "ui/controls/EditableCombo.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/DialogItem.h"
 #include "ui/dialogs/ObjectBindings.h"
@@ -38,7 +39,7 @@ void DiaGrJumpGeneral::CreateControls()
     m_current->setEnabled(false);
     m_blockNoLabel = DialogItem(new QLabel("&Jump to block:", this), kBlockNoLabelId);
     m_blockNo = DialogItem(new QComboBox(this), kBlockNoComboId);
-    m_blockNo->setEditable(true);
+    MakeEditable(*m_blockNo);
     m_blockNoLabel->setBuddy(m_blockNo);
     m_blockName = DialogItem(new CZEVComboBox(this), kBlockNameComboId);
     grid->addWidget(m_blockNoLabel, 1, 0);

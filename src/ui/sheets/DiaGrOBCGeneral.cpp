@@ -4,6 +4,7 @@
 #include "objects/graphics/DGrOPC.h"
 #include "objects/lists/DSymbol.h"
 #include "ui/controls/CZEVComboBox.h"
+#include "ui/controls/EditableCombo.h"
 #include "ui/controls/OemText.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/ComboChoices.h"
@@ -59,10 +60,10 @@ void DiaGrOBCGeneral::CreateControls()
     m_mask = PanelItem(new QLineEdit(this), kMaskId);
     addRow(2, "Signal Mask (hex):", kMaskLabelId, m_mask);
     m_off = PanelItem(new CZEVComboBox(this), kOffId);
-    m_off->setEditable(true);
+    MakeEditable(*m_off);
     addRow(3, "Symbol OFF:", kOffLabelId, m_off);
     m_on = PanelItem(new CZEVComboBox(this), kOnId);
-    m_on->setEditable(true);
+    MakeEditable(*m_on);
     addRow(4, "Symbol ON:", kOnLabelId, m_on);
     m_sizes.Create(this, *grid, 5);
     m_preview = PanelItem(new SymbolPreview(this), SymbolPreview::kId);

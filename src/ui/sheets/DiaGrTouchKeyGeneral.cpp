@@ -10,6 +10,7 @@
 #include "platform/Numbers.h"
 #include "ui/controls/CColorSelectButton.h"
 #include "ui/controls/CZEVComboBox.h"
+#include "ui/controls/EditableCombo.h"
 #include "ui/dialogs/CIOButton.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/DialogItem.h"
@@ -187,7 +188,7 @@ void DiaGrTouchKeyGeneral::CreateControls()
 
     addAction(Action::Jump, "&Jump to block:", kJumpRadioId, 2);
     m_blockNo = DialogItem(new QComboBox(this), kBlockNoComboId);
-    m_blockNo->setEditable(true);
+    MakeEditable(*m_blockNo);
     m_blockName = DialogItem(new CZEVComboBox(this), kBlockNameComboId);
     layout->addWidget(m_blockNo, 2, 1);
     layout->addWidget(m_blockName, 2, 2, 1, 2);

@@ -2,6 +2,7 @@
 
 #include "objects/text/DTxJump.h"
 #include "ui/controls/CZEVComboBox.h"
+#include "ui/controls/EditableCombo.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/DialogItem.h"
 #include "ui/sheets/BlockChoice.h"
@@ -25,7 +26,7 @@ void DiaTxJumpGeneral::CreateControls()
     m_currentLabel->setEnabled(false);
     m_blockNoLabel = DialogItem(new QLabel("&Jump to block:", this), kBlockNoLabelId);
     m_blockNo = DialogItem(new QComboBox(this), kBlockNoComboId);
-    m_blockNo->setEditable(true);
+    MakeEditable(*m_blockNo);
     m_blockNoLabel->setBuddy(m_blockNo);
     m_blockName = DialogItem(new CZEVComboBox(this), kBlockNameComboId);
     grid->addWidget(m_blockNoLabel, 1, 0);

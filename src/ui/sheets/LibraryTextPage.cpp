@@ -2,6 +2,7 @@
 
 #include "core/CharFilters.h"
 #include "ui/controls/CZEVComboBox.h"
+#include "ui/controls/EditableCombo.h"
 #include "ui/dialogs/DialogItem.h"
 #include "ui/dialogs/FieldBinding.h"
 #include "ui/sheets/LibraryChoice.h"
@@ -40,7 +41,7 @@ int LibraryTextPage::CreateLibraryControls(QGridLayout& grid)
                     "&Analog signal:");
     m_libraryLabel = DialogItem(new QLabel("&Library:", this), kLibraryLabelId);
     m_libraryNo = DialogItem(new QComboBox(this), kLibraryNoComboId);
-    m_libraryNo->setEditable(true);
+    MakeEditable(*m_libraryNo);
     m_libraryLabel->setBuddy(m_libraryNo);
     m_libraryName = DialogItem(new CZEVComboBox(this), kLibraryNameComboId);
     grid.addWidget(m_libraryLabel, 2, 0);

@@ -7,6 +7,7 @@
 #include "terminal/Terminal.h"
 #include "transfer/DKDPort.h"
 #include "transfer/SerialIO.h"
+#include "ui/controls/EditableCombo.h"
 #include "ui/dialogs/ComboChoices.h"
 #include "ui/dialogs/FieldBinding.h"
 #include "ui/transfer/TransferDialogItem.h"
@@ -152,8 +153,8 @@ CDiaComParam::CDiaComParam(DKDPort& port, QWidget* parent)
     timeout->addWidget(TransferItem(new QLabel("&Timeout (ms):"), kTimeoutLabel));
     timeout->addWidget(m_timeoutEdit);
     layout->addLayout(timeout);
-    m_baudCombo->setEditable(true);
-    m_portCombo->setEditable(true);
+    MakeEditable(*m_baudCombo);
+    MakeEditable(*m_portCombo);
 
     layout->addWidget(radioGroup("Parity", kParityGroup, {m_parity[0], m_parity[1], m_parity[2]}));
     layout->addWidget(radioGroup("Databits", kDataBitsGroup, {m_dataBits}));
