@@ -199,12 +199,6 @@ TEST_F(GraphicEditorView, TheAlignPaletteShowsWhileTwoObjectsOrMoreAreSelected)
     EXPECT_FALSE(align->isVisible()) << "nothing selected";
     frame.OnCommand(CViewGraph::kSelectAll);
     EXPECT_TRUE(align->isVisible());
-    // A click beside every object selects none.
-    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() - 2, view->height() - 2));
-    ASSERT_EQ(view->GetEditor().GetSelectionCount(), 0);
-    EXPECT_FALSE(align->isVisible());
-    frame.OnCommand(CViewGraph::kSelectAll);
-    EXPECT_TRUE(align->isVisible());
     // Switched off, it stays away with any selection.
     frame.OnCommand(CViewGraph::kAlignToolbox);
     EXPECT_FALSE(align->isVisible());

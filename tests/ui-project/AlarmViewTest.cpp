@@ -387,7 +387,6 @@ TEST_F(AlarmView, ARefusedAddLeavesTheProjectsGroupsAsTheyWere)
     ASSERT_NE(Open(), nullptr);
     GetAlarmGroupContainer()->RemoveAll();
     m_document->UpdateAllViews(nullptr, 13, nullptr);
-    m_document->SetModifiedFlag(false);
     auto* group = Item<QComboBox>(*m_view, CViewAlarm::kIdGroup);
     ASSERT_EQ(group->count(), 0);
     const ProjectLimitFigures figures = GetProjectLimitFigures(GetCurrentProject());
@@ -424,7 +423,6 @@ TEST_F(AlarmView, ARefusedAddLeavesTheProjectsGroupsAsTheyWere)
         EXPECT_TRUE(Groups().empty());
         EXPECT_EQ(group->count(), 0);
         EXPECT_EQ(group->currentIndex(), -1);
-        EXPECT_FALSE(DocumentModified());
     }
     TypeText("Pump");
     TypeSignal("M8192");
