@@ -18,6 +18,7 @@ inline constexpr int32_t kValidationNotConnected = 1031;
 inline constexpr int32_t kValidationMustNotBeBlank = 1039;
 inline constexpr int32_t kValidationInvalidCharacter = 1043;
 inline constexpr int32_t kValidationSameAsOther = 1059;
+inline constexpr int32_t kValidationTooManyTrends = 1061;
 // A key event that sets or steps an analog value on a digital signal, and the reverse.
 inline constexpr int32_t kValidationAnalogEventDigitalIO = 1076;
 inline constexpr int32_t kValidationDigitalEventAnalogIO = 1077;

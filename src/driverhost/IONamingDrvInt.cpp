@@ -50,11 +50,16 @@ bool IONamingDrvInt::DriverHasIONaming() const
 
 void IONamingDrvInt::AttachNameFile(const std::string& path)
 {
-    if (!path.empty())
-        ReleaseTagbridgeServer();
-    SetNameFileServer(nullptr);
     if (path.empty())
-        return;
+        SetNameFileServer(nullptr);
+    else
+        ServeNameFile(path);
+}
+
+void IONamingDrvInt::ServeNameFile(const std::string& path)
+{
+    ReleaseTagbridgeServer();
+    SetNameFileServer(nullptr);
     std::shared_ptr<IIONaming> server = createModuleObject();
     if (!server) {
         m_unservedPath = path;

@@ -54,11 +54,13 @@ public:
     // Replaces the attached module object: the old one is let go, null detaches. The
     // controller shares the new one with the caller.
     void SetNameFileServer(std::shared_ptr<IIONaming> server);
-    // Attaches the name file through a new module object, told the driver's protocol
-    // first (none without a driver: the MELSEC rules). A non-empty path ends a Tagbridge
-    // connection. An empty path detaches; a module that cannot be loaded leaves the
-    // controller detached without a message.
+    // Attaches the name file through ServeNameFile; an empty path detaches.
     void AttachNameFile(const std::string& path);
+    // Ends a Tagbridge connection and makes a new module object, told the driver's
+    // protocol (none without a driver: the MELSEC rules) and then the path, whatever it
+    // holds, the name file server; the module tells the user what it cannot read. A module
+    // that cannot be loaded leaves the controller detached without a message.
+    void ServeNameFile(const std::string& path);
     // Whether the IO naming module can be loaded, so that a name file can be attached.
     static bool IsModuleAvailable();
     // The attached name file; while the module cannot be loaded, the path last asked for,

@@ -377,6 +377,9 @@ public:
     bool Check(DBase* context) override;
     // The trend objects of all graphic blocks.
     int32_t CountTrends() const;
+    // Whether the project's trends and that many more stay within the number the
+    // terminal keeps (none set: no limit).
+    bool HasRoomForTrends(int32_t added) const;
     // The archive form of the clipboard and the document: fields, then the parts in a
     // fixed order. Loading makes this project current for its duration.
     void Serialize(BinaryArchive& archive) override;

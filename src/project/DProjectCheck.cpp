@@ -3,6 +3,7 @@
 
 #include "project/DProject.h"
 
+#include "compiler/ValidationCodes.h"
 #include "compiler/graphics/TOGrTrend.h"
 #include "core/ProjectTestSeam.h"
 #include "core/ReportCheckResult.h"
@@ -36,7 +37,6 @@ namespace td {
 namespace {
 
 constexpr int32_t kProjectTooLarge = 1026;
-constexpr int32_t kTooManyTrends = 1061;
 constexpr int32_t kUndefinedBlock = 1057;
 constexpr int32_t kGrJumpType = 46;
 constexpr int32_t kTxJumpType = 67;
@@ -137,6 +137,14 @@ int32_t DProject::CountTrends() const
     return count;
 }
 
+bool DProject::HasRoomForTrends(int32_t added) const
+{
+    Terminal* terminal = GetTerminal();
+    auto* trends = terminal ? dynamic_cast<TOGrTrend*>(terminal->GetTOGrTrend()) : nullptr;
+    const int32_t limit = trends ? trends->GetMaxTrendsPerProject() : 0;
+    return limit == 0 || CountTrends() + added <= limit;
+}
+
 bool DProject::Check(DBase* context)
 {
     Terminal* terminal = GetTerminal();
@@ -180,9 +188,8 @@ bool DProject::Check(DBase* context)
     };
     if (terminal && GetSize() > terminal->GetProjectMemorySize())
         failWithCode(kProjectTooLarge);
-    auto* trends = terminal ? dynamic_cast<TOGrTrend*>(terminal->GetTOGrTrend()) : nullptr;
-    if (trends && trends->GetMaxTrendsPerProject() != 0 && CountTrends() > trends->GetMaxTrendsPerProject())
-        failWithCode(kTooManyTrends);
+    if (!HasRoomForTrends(0))
+        failWithCode(kValidationTooManyTrends);
 
     // 6: jump targets.
     auto* blocks = dynamic_cast<DBlockContainer*>(GetPart(Part::Blocks));

@@ -209,6 +209,15 @@ int CJQListCtrl::SetCurrentColumn(int column)
     return m_currentColumn;
 }
 
+void CJQListCtrl::WidenColumnsToTexts()
+{
+    for (int column = 0; column < columnCount(); ++column) {
+        const int wanted = std::max(header()->sectionSizeHint(column), sizeHintForColumn(column));
+        if (header()->sectionSize(column) < wanted)
+            header()->resizeSection(column, wanted);
+    }
+}
+
 QString CJQListCtrl::FitTextWithEllipsis(const QFontMetrics& metrics, const QString& text, int width)
 {
     const int usable = width - 4;

@@ -40,6 +40,9 @@ public:
     int SetCurrentColumn(int column);
     int GetCurrentColumn() const { return m_currentColumn; }
     int GetColumnCount() const { return columnCount(); }
+    // Widens each column that is narrower than its header's text or the widest text of its
+    // cells; a wider column keeps its width.
+    void WidenColumnsToTexts();
 
     // The text shortened to the width minus 4 pixels: the longest start of it that fits
     // together with "...", followed by "...". A text that fits, or of which no start

@@ -46,4 +46,16 @@ inline std::set<std::string> SharedAccessLetters(const QWidget& window)
     return shared;
 }
 
+// The texts of the window's visible labels that hold an access letter but lead to no
+// control: such a label shows its "&" instead of the underlined letter.
+inline std::set<std::string> LabelsShowingTheirAmpersand(const QWidget& window)
+{
+    std::set<std::string> shown;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->isVisibleTo(&window) && !AccessLetterOf(label->text()).isNull() && !label->buddy())
+            shown.insert(label->text().toStdString());
+    }
+    return shown;
+}
+
 } // namespace td::test

@@ -13,6 +13,7 @@
 #include "objects/graphics/DGrGroup.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/DGrStaticText.h"
+#include "objects/graphics/DGrTrend.h"
 #include "objects/lists/DSymbol.h"
 #include "objects/lists/DSymbolContainer.h"
 #include "project/DProject.h"
@@ -181,6 +182,60 @@ TEST_F(GraphicEditorView, TheRectangleWizardPaletteFollowsItsTool)
     frame.OnCommand(CViewGraph::kToolRectangle);
     frame.UpdateCommandStates();
     EXPECT_FALSE(wizard->isVisible());
+}
+
+// The align palette comes while two objects or more are selected, as long as its setting
+// is on; it stood beside the editor whatever the selection.
+TEST_F(GraphicEditorView, TheAlignPaletteShowsWhileTwoObjectsOrMoreAreSelected)
+{
+    CViewGraph* view = Open("plant.hna", kPlantBlock);
+    ASSERT_NE(view, nullptr);
+    ASSERT_GE(Objects(*view).size(), 2u);
+    CMainFrame& frame = *GetMainFrame();
+    CPaletteBar* align = frame.GetPalette(CMainFrame::AlignPalette);
+    ASSERT_EQ(frame.GetViewSettings().showAlignPalette, 1);
+    frame.UpdateToolPalettes();
+    EXPECT_TRUE(frame.GetPalette(CMainFrame::GraphicPalette)->isVisible());
+    EXPECT_FALSE(align->isVisible()) << "nothing selected";
+    frame.OnCommand(CViewGraph::kSelectAll);
+    EXPECT_TRUE(align->isVisible());
+    // Switched off, it stays away with any selection.
+    frame.OnCommand(CViewGraph::kAlignToolbox);
+    EXPECT_FALSE(align->isVisible());
+    EXPECT_EQ(frame.GetViewSettings().showAlignPalette, 0);
+    frame.OnCommand(CViewGraph::kSelectAll);
+    EXPECT_FALSE(align->isVisible());
+    frame.OnCommand(CViewGraph::kAlignToolbox);
+    EXPECT_TRUE(align->isVisible());
+}
+
+// A model that keeps ten trends refuses trends beyond them as they are pasted; only the
+// project test told of them.
+TEST_F(GraphicEditorView, AModelOfTenTrendsRefusesTrendsBeyondThemAsTheyAreAdded)
+{
+    CViewGraph* view = Open("mono.hna", kMonoBlock);
+    ASSERT_NE(view, nullptr);
+    DProject& project = *document->GetProject();
+    DGraphicBlock& block = *view->GetGraphicBlock();
+    ASSERT_EQ(project.CountTrends(), 0);
+    for (int n = 0; n < 5; ++n) {
+        auto* trend = new DGrTrend;
+        trend->SetCorners(GrPoint(0, 10 * n), GrPoint(40, 10 * n + 8));
+        ASSERT_TRUE(block.AddTail(trend));
+    }
+    CMainFrame& frame = *GetMainFrame();
+    frame.OnCommand(CViewGraph::kSelectAll);
+    frame.OnCommand(CViewGraph::kEditCopy);
+    // Five more make ten: taken.
+    frame.OnCommand(CViewGraph::kEditPaste);
+    EXPECT_EQ(project.CountTrends(), 10);
+    EXPECT_TRUE(Messages().empty()) << testing::PrintToString(Messages());
+    // Five beyond: refused whole, with the project test's message.
+    const size_t objects = Objects(*view).size();
+    frame.OnCommand(CViewGraph::kEditPaste);
+    EXPECT_EQ(project.CountTrends(), 10);
+    EXPECT_EQ(Objects(*view).size(), objects);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Too many trends in project"});
 }
 
 TEST_F(GraphicEditorView, HintsOfItsBlockCloseTheWindowAndThoseOfOtherBlocksDoNot)

@@ -7,6 +7,7 @@
 
 #include "ListPanelFixture.h"
 
+#include "core/ProjectLimitsSeam.h"
 #include "driverhost/DDriverConfig.h"
 #include "driverhost/DIONaming.h"
 #include "driverhost/DIONamingContainer.h"
@@ -23,6 +24,7 @@
 #include "setup/DSetupNetServices.h"
 #include "setup/SetupAccessors.h"
 #include "support/ChooseLanguage.h"
+#include "support/ColumnWidths.h"
 #include "support/LanguageTables.h"
 #include "support/TagbridgeConnections.h"
 #include "ui/controls/CAlarmEdit.h"
@@ -183,10 +185,13 @@ TEST_F(AlarmView, OpensOnTheFixtureWithItsAlarmsAndLooksChangeNothing)
     EXPECT_EQ(m_view->GetViewTitle(), "Alarm messages");
     EXPECT_EQ(List().headerItem()->text(0), "No:");
     EXPECT_EQ(List().headerItem()->text(2), "Alarm when");
-    std::vector<int> widths;
+    // The columns' widths, and wider where their titles and texts need more ("Alarm when"
+    // opened at 20 pixels, its title cut).
+    const int widths[] = {30, 50, 20, 100};
     for (int column = 0; column < List().columnCount(); ++column)
-        widths.push_back(List().columnWidth(column));
-    EXPECT_EQ(widths, (std::vector<int>{30, 50, 20, 100}));
+        EXPECT_GE(List().columnWidth(column), widths[column]) << column;
+    EXPECT_EQ(ColumnsTooNarrow(List()), std::vector<std::string>{});
+    EXPECT_GT(List().columnWidth(2), 20);
     ASSERT_EQ(Rows(), 2);
     EXPECT_EQ(Row(0), "1|M8192|1|Pump 1 overload");
     EXPECT_EQ(Row(1), "2|M8193|1|Valve stuck");
@@ -375,6 +380,61 @@ TEST_F(AlarmView, AddOnNoAlarmsAppendsNumberOneAndAdvancesTheSignal)
     EXPECT_EQ(Rows(), 2);
     EXPECT_EQ(Row(1).substr(0, 8), "2|M8193|");
     ExpectReopensEqualAndResavesIdentical();
+}
+
+// An alarm added without a group goes to "DEFAULT", made when the project has no group
+// (as a model without groups leaves it); a refused Add made the group all the same.
+TEST_F(AlarmView, ARefusedAddLeavesTheProjectsGroupsAsTheyWere)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(Open(), nullptr);
+    GetAlarmGroupContainer()->RemoveAll();
+    m_document->UpdateAllViews(nullptr, 13, nullptr);
+    auto* group = Item<QComboBox>(*m_view, CViewAlarm::kIdGroup);
+    ASSERT_EQ(group->count(), 0);
+    const ProjectLimitFigures figures = GetProjectLimitFigures(GetCurrentProject());
+    ASSERT_GT(figures.projectMemorySize, figures.projectSize);
+    const struct {
+        const char* text;
+        const char* signal;
+        bool full;
+        const char* asked;
+    } refusals[] = {
+        {"", "M8192", false, nullptr},
+        {"Pump", "Q", false, nullptr},
+        {"Pump", "M8192", true, "Project memory full!"},
+    };
+    for (const auto& refused : refusals) {
+        SCOPED_TRACE(std::string(refused.text) + "/" + refused.signal);
+        m_prompt.ClearAsked();
+        TypeText(refused.text);
+        if (!*refused.text)
+            QTest::keyClick(m_view->GetTextEdit(), Qt::Key_Delete);
+        TypeSignal(refused.signal);
+        if (refused.full) {
+            Alarms().AddSize(figures.projectMemorySize - figures.projectSize);
+            m_prompt.Script(UserPrompt::Answer::No);
+        }
+        Click(*m_view, CViewAlarm::kIdAdd);
+        if (refused.full)
+            Alarms().AddSize(figures.projectSize - figures.projectMemorySize);
+        ASSERT_FALSE(m_prompt.Asked().empty()) << "the Add was refused with a message";
+        if (refused.asked) {
+            EXPECT_EQ(m_prompt.Asked().back().caption, refused.asked);
+        }
+        EXPECT_EQ(Alarms().GetCount(), 2);
+        EXPECT_TRUE(Groups().empty());
+        EXPECT_EQ(group->count(), 0);
+        EXPECT_EQ(group->currentIndex(), -1);
+    }
+    TypeText("Pump");
+    TypeSignal("M8192");
+    Click(*m_view, CViewAlarm::kIdAdd);
+    ASSERT_EQ(Alarms().GetCount(), 3);
+    EXPECT_EQ(Groups(), std::vector<std::string>{"DEFAULT"});
+    EXPECT_EQ(Alarms().GetAlarmAt(2)->groupName.GetCurrentText(), "DEFAULT");
+    EXPECT_EQ(group->currentText(), "DEFAULT");
+    EXPECT_TRUE(DocumentModified());
 }
 
 TEST_F(AlarmView, AnalogCheckedWithADigitalSignalIsRefused)
@@ -1240,6 +1300,26 @@ TEST_F(AlarmImport, TenEntriesWithThreeUncommentedGiveSevenAlarms)
     EXPECT_EQ(Rows(), 9) << "the view shows the imported alarms";
     EXPECT_TRUE(DocumentModified());
     ExpectReopensEqualAndResavesIdentical();
+}
+
+// "Alarm settings" frames the settings every imported alarm takes; it stood as an empty,
+// collapsed box above them.
+TEST_F(AlarmImport, TheAlarmSettingsBoxFramesTheSettings)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(Open(), nullptr);
+    RunImport([](CDiaAlarmImport& dialog) {
+        QWidget* box = Item(dialog, 679);
+        ASSERT_NE(box, nullptr);
+        for (const int32_t id : {1487, CDiaAlarmImport::kIdAck, CDiaAlarmImport::kIdGroup, CDiaAlarmImport::kIdInfoBlock,
+                                 CDiaAlarmImport::kIdAckRequired, CDiaAlarmImport::kIdRepeat}) {
+            QWidget* control = Item(dialog, id);
+            ASSERT_NE(control, nullptr) << id;
+            EXPECT_TRUE(box->isAncestorOf(control)) << id;
+            EXPECT_TRUE(box->rect().contains(QRect(control->mapTo(box, QPoint(0, 0)), control->size()))) << id;
+        }
+        EXPECT_FALSE(box->isAncestorOf(Item(dialog, CDiaAlarmImport::kIdStart)));
+    });
 }
 
 // With controller 2 as the project's default, alarms imported from controller 1's name

@@ -11,6 +11,7 @@
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "project/LanguageTextFiles.h"
+#include "support/ColumnWidths.h"
 #include "ui/controls/CEditItemUni.h"
 #include "ui/controls/CJQListCtrlUniCell.h"
 #include "ui/controls/CUniCodeEdit.h"
@@ -181,6 +182,14 @@ TEST_F(LanguagesView, ShowsTheUserTextsOfLanguage0AndTheSystemTextsWithText0)
     EXPECT_EQ(Grid().columnCount(), 3);
     EXPECT_EQ(Numbers(), TextNumbers(1000, false));
     m_view->GetFrame()->grab().save(QString::fromStdString((std::filesystem::current_path() / "application-languages-view.png").string()));
+}
+
+// The grid opens with every column wide enough for its title and texts.
+TEST_F(LanguagesView, OpensWithColumnsWideEnoughForTheirTexts)
+{
+    OpenLanguages();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(ColumnsTooNarrow(Grid()), std::vector<std::string>{});
 }
 
 TEST_F(LanguagesView, KeysOpenDropStoreAndMoveTheCellEditor)

@@ -243,6 +243,55 @@ TEST_F(LoggersView, NameOfAnotherLoggerIsRefusedItsOwnPasses)
     EXPECT_FALSE(dialog.isVisible());
 }
 
+// The name is judged before the signals: a taken name with a signal the driver cannot read
+// is told "Name is not unique"; the signal is then told "Invalid I/O" by the terminal's
+// check, with the focus left where it was. The driver's own text and a focused address
+// came first.
+TEST_F(LoggersView, ATakenNameIsToldBeforeABadSignalWhichIsAnInvalidIO)
+{
+    OpenWithLoggers();
+    m_view->OnCommand(CLoggersTree::kAdd);
+    m_view->OnCommand(CLoggersTree::kAdd);
+    Logger(0).name.SetText("A");
+    Logger(1).name.SetText("B");
+    m_document->SetModifiedFlag(false);
+    Select(LoggerItem(1));
+    bool shown = false;
+    WhenDialog([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CLogger*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        auto* name = Item<QLineEdit>(*dialog, CLogger::kName);
+        auto* count = Item<QLineEdit>(*dialog, CLogger::kSampleCount);
+        auto* enable = Item<QLineEdit>(*dialog, 361);
+        Type(enable, "Q");
+        Type(name, "A");
+        dialog->accept();
+        ASSERT_TRUE(dialog->isVisible());
+        EXPECT_EQ(Messages().back(), "Name is not unique");
+        EXPECT_EQ(dialog->focusWidget(), name);
+        EXPECT_EQ(Logger(1).name.Get(), "B");
+
+        Type(name, "C");
+        count->setFocus(Qt::OtherFocusReason);
+        dialog->accept();
+        ASSERT_TRUE(dialog->isVisible());
+        // The message of the terminal's check (the driver's reason follows it).
+        EXPECT_EQ(Messages().back().rfind("Invalid I/O", 0), 0u) << Messages().back();
+        EXPECT_EQ(dialog->focusWidget(), count);
+        EXPECT_FALSE(DocumentModified());
+
+        Type(enable, "M8192");
+        dialog->accept();
+        EXPECT_FALSE(dialog->isVisible());
+    });
+    m_view->OnOKCommand();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(Logger(1).name.Get(), "C");
+    EXPECT_EQ(Logger(1).enableIO.GetAddress(), "M8192");
+    EXPECT_TRUE(DocumentModified());
+}
+
 TEST_F(LoggersView, NameOfATrendIsRefused)
 {
     OpenWithLoggers("plant.hna", "graphic");

@@ -6,6 +6,8 @@
 
 #include "NameListFixture.h"
 
+#include "support/ColumnWidths.h"
+
 #include "widgets/CJQListCtrl.h"
 
 #include <QApplication>
@@ -17,6 +19,15 @@ namespace td::test {
 namespace {
 
 using NameListView = NameListTest;
+
+// The list opens with every column wide enough for its title and texts.
+TEST_F(NameListView, OpensWithColumnsWideEnoughForTheirTexts)
+{
+    OpenPlant();
+    AddEntry("Pump", "M10", "the main pump of the cooling circuit");
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(ColumnsTooNarrow(List()), std::vector<std::string>{});
+}
 
 TEST_F(NameListView, AddRefusesIncompleteInvalidAndDuplicateNamesButAcceptsOtherCase)
 {

@@ -15,6 +15,7 @@
 #include "ui/project/CDiaTagbridgeErrors.h"
 #include "ui/project/CDialogSelectTerminal.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -160,6 +161,48 @@ TEST_F(NameSourceDialogs, MelsecStartsOnTheAttachedFileAndOffersNoTagServerOutsi
     App().GetMainFrame()->OnCommand(kMelsecNamingCommand);
     EXPECT_FALSE(Naming().UsesNameFile());
     EXPECT_TRUE(DocumentModified());
+}
+
+// OK on "MELSEC file:" gives whatever path is typed, an empty one too, to a new IO naming
+// object, which becomes the controller's name file server in place of the tag server and
+// of the file attached before; an empty path did nothing but mark the project changed.
+TEST_F(NameSourceDialogs, MelsecFileChoiceServesThePathTypedEvenAnEmptyOne)
+{
+    TagbridgeConnections connections;
+    OpenWithDriver("drv_melsec_naming");
+    const std::filesystem::path file = NameFile();
+    const std::filesystem::path other = WriteFile("other.txt", "CONFIGURATION C\nRESOURCE R\nVAR_GLOBAL\n"
+                                                               "  Stop AT %IX3 : BOOL;\nEND_VAR\n");
+    struct Case {
+        bool fileBefore;
+        std::string typed;
+        std::string served;
+    };
+    for (const Case& c : {Case{true, "", ""}, Case{false, "", ""}, Case{true, "  " + other.string() + " ", other.string()}}) {
+        SCOPED_TRACE(c.typed + (c.fileBefore ? " over a file" : " over the tag server"));
+        if (c.fileBefore)
+            Attach(file);
+        else
+            connections.Connect(Project(), 1);
+        const std::shared_ptr<IIONaming> before = Naming().GetNameFileServer();
+        m_document->SetModifiedFlag(false);
+        m_prompt.ClearAsked();
+        WhenModal([&c](QWidget* modal) {
+            ASSERT_NE(qobject_cast<CDiaMelsecIONaming*>(modal), nullptr);
+            EXPECT_FALSE(Item<QLabel>(*modal, CDiaMelsecIONaming::kIdPicture)->pixmap().isNull());
+            Click(*modal, CDiaMelsecIONaming::kIdFile);
+            Type(Item<QLineEdit>(*modal, CDiaNameFileSource::kIdPath), QString::fromStdString(c.typed));
+            Press(modal, QDialogButtonBox::Ok);
+        });
+        App().GetMainFrame()->OnCommand(kMelsecNamingCommand);
+        EXPECT_TRUE(Naming().UsesNameFile());
+        EXPECT_NE(Naming().GetNameFileServer(), before) << "a new IO naming object";
+        EXPECT_EQ(Naming().GetNameFile(), c.served);
+        EXPECT_FALSE(Naming().IsTagbridgeConnected());
+        EXPECT_TRUE(DocumentModified());
+        // The module tells what it cannot read.
+        EXPECT_EQ(m_prompt.Asked().empty(), !c.served.empty()) << testing::PrintToString(Messages());
+    }
 }
 
 TEST_F(NameSourceDialogs, MelsecTagServerChoiceConfiguresConnectsAndDropsTheOldProjectsTags)

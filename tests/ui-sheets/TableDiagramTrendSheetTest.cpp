@@ -15,6 +15,7 @@
 #include "objects/graphics/DGrTrend.h"
 #include "objects/lists/DLogger.h"
 #include "project/ProjectFile.h"
+#include "support/AccessLetters.h"
 #include "support/SheetUser.h"
 #include "support/TempDir.h"
 #include "ui/sheets/AnalogGeneralPage.h"
@@ -491,6 +492,44 @@ TEST_F(TableDiagramTrendSheet, TheTrendsSignalsOfferTheirDataTypesOnEveryModel)
     EXPECT_EQ(name, chosen);
 }
 
+// A curve that gets a signal leaves the Curves page as it was laid out, and a signal typed
+// into another curve meanwhile reaches its curve; the page re-balanced its columns as the
+// first curve's data types came, and the second signal was lost.
+TEST_F(TableDiagramTrendSheet, ACurvesSignalLeavesThePageAsItWasAndTheOtherCurvesSignalStays)
+{
+    UseModel("TAVIRO70_420");
+    auto& trend = Object<DGrTrend>();
+    // A word signal of the project's driver; the curves start without signals.
+    const QString word = QString::fromStdString(trend.io[0].GetAddress());
+    ASSERT_FALSE(word.isEmpty());
+    for (DIOValue& io : trend.io)
+        io.SetText("");
+    ASSERT_TRUE(Edit(trend, [&](CPropertySheetGeneral& sheet) {
+        auto& typed = dynamic_cast<DiaGrTrend&>(sheet);
+        Activate(sheet);
+        TurnTo(sheet, "Curves");
+        QWidget* page = typed.CurvesPage();
+        QCoreApplication::processEvents();
+        std::vector<QRect> before;
+        for (const auto& ids : DiaGrTrendCurves::kCurveIds)
+            before.push_back(FindDialogItem(page, ids.signal.address)->geometry());
+        auto* first = ItemOn<QLineEdit>(page, DiaGrTrendCurves::kCurveIds[0].signal.address);
+        auto* second = ItemOn<QLineEdit>(page, DiaGrTrendCurves::kCurveIds[1].signal.address);
+        Type(first, word);
+        second->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(second, word);
+        QCoreApplication::processEvents();
+        std::vector<QRect> after;
+        for (const auto& ids : DiaGrTrendCurves::kCurveIds)
+            after.push_back(FindDialogItem(page, ids.signal.address)->geometry());
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(second->text(), word);
+        Click(sheet, QDialogButtonBox::Ok);
+    }));
+    EXPECT_EQ(trend.io[0].GetAddress(), word.toStdString());
+    EXPECT_EQ(trend.io[1].GetAddress(), word.toStdString());
+}
+
 // The Y values take whole numbers exactly where the model keeps the trend's values as
 // integers; the stored field is the same.
 TEST_F(TableDiagramTrendSheet, TheTrendsYEditsAreWholeNumbersWhereTheModelKeepsIntegers)
@@ -512,6 +551,27 @@ TEST_F(TableDiagramTrendSheet, TheTrendsYEditsAreWholeNumbersWhereTheModelKeepsI
         }));
         EXPECT_EQ(trend.maxValue.GetValue(), 250);
         EXPECT_EQ(trend.minValue.GetValue(), integers ? 125 : 12.5);
+    }
+}
+
+// The Y axis labels lead to the edits shown for the model; they showed their "&".
+TEST_F(TableDiagramTrendSheet, TheTrendsLabelsShowTheirAccessLettersOnEveryModel)
+{
+    for (const char* model : {"ZEV90_110", "TAVIRO70_420"}) {
+        SCOPED_TRACE(model);
+        UseModel(model);
+        auto& trend = Object<DGrTrend>();
+        const bool integers = std::string(model) == "ZEV90_110";
+        Edit(trend, [&](CPropertySheetGeneral& sheet) {
+            EXPECT_EQ(LabelsShowingTheirAmpersand(sheet), std::set<std::string>{});
+            const struct {
+                int32_t label, real, integer;
+            } rows[] = {{DiaGrTrendGeneral::kYMinLabelId, 224, 691}, {DiaGrTrendGeneral::kYMaxLabelId, 225, 692}};
+            for (const auto& row : rows)
+                EXPECT_EQ(ItemAs<QLabel>(sheet, row.label)->buddy(),
+                          ItemAs<QLineEdit>(sheet, integers ? row.integer : row.real));
+            Click(sheet, QDialogButtonBox::Cancel);
+        });
     }
 }
 

@@ -204,7 +204,8 @@ TEST_F(ColorControls, AlternativePaletteKeysNeverStopOnBlankCells)
     EXPECT_TRUE(recommended->isVisible());
     EXPECT_EQ(recommended->text(), "Recomended:");
     EXPECT_EQ(dialog.GetGrid()->pos(), QPoint(11, 26));
-    EXPECT_EQ(dialog.size(), QSize(100 + 22, 120 + 31 + 20));
+    EXPECT_EQ(dialog.height(), 120 + 31 + 20);
+    EXPECT_GE(dialog.width(), 100 + 22);
 }
 
 TEST_F(ColorControls, ThreeColourDisplayOffersBlackGreyAndWhite)
@@ -216,10 +217,26 @@ TEST_F(ColorControls, ThreeColourDisplayOffersBlackGreyAndWhite)
     EXPECT_EQ(dialog.GetGrid()->GetLayout().colors, (std::vector<uint32_t>{0, 7, 15}));
     EXPECT_EQ(dialog.GetGrid()->GetStartCell(), 1);
     EXPECT_FALSE(FindDialogItem(&dialog, CDiaColor::kRecommendedId)->isVisible());
-    EXPECT_EQ(dialog.size(), QSize(60 + 70, 20 + 16 + 20));
+    EXPECT_EQ(dialog.height(), 20 + 16 + 20);
+    EXPECT_GE(dialog.width(), 60 + 70);
     auto* index = static_cast<QLabel*>(FindDialogItem(&dialog, CDiaColor::kIndexId));
     EXPECT_EQ(index->text(), "Palette index: 7");
     EXPECT_EQ(index->pos(), QPoint(35, 11 + 20 + 7));
+}
+
+// The three cells of a three-colour display made a window too narrow for "Palette index: 15"
+// (it showed "Palette index: 1") and for its caption (it showed "C...").
+TEST_F(ColorControls, TheWindowIsWideEnoughForTheIndexOfEveryColourAndTheCaption)
+{
+    ProjectWithTerminal three(std::make_unique<TAVIRO41_420>());
+    DFColor colour(15);
+    CDiaColor dialog(colour);
+    dialog.show();
+    auto* index = static_cast<QLabel*>(FindDialogItem(&dialog, CDiaColor::kIndexId));
+    ASSERT_EQ(index->text(), "Palette index: 15");
+    EXPECT_GE(index->width(), index->fontMetrics().horizontalAdvance(index->text()));
+    EXPECT_LE(index->geometry().right(), dialog.width() - 1);
+    EXPECT_GT(dialog.width(), dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()));
 }
 
 TEST_F(ColorControls, On256ColoursTheRepeatedBlackCellCannotBeChosen)

@@ -249,6 +249,33 @@ TEST_F(IOAddressEntryTest, ATypedIndexOrTypeIsTakenWhenTheUserLeavesTheList)
     EXPECT_EQ(dialog.datatype->currentText(), "Signed 16-bit");
 }
 
+// The data-type list is filled again whenever it takes the focus, for the address the
+// field holds then, with its text selected; it kept the types of the address it was filled
+// for.
+TEST_F(IOAddressEntryTest, TheDatatypeListIsFilledAgainWhenItTakesTheFocus)
+{
+    DIOValue field;
+    EntryDialog dialog(field, true);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_TRUE(dialog.DatatypeItems().isEmpty());
+    // The field and its address change behind the list, as another control of a page
+    // changes them.
+    field.SetText("D100/UL");
+    dialog.address->setText("D100");
+    dialog.datatype->setFocus();
+    EXPECT_EQ(dialog.DatatypeItems(),
+              QStringList({"Signed 16-bit", "Unsigned 16-bit", "Signed 32-bit", "Unsigned 32-bit", "Preset 32-bit",
+                           "Float with exponent", "BCD Float"}));
+    dialog.datatype->setCurrentIndex(dialog.datatype->findText("Unsigned 32-bit"));
+    dialog.next->setFocus();
+    dialog.datatype->setFocus();
+    EXPECT_EQ(dialog.datatype->currentText(), "Unsigned 32-bit");
+    EXPECT_EQ(dialog.datatype->lineEdit()->selectedText(), "Unsigned 32-bit");
+    EXPECT_EQ(field.GetAddress(), "D100/UL");
+}
+
 class NoIndexEntryTest : public IORefTest {
 protected:
     int32_t Model() const override { return kNoIndexModel; }

@@ -202,6 +202,26 @@ TEST_F(LanguageToolUI, LanguageComboMakesTheChosenLanguageCurrentAndReuseIndexFl
     EXPECT_TRUE(document->IsModified());
 }
 
+// Closing the project empties the language box; it went on showing the closed project's
+// language.
+TEST_F(LanguageToolUI, TheLanguageComboShowsNoLanguageOnceTheProjectIsClosed)
+{
+    ASSERT_TRUE(Start());
+    CKDWinDoc* document = Open();
+    ASSERT_NE(document, nullptr);
+    ASSERT_EQ(document->GetProject()->AddLanguage(nullptr, "English"), 0);
+    Frame()->UpdateCommandStates();
+    auto* combo = static_cast<QComboBox*>(Frame()->GetBarControl(20016));
+    ASSERT_EQ(combo->currentText(), "English");
+    document->SetModifiedFlag(false);
+    Frame()->OnCommand(57602);
+    ASSERT_TRUE(App().GetDocTemplate()->GetDocuments().empty());
+    Frame()->UpdateCommandStates();
+    EXPECT_FALSE(combo->isEnabled());
+    EXPECT_EQ(combo->count(), 0);
+    EXPECT_EQ(combo->currentText(), "");
+}
+
 TEST_F(LanguageToolUI, ExportThroughItsDialogsWritesTheChosenEncodingAndSeparator)
 {
     ASSERT_TRUE(Start());

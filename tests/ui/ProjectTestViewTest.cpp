@@ -130,6 +130,21 @@ TEST_F(ProjectTestViewTest, AnInvalidProjectOpensTheViewWithOneRowPerFaultInChec
     EXPECT_EQ(list.CountItems(), 3);
 }
 
+// A block's display signal that the driver refuses is listed once, before the block's
+// objects; the block's header was checked twice and listed it again after them.
+TEST_F(ProjectTestViewTest, AWrongDisplaySignalOfABlockIsListedOnce)
+{
+    OpenFaultyProject();
+    GetBlockContainer()->FindBlock(kBlockNo)->ioDisplay.SetText("Q");
+    CViewTest* view = RunTest();
+    ASSERT_NE(view, nullptr);
+    std::vector<std::string> rows = ListRowTexts(*view->GetList());
+    ASSERT_EQ(rows.size(), 4u) << testing::PrintToString(rows);
+    EXPECT_EQ(rows[0].rfind("Text block 5 - Invalid I/O", 0), 0u) << rows[0];
+    EXPECT_EQ(rows[1], "Block 5: Analog numeric, [1,5] - The object is not connected to an IO");
+    EXPECT_EQ(rows[2], "Alarm Pump - Reference to undefined alarm group");
+}
+
 // Every message wider than the column was cut with "..." and could be read only in its tip.
 TEST_F(ProjectTestViewTest, AMessageWiderThanTheColumnWrapsOntoMoreLinesOfItsRow)
 {

@@ -9,6 +9,8 @@
 #include "core/ProjectAccessors.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DGraphicBlock.h"
+#include "objects/graphics/DGrRectangle.h"
 #include "project/DProject.h"
 #include "ui/controls/CJQListCtrlUni.h"
 #include "ui/controls/CUniCodeEdit.h"
@@ -51,6 +53,7 @@ constexpr uint32_t kFind = 30255;
 constexpr uint32_t kChooseUnicodeFont = 30197;
 constexpr uint32_t kShowLanguageIndex = 30196;
 constexpr uint32_t kAlignToolbox = 30106;
+constexpr uint32_t kSelectAll = 30151;
 // The graphic block of the shell fixture and the one of the languages fixture.
 constexpr int32_t kSmallGraphicBlock = 990;
 constexpr int32_t kLanguagesGraphicBlock = 1;
@@ -444,10 +447,20 @@ TEST_F(ShellWindowsTest, TheAlignToolboxIsSwitchedFromTheMenuBesideTheGraphicToo
 {
     StartShown();
     ASSERT_NE(OpenProjectDocument(CopyTestProject("shell/small.hna")), nullptr);
+    // The palette comes with two objects selected.
+    auto* block = dynamic_cast<DGraphicBlock*>(GetBlockContainer()->FindBlock(kSmallGraphicBlock));
+    ASSERT_NE(block, nullptr);
+    for (const int32_t x : {10, 60}) {
+        auto* rectangle = new DGrRectangle;
+        rectangle->SetCorners(GrPoint(x, 10), GrPoint(x + 30, 40));
+        ASSERT_TRUE(block->AddTail(rectangle));
+    }
     ASSERT_TRUE(OpenGraphicBlockEditor(kSmallGraphicBlock));
     CPaletteBar* align = Frame()->GetPalette(CMainFrame::AlignPalette);
     CPaletteBar* graphic = Frame()->GetPalette(CMainFrame::GraphicPalette);
     ASSERT_TRUE(graphic->isVisible());
+    EXPECT_FALSE(align->isVisible());
+    Pick(kSelectAll);
     EXPECT_TRUE(align->isVisible());
     Pick(kAlignToolbox);
     EXPECT_FALSE(align->isVisible());

@@ -349,11 +349,7 @@ bool DBlock::Check(DBase* context)
         result = m_keyField->Check(context) && result;
     if (result || IsProjectTestActive())
         result = DContainer::Check(context) && result;
-    if (!result && !IsProjectTestActive())
-        return false;
-    TOBlock* converter = GetTOBlockForCurrentTerminal();
-    const bool header = converter && CheckValidationCode(converter->CheckAll(*this, nullptr));
-    return ReportCheckResult(*this, header) && result;
+    return result;
 }
 
 int32_t DBlock::GetNumberEntryLength() const

@@ -139,8 +139,8 @@ public:
     bool PrintStatusWord(PrintContext& page);
 
     // Checks and converter questions.
-    // The keys, the key field where the model has one, the children, then the header
-    // through the block converter.
+    // The keys, the key field where the model has one, then the children. The header is
+    // checked once, by the family check of the graphic or text block that calls this.
     bool Check(DBase* context) override;
     // The digits the block header dialog takes for a block number or a thickness.
     int32_t GetNumberEntryLength() const;

@@ -6,6 +6,9 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace td {
 
@@ -30,7 +33,15 @@ bool CDiaColor::OnInitDialog()
     const ColorGridLayout& layout = m_grid->GetLayout();
     const auto [left, right, top, bottom] = layout.margins;
     const QSize grid = m_grid->GetGridSize();
-    setFixedSize(grid.width() + left + right, grid.height() + top + bottom + 20);
+    // The window widens where the grid is narrower than its texts: the index line of every
+    // colour it offers and the caption with the title bar's buttons are read whole.
+    const QFontMetrics metrics(m_index->font());
+    int width = grid.width() + left + right;
+    for (const uint32_t colour : layout.colors)
+        width = std::max(width, left + metrics.horizontalAdvance(PaletteIndexText(colour)) + right);
+    const int titleButtons = 3 * style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    width = std::max(width, fontMetrics().horizontalAdvance(windowTitle()) + titleButtons);
+    setFixedSize(width, grid.height() + top + bottom + 20);
     m_grid->move(left, top);
     m_grid->setFocus();
     m_index->setText(PaletteIndexText(m_color.GetValue()));

@@ -16,9 +16,15 @@
 #include "ui/shell/TextCodec.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 
 namespace td {
@@ -58,6 +64,24 @@ std::string lastDriverError(int32_t controller)
         return text;
     return LoadResString(kUndefinedIOError);
 }
+
+// Runs an action each time the watched widget takes the focus from another window or
+// control; the focus coming back from the widget's own drop-down list does not count.
+class FocusInAction : public QObject {
+public:
+    FocusInAction(QObject* parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            m_action();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
 
 } // namespace
 
@@ -133,6 +157,17 @@ void IOAddressEntry::connectControls()
             QObject::connect(list->lineEdit(), &QLineEdit::editingFinished, context, [this] { reinterpret(); });
     if (m_index)
         QObject::connect(m_index, &QComboBox::activated, context, [this] { reinterpret(); });
+    // The list is filled again whenever it takes the focus: the address may have changed
+    // since; its text is then selected for typing over. The refill is no edit of the user's.
+    if (m_datatype)
+        m_datatype->installEventFilter(new FocusInAction(context, [this] {
+            {
+                const QSignalBlocker quiet(m_datatype);
+                FillDatatypeCombo();
+            }
+            if (m_datatype->lineEdit())
+                m_datatype->lineEdit()->selectAll();
+        }));
     if (m_datatype)
         QObject::connect(m_datatype, &QComboBox::activated, context, [this] {
             if (m_filling)
@@ -312,6 +347,28 @@ void IOAddressEntry::FillDatatypeCombo()
     }
     m_datatype->setCurrentIndex(m_datatype->findText(previous));
     m_filling = wasFilling;
+}
+
+int IOAddressEntry::GetWidestDatatypeList() const
+{
+    if (!m_datatype)
+        return 0;
+    int text = 0;
+    const QFontMetrics metrics(m_datatype->font());
+    for (int bit = 0; m_field && bit < 32; ++bit) {
+        std::string prefix, name;
+        int16_t sortNumber = 0;
+        if (m_field->GetDatatypeString(1u << bit, prefix, name, sortNumber))
+            text = std::max(text, metrics.horizontalAdvance(FromAnsi(name)));
+    }
+    if (text == 0)
+        return 0;
+    QStyleOptionComboBox option;
+    option.initFrom(m_datatype);
+    option.editable = m_datatype->isEditable();
+    return m_datatype->style()
+        ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(text, metrics.height()), m_datatype)
+        .width();
 }
 
 void IOAddressEntry::SetController(int32_t controller)

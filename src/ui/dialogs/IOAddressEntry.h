@@ -111,9 +111,13 @@ public:
     // whose driver is missing.
     int32_t GetController() const;
     void SetStationResolution(bool on) { m_stationResolution = on; }
+    // The width the data-type list needs for the widest name among the types of the
+    // field's driver; 0 without a list or a driver.
+    int GetWidestDatatypeList() const;
 
 private:
     bool hasIndexRegisters() const;
+
     // Reads the controls and lets the field interpret them; shows the result on success.
     bool reinterpret();
     bool interpret(std::string& text, int16_t& index, uint32_t& datatype, std::string& name);

@@ -99,6 +99,7 @@ public:
     DBlock* GetBlock() const override;
     bool GetToolTipText(const QPoint& point, std::string& text, const DBase*& object) override;
     bool ApplyToSelection(CRefIOTable& table) override;
+    bool WantsAlignPalette() const override;
     void CollectSelection(std::vector<DBase*>& list) override;
     void ClearUndo() override;
     void OnInitialUpdate() override;

@@ -371,6 +371,7 @@ void CViewGraph::selectAll()
         m_editor->SelectAll();
         m_editor->ToggleHandles();
     });
+    UpdateStyleBar();
 }
 
 // The group templates: a selected group is saved; otherwise a loaded template's objects
@@ -411,6 +412,11 @@ void CViewGraph::toggleGrid()
     grid.SetSnap(!grid.IsSnap());
     SettingsStore::Instance().WriteProfileInt(kGridSection, kSnapKey, grid.IsSnap() ? 1 : 0);
     GetDocument().UpdateAllViews(nullptr, GraphBlockEditor::kHintBlockChanged, nullptr);
+}
+
+bool CViewGraph::WantsAlignPalette() const
+{
+    return m_editor->GetSelectionCount() >= 2 && !m_editor->IsPolyLineActive();
 }
 
 void CViewGraph::CollectSelection(std::vector<DBase*>& list)

@@ -5,13 +5,16 @@
 #include "ui/graphic/GraphBlockEditor.h"
 
 #include "compiler/blocks/TOBlock.h"
+#include "compiler/ValidationCodes.h"
 #include "core/ActiveDocumentSeam.h"
 #include "core/ProjectAccessors.h"
 #include "core/ProjectLimits.h"
+#include "core/Validation.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/graphics/DGrGroup.h"
 #include "objects/graphics/DGrObject.h"
+#include "project/DProject.h"
 #include "render/TerminalDrawContext.h"
 #include "terminal/Terminal.h"
 #include "ui/graphic/GraphEditorHost.h"
@@ -431,6 +434,16 @@ bool GraphBlockEditor::CheckBlockMemory(int32_t bytes)
     // Without a converter there is no limit (all bits set).
     const int32_t maxBlockSize = converter ? converter->GetMaxBlockSize() : -1;
     return CheckBlockSize(m_block ? m_block->GetSize() : 0, bytes, maxBlockSize, BlockSizeKind::Graphic);
+}
+
+bool GraphBlockEditor::CheckTrendRoom(int32_t trends)
+{
+    DProject* project = m_context.GetProject() ? m_context.GetProject() : GetCurrentProject();
+    if (trends <= 0 || !project || project->HasRoomForTrends(trends))
+        return true;
+    CheckValidationCode(kValidationTooManyTrends);
+    ShowValidationMessage();
+    return false;
 }
 
 // ---- scrolling -------------------------------------------------------------------------

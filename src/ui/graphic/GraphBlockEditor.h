@@ -156,6 +156,9 @@ public:
     // Whether the block may grow by bytes: the project memory question, then the
     // graphic block size question unless size warnings are off.
     bool CheckBlockMemory(int32_t bytes);
+    // Whether the project may take that many more trends: a model that keeps a limited
+    // number refuses one beyond it with "Too many trends in project".
+    bool CheckTrendRoom(int32_t trends);
 
     // Scrolling, in terminal pixels.
     void SetViewSize(int32_t width, int32_t height);

@@ -156,7 +156,7 @@ void GraphBlockEditor::offsetPasted(DGraphicBlock& pasted) const
 void GraphBlockEditor::insertObjectsFrom(DGraphicBlock& pasted)
 {
     pasted.ComputeSize();
-    if (!CheckBlockMemory(pasted.GetSize() - pasted.GetSizeMember()))
+    if (!CheckBlockMemory(pasted.GetSize() - pasted.GetSizeMember()) || !CheckTrendRoom(pasted.CountTrends()))
         return;
     const std::vector<DGrObject*> objects = graphicChildren(pasted);
     // From the last on, each at the head: the pasted order stays.

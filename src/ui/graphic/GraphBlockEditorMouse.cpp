@@ -13,6 +13,7 @@
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/DGrShape.h"
 #include "objects/graphics/DGrStaticText.h"
+#include "objects/graphics/DGrTrend.h"
 #include "project/DProject.h"
 #include "render/TerminalDrawContext.h"
 #include "ui/graphic/GraphEditorHost.h"
@@ -169,7 +170,8 @@ void GraphBlockEditor::createByClick(const GrPoint& point)
     m_createdInBlock = 0;
     m_lastEdited = object;
     InvalidateAll();
-    const bool ok = object->EditProperties(true);
+    // A trend beyond the model's number is refused before its sheet opens.
+    const bool ok = CheckTrendRoom(dynamic_cast<DGrTrend*>(object) ? 1 : 0) && object->EditProperties(true);
     // Placed by its sheet's Apply, the block owns it whatever the sheet's last answer.
     bool inserted = m_createdInBlock != 0;
     if (inserted)
@@ -256,7 +258,9 @@ bool GraphBlockEditor::startDrag(const GrPoint& device, uint32_t modifiers)
         DGrObject* picked = m_block->FindLastAt(at, m_anchor);
         if (picked && control) {
             picked->ComputeSize();
-            picked = CheckBlockMemory(picked->GetSize()) ? copyToHead(*picked) : nullptr;
+            picked = CheckBlockMemory(picked->GetSize()) && CheckTrendRoom(dynamic_cast<DGrTrend*>(picked) ? 1 : 0)
+                         ? copyToHead(*picked)
+                         : nullptr;
         }
         if (picked) {
             m_activeObject = picked;
@@ -267,11 +271,13 @@ bool GraphBlockEditor::startDrag(const GrPoint& device, uint32_t modifiers)
     }
     if (control) {
         int32_t bytes = 0;
+        int32_t trends = 0;
         for (DGrObject* object : m_selection) {
             object->ComputeSize();
             bytes += object->GetSize();
+            trends += dynamic_cast<DGrTrend*>(object) ? 1 : 0;
         }
-        if (!CheckBlockMemory(bytes)) {
+        if (!CheckBlockMemory(bytes) || !CheckTrendRoom(trends)) {
             OnLButtonUp(device, modifiers);
             return false;
         }

@@ -6,6 +6,7 @@
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/graphics/DGrObject.h"
 #include "objects/graphics/DGrStaticText.h"
+#include "objects/graphics/DGrTrend.h"
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
 #include "ui/graphic/GraphBlockEditor.h"
@@ -148,6 +149,12 @@ void GraphBlockEditor::CreateSeries()
 void GraphBlockEditor::BuildSeries(int32_t mode, int32_t direction, int32_t count, const std::vector<DGrObject*>& pairs)
 {
     if (!m_block || pairs.size() < 2)
+        return;
+    // Each pair of trends makes count more.
+    int32_t trends = 0;
+    for (size_t i = 0; i + 1 < pairs.size(); i += 2)
+        trends += dynamic_cast<DGrTrend*>(pairs[i]) ? count : 0;
+    if (!CheckTrendRoom(trends))
         return;
     const bool columns = mode == kSeriesColumns;
     TakeSnapshot();

@@ -122,8 +122,11 @@ void CDiaAlarmImport::buildControls()
     auto* grid = new QGridLayout(this);
     m_start = AddIOSignalRow(grid, 0, tr("Start I/O:"), {701, kIdStart, kIdStartButton, kIdStartName}, 2).edit;
     m_endEdit = AddIOSignalRow(grid, 1, tr("End I/O:"), {1502, kIdEnd, kIdEndButton, kIdEndName}, 2).edit;
-    int row = 2;
-    grid->addWidget(DialogItem(new QGroupBox(tr("Alarm settings")), 679), row++, 0, 1, 5);
+    // The settings every imported alarm takes, framed by their box.
+    auto* settingsBox = DialogItem(new QGroupBox(tr("Alarm settings")), 679);
+    auto* settings = new QGridLayout(settingsBox);
+    grid->addWidget(settingsBox, 2, 0, 1, 6);
+    int row = 0;
     auto* when = DialogItem(new QGroupBox(tr("Alarm when")), 1487);
     auto* whenGrid = new QGridLayout(when);
     m_digital = DialogItem(new QRadioButton(tr("Digital signal is:")), kIdDigital);
@@ -144,24 +147,24 @@ void CDiaAlarmImport::buildControls()
     auto* edge = new QButtonGroup(this);
     edge->addButton(m_on);
     edge->addButton(m_off);
-    grid->addWidget(when, row++, 0, 1, 5);
+    settings->addWidget(when, row++, 0, 1, 5);
 
-    m_ack = AddIOSignalRow(grid, row++, tr("Ac&knowledge notify:"), {306, kIdAck, 302, 327}, 2).edit;
+    m_ack = AddIOSignalRow(settings, row++, tr("Ac&knowledge notify:"), {306, kIdAck, 302, 327}, 2).edit;
     m_reset = DialogItem(new QCheckBox(tr("R&eset")), kIdReset);
-    grid->addWidget(m_reset, row - 1, 5);
-    m_remoteAck = AddIOSignalRow(grid, row++, tr("&Remote acknowledge:"), {994, kIdRemoteAck, 996, 997}, 2).edit;
+    settings->addWidget(m_reset, row - 1, 5);
+    m_remoteAck = AddIOSignalRow(settings, row++, tr("&Remote acknowledge:"), {994, kIdRemoteAck, 996, 997}, 2).edit;
 
-    grid->addWidget(DialogItem(new QLabel(tr("Alarm group:")), 307), row, 0);
+    settings->addWidget(DialogItem(new QLabel(tr("Alarm group:")), 307), row, 0);
     m_group = DialogItem(new CUniComboBox, kIdGroup);
-    grid->addWidget(m_group, row++, 1, 1, 2);
+    settings->addWidget(m_group, row++, 1, 1, 2);
     auto* infoLabel = DialogItem(new QLabel(tr("&Info block:")), 343);
     m_infoBlock = DialogItem(new QComboBox, kIdInfoBlock);
     MakeEditable(*m_infoBlock);
     m_infoBlockName = DialogItem(new CZEVComboBox, kIdInfoBlockName);
     infoLabel->setBuddy(m_infoBlock);
-    grid->addWidget(infoLabel, row, 0);
-    grid->addWidget(m_infoBlock, row, 1);
-    grid->addWidget(m_infoBlockName, row++, 2, 1, 3);
+    settings->addWidget(infoLabel, row, 0);
+    settings->addWidget(m_infoBlock, row, 1);
+    settings->addWidget(m_infoBlockName, row++, 2, 1, 3);
 
     auto* mailLabel = DialogItem(new QLabel(tr("&Mail to address:")), kIdMailLabel);
     m_mailList = DialogItem(new CEmailListBox, kIdMailList);
@@ -171,18 +174,18 @@ void CDiaAlarmImport::buildControls()
                               kIdMailChoose);
     m_mailChoose->setToolTip(tr("Choose the e-mail recipients"));
     m_mailChoose->setAutoDefault(false);
-    grid->addWidget(mailLabel, row, 0);
-    grid->addWidget(m_mailList, row, 1, 1, 3);
-    grid->addWidget(m_mailChoose, row++, 4);
+    settings->addWidget(mailLabel, row, 0);
+    settings->addWidget(m_mailList, row, 1, 1, 3);
+    settings->addWidget(m_mailChoose, row++, 4);
 
     m_ackRequired = DialogItem(new QCheckBox(tr("Ack. re&quired")), kIdAckRequired);
     m_history = DialogItem(new QCheckBox(tr("&History")), kIdHistory);
     m_printer = DialogItem(new QCheckBox(tr("&To printer")), kIdPrinter);
     m_repeat = DialogItem(new QCheckBox(tr("Repeat &count")), kIdRepeat);
-    grid->addWidget(m_ackRequired, row, 0);
-    grid->addWidget(m_history, row, 1);
-    grid->addWidget(m_printer, row, 2);
-    grid->addWidget(m_repeat, row++, 3);
+    settings->addWidget(m_ackRequired, row, 0);
+    settings->addWidget(m_history, row, 1);
+    settings->addWidget(m_printer, row, 2);
+    settings->addWidget(m_repeat, row++, 3);
 
     auto* import = DialogItem(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("Import")), kIdImport);
     import->setToolTip(tr("Create an alarm for every commented signal of the range"));
@@ -190,8 +193,8 @@ void CDiaAlarmImport::buildControls()
     auto* exit = DialogItem(new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("Exit")), kIdExit);
     exit->setToolTip(tr("Close the window"));
     exit->setAutoDefault(false);
-    grid->addWidget(import, row, 3);
-    grid->addWidget(exit, row, 4);
+    grid->addWidget(import, 3, 3);
+    grid->addWidget(exit, 3, 4);
 
     connect(import, &QPushButton::clicked, this, &CDiaAlarmImport::OnImport);
     connect(exit, &QPushButton::clicked, this, &CDiaAlarmImport::OnExit);

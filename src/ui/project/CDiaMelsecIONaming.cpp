@@ -11,8 +11,11 @@
 #include "terminal/Terminal.h"
 #include "ui/dialogs/DialogItem.h"
 #include "ui/project/CDiaTagbridgeErrors.h"
+#include "ui/shell/ResourceBitmaps.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -71,6 +74,11 @@ CDiaMelsecIONaming::CDiaMelsecIONaming(int32_t controller, QWidget* parent)
     m_choice = naming && naming->UsesNameFile() ? File : naming && naming->IsTagbridgeConnected() ? Tagbridge : Internal;
 
     auto* layout = new QVBoxLayout(this);
+    auto* choices = new QHBoxLayout;
+    auto* picture = DialogItem(new QLabel(this), kIdPicture);
+    picture->setPixmap(LoadResourceBitmap(kPicture));
+    picture->setAlignment(Qt::AlignTop);
+    choices->addWidget(picture);
     auto* grid = new QGridLayout;
     const int32_t ids[] = {kIdInternal, kIdFile, kIdTagbridge};
     const char* texts[] = {"&Internal name list only", "MELSEC file:", "Tagbridge:"};
@@ -86,7 +94,8 @@ CDiaMelsecIONaming::CDiaMelsecIONaming(int32_t controller, QWidget* parent)
                              kIdConfigure);
     m_configure->setToolTip("Choose the tag server's projects");
     grid->addWidget(m_configure, 2, 1, Qt::AlignLeft);
-    layout->addLayout(grid);
+    choices->addLayout(grid, 1);
+    layout->addLayout(choices);
     AddButtons(*layout, "Take the names from the chosen source");
     connect(m_browse, &QPushButton::clicked, this, [this] { Browse(LoadResString(kSelectMelsecFile), "MELSEC", "*.nam *.asc"); });
     connect(m_configure, &QPushButton::clicked, this, &CDiaMelsecIONaming::Configure);
@@ -168,10 +177,7 @@ void CDiaMelsecIONaming::StoreToProject()
         naming->ReleaseTagbridgeServer();
         naming->AttachNameFile({});
         break;
-    case File:
-        if (!GetPath().empty())
-            AttachPath();
-        break;
+    case File: naming->ServeNameFile(GetPath()); break;
     case Tagbridge: {
         if (!naming->IsTagbridgeConnected())
             naming->SetTagbridgeServer(IONamingDrvInt::CreateTagbridgeServer());

@@ -25,6 +25,9 @@ public:
     static constexpr int32_t kIdFile = 1065;
     static constexpr int32_t kIdTagbridge = 1066;
     static constexpr int32_t kIdConfigure = 1070;
+    // The picture beside the choices: a controller taking its names from a name file.
+    static constexpr int32_t kIdPicture = 1069;
+    static constexpr uint32_t kPicture = 106;
     enum Choice { Internal = 0, File = 1, Tagbridge = 2 };
 
     CDiaMelsecIONaming(int32_t controller, QWidget* parent = nullptr);

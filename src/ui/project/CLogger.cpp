@@ -173,16 +173,22 @@ void CLogger::OnSampleIntervalLeft()
 void CLogger::StoreItems()
 {
     StoreChangedItems();
-    m_enable.UpdateData(true);
-    m_sampleFull.UpdateData(true);
-    m_erase.UpdateData(true);
+    // A signal the driver cannot build is kept as typed: the terminal's check then refuses
+    // it as an invalid signal, where the signal it replaces would have passed in its place.
+    for (IOAddressEntry* entry : {&m_enable, &m_sampleFull, &m_erase}) {
+        if (entry->UpdateData(true) || !entry->GetField())
+            continue;
+        std::string address, name;
+        int16_t index = 0;
+        uint32_t datatype = 0;
+        entry->ReadControls(address, index, datatype, name);
+        entry->GetField()->SetText(address);
+    }
 }
 
 bool CLogger::Validate()
 {
     if (!EnabledItemsValid(*this))
-        return false;
-    if (!m_enable.CheckAddress(true) || !m_sampleFull.CheckAddress(true) || !m_erase.CheckAddress(true))
         return false;
     StoreItems();
     if (IsTrendOrLoggerNameUsed(m_copy.name.Get(), m_logger)) {

@@ -401,6 +401,8 @@ void CViewAlarm::AfterInitialUpdate()
     SetupItemControls();
     m_reset->setEnabled(false);
     FillList();
+    // The view opens with no column narrower than its title and texts need.
+    m_list->WidenColumnsToTexts();
     m_textEdit->setMaxLength(std::max(1, DAlarm::GetAlarmConverterInfo()));
     DAlarm& edited = GetEditedAlarm();
     m_signalEntry.Init(FindDialogItem(GetForm(), 305), m_signal, m_signalButton, nullptr, nullptr, m_signalName,
@@ -946,12 +948,16 @@ void CViewAlarm::OnAdd()
     }
     // An alarm without a chosen group goes to "DEFAULT" (made when missing), or to the
     // first group; it is chosen in the combo before the check, which refuses an alarm
-    // without a group on a model with groups.
+    // without a group on a model with groups. A refused Add takes the choice back, and
+    // with it a "DEFAULT" made for it: the project's groups stay as they were.
     DAlarmGroupContainer* groups = GetAlarmGroupContainer();
-    if (edited.groupName.IsSupported() && m_group->currentIndex() < 0 && groups) {
+    const bool chooseGroup = edited.groupName.IsSupported() && m_group->currentIndex() < 0 && groups;
+    bool madeDefault = false;
+    if (chooseGroup) {
         const int32_t before = groups->GetCount();
         groups->CreateDefaultGroup();
-        if (groups->GetCount() != before)
+        madeDefault = groups->GetCount() != before;
+        if (madeDefault)
             FillAlarmGroupCombo(*m_group, m_unicode);
         DAlarmGroup* group = groups->FindGroup("DEFAULT");
         if (!group)
@@ -962,8 +968,8 @@ void CViewAlarm::OnAdd()
         }
     }
     DAlarmContainer* list = alarms();
+    DAlarm* added = nullptr;
     if (list && ValidateAndStore() && CheckProjectMemoryForObject(GetProject(), edited)) {
-        DAlarm* added = nullptr;
         {
             AssignModeScope mode(CLangTool::kNewText);
             added = list->AddAlarmCopy(edited);
@@ -984,6 +990,13 @@ void CViewAlarm::OnAdd()
             focusTextWithSelection();
             SetModified(false);
         }
+    }
+    if (chooseGroup && !added) {
+        if (madeDefault)
+            groups->RemoveDefaultGroup();
+        FillAlarmGroupCombo(*m_group, m_unicode);
+        m_group->setCurrentIndex(-1);
+        StoreGroup();
     }
     advanceSignal();
     m_add->setDefault(true);

@@ -430,10 +430,12 @@ void CViewNameList::RefillList()
     m_list->SelectSingle(0);
     LoadSelection();
     if (!m_widthsSet) {
-        // The first fill gives the address and comment columns the width of their longest text.
+        // The first fill gives the address and comment columns the width of their longest
+        // text, and no column less than its title and texts need.
         for (const int column : {kColumnAddress, kColumnComment})
             if (m_list->CountItems() > 0)
                 m_list->resizeColumnToContents(column);
+        m_list->WidenColumnsToTexts();
         m_widthsSet = true;
     }
 }

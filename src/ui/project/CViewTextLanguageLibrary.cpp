@@ -194,6 +194,9 @@ void CViewTextLanguageLibrary::FillList(bool rebuild)
         if (!rebuild) {
             for (int column = 1; column <= m_columnCount && size_t(column) <= widths.size(); ++column)
                 m_grid->setColumnWidth(column, widths[size_t(column - 1)]);
+        } else {
+            // A grid made anew opens with every column wide enough for its title and texts.
+            m_grid->WidenColumnsToTexts();
         }
         m_grid->setUpdatesEnabled(true);
     }

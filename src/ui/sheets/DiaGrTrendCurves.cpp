@@ -11,6 +11,7 @@
 #include "ui/sheets/DiaGrTrend.h"
 #include "ui/sheets/PageControls.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -83,6 +84,10 @@ void DiaGrTrendCurves::OnPageInit()
             continue;
         }
         m_signals[at].Attach(m_entries[at], copy ? &copy->io[at] : nullptr);
+        // The data types take their widest width from the start: a curve that gets a signal
+        // leaves the six curves where they stand.
+        if (QComboBox* types = m_signals[at].Datatype())
+            types->setMinimumWidth(m_entries[at].GetWidestDatatypeList());
         FindDialogItem(this, ids.calc)->setEnabled(copy && copy->offset[at].IsSupported() &&
                                                    copy->gain[at].IsSupported());
         FindDialogItem(this, ids.colour)->setEnabled(colours && copy && copy->plotColor[at].IsSupported());

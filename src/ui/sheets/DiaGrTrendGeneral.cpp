@@ -127,8 +127,12 @@ void DiaGrTrendGeneral::OnPageInit()
     m_erase.Attach(m_eraseEntry, copy ? &copy->eraseTrendDataIO : nullptr);
     const bool integers = DiaGrTrend::UsesIntegerValues();
     for (const YValue& value : kYValues) {
-        FindDialogItem(this, value.integer)->setVisible(integers);
-        FindDialogItem(this, value.real)->setVisible(!integers);
+        QWidget* integer = FindDialogItem(this, value.integer);
+        QWidget* real = FindDialogItem(this, value.real);
+        integer->setVisible(integers);
+        real->setVisible(!integers);
+        // The label's access letter goes to the edit shown; without it the label shows "&".
+        static_cast<QLabel*>(FindDialogItem(this, value.label))->setBuddy(integers ? integer : real);
     }
 }
 

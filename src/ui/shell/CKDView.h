@@ -67,6 +67,9 @@ public:
         (void)table;
         return false;
     }
+    // Whether the align palette may show beside the view: a graphic block editor wants it
+    // only while two objects or more are selected and no poly line is being drawn.
+    virtual bool WantsAlignPalette() const { return true; }
     // Graphic block editors: appends the selected objects, and empties the undo list.
     virtual void CollectSelection(std::vector<DBase*>& list) { (void)list; }
     virtual void ClearUndo() {}

@@ -1296,7 +1296,13 @@ void CMainFrame::updateLanguageCombo()
     DProject* project = GetCurrentProject();
     const bool enabled = project && project->IsMultiLanguageOn();
     m_languageCombo->setEnabled(enabled);
-    if (!enabled || m_languageComboProject == project)
+    // Without a project of several languages the box shows none.
+    if (!enabled) {
+        m_languageComboProject = nullptr;
+        m_languageCombo->clear();
+        return;
+    }
+    if (m_languageComboProject == project)
         return;
     m_languageComboProject = project;
     m_languageCombo->clear();
@@ -1498,9 +1504,10 @@ void CMainFrame::ShowGraphicBlockPalettes(bool show)
         return;
     const bool graphic = show && m_view.showGraphicBlockPalette && childShown();
     showPalette(GraphicPalette, graphic);
-    // The align palette is the user's to switch (View > Toolbars): it stays while the
-    // editor is active, its commands enabled by the selection.
-    showPalette(AlignPalette, show && m_view.showAlignPalette && childShown());
+    // The align palette comes with a selection it can align; a window without a view
+    // has nothing against it.
+    const CKDView* view = childShown() ? GetActiveChildFrame()->GetView() : nullptr;
+    showPalette(AlignPalette, show && m_view.showAlignPalette && childShown() && (!view || view->WantsAlignPalette()));
     if (graphic) {
         // Line styles exist on two-colour displays only.
         Terminal* terminal = GetCurrentTerminal();

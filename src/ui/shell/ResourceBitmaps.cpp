@@ -27,8 +27,9 @@ struct Strip {
 // language bars' strips, 27 the two states of the tag-server pane, 581 the macro and step
 // pictures of the macro dialog's tree, 414 the pictures of the peripherals tree, 415 those
 // of the multi-language set-up tree, 104 the picture beside the pages of the multi-language
-// sheet.
+// sheet, 106 the picture of the MELSEC I/O naming dialog.
 constexpr uint32_t kLanguagesPicture = 104;
+constexpr uint32_t kNameFilePicture = 106;
 constexpr std::array kStrips{
     Strip{27, 2, 24, 16},  Strip{31, 19, kButtonImageWidth, kButtonImageHeight},
     Strip{103, 9, kButtonImageWidth, kButtonImageHeight},   Strip{155, 58, kButtonImageWidth, kButtonImageHeight},
@@ -36,7 +37,7 @@ constexpr std::array kStrips{
     Strip{382, 29, kButtonImageWidth, kButtonImageHeight},  Strip{387, 12, kButtonImageWidth, kButtonImageHeight},
     Strip{581, 7, kButtonImageWidth, kButtonImageHeight},   Strip{414, 21, 16, 16}, Strip{415, 4, 16, 16},
     Strip{619, 4, kButtonImageWidth, kButtonImageHeight},   Strip{623, 12, kButtonImageWidth, kButtonImageHeight},
-    Strip{kLanguagesPicture, 1, 96, 192},
+    Strip{kLanguagesPicture, 1, 96, 192},  Strip{kNameFilePicture, 1, 64, 96},
 };
 
 void drawTagServerImages(QPainter& painter, const Strip& strip)
@@ -93,6 +94,39 @@ void drawLanguagesPicture(QPainter& painter, const Strip& strip)
     for (int row = 0; row < 2; ++row) {
         for (int key = 0; key < 4; ++key)
             painter.drawRect(22 + key * 14, 150 + row * 14, 10, 9);
+    }
+}
+
+// A name file whose lines go to the controller below it: a sheet with a folded corner and
+// name lines, an arrow, and the controller's rack with its modules and lamps.
+void drawNameFilePicture(QPainter& painter, const Strip& strip)
+{
+    painter.fillRect(QRect(0, 0, strip.imageWidth, strip.imageHeight), QColor(235, 240, 248));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(60, 60, 70), 1));
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(QPolygon({{14, 6}, {42, 6}, {50, 14}, {50, 46}, {14, 46}}));
+    painter.setBrush(QColor(200, 205, 215));
+    painter.drawPolygon(QPolygon({{42, 6}, {42, 14}, {50, 14}}));
+    // Each line: a name, then its address.
+    for (int line = 0; line < 4; ++line) {
+        const int y = 18 + line * 7;
+        painter.fillRect(QRect(18, y, 14 - (line % 2) * 4, 3), QColor(30, 70, 160));
+        painter.fillRect(QRect(36, y, 9, 3), QColor(170, 40, 40));
+    }
+    painter.setPen(QPen(QColor(40, 120, 40), 3));
+    painter.drawLine(32, 50, 32, 60);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(40, 120, 40));
+    painter.drawPolygon(QPolygon({{25, 59}, {39, 59}, {32, 66}}));
+    painter.setPen(QPen(QColor(50, 50, 50), 1));
+    painter.setBrush(QColor(90, 95, 105));
+    painter.drawRect(QRect(6, 68, 52, 24));
+    for (int module = 0; module < 5; ++module) {
+        painter.setBrush(QColor(215, 215, 205));
+        painter.drawRect(QRect(9 + module * 10, 71, 8, 18));
+        painter.setBrush(module % 2 ? QColor(60, 200, 60) : QColor(230, 160, 30));
+        painter.drawEllipse(QRect(11 + module * 10, 74, 4, 4));
     }
 }
 
@@ -289,6 +323,8 @@ QPixmap LoadResourceBitmap(uint32_t id, const std::vector<uint32_t>& commands)
             drawTagServerImages(painter, strip);
         else if (id == kLanguagesPicture)
             drawLanguagesPicture(painter, strip);
+        else if (id == kNameFilePicture)
+            drawNameFilePicture(painter, strip);
         else if (id == kPeripheralsStrip)
             drawPeripheralImages(painter, strip);
         else if (id == kLanguageTreeStrip)
