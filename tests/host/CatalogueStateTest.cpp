@@ -93,6 +93,19 @@ class CatalogueStateTest : public CatalogueHostEnvironment {
 protected:
     std::filesystem::path stateFile() const { return m_dir / "component_host" / "objshelf_addin.JQCatalogue.state"; }
 
+    // Writes the catalogues Pumps and Valves, opens both and closes the host, so that its
+    // state holds them; their paths.
+    std::pair<std::string, std::string> saveStateWithPumpsAndValves()
+    {
+        const std::string pumps = write(libraries() / "Pumps.cat", {"Pump"});
+        const std::string valves = write(libraries() / "Valves.cat", {"Valve"});
+        start();
+        control->Open(Utf8ToWide(pumps));
+        control->Open(Utf8ToWide(valves));
+        close();
+        return {pumps, valves};
+    }
+
     // A catalogue file with items of these labels, each with a 32 by 32 icon.
     std::string write(const std::filesystem::path& path, const std::vector<std::string>& labels) const
     {
@@ -202,12 +215,7 @@ TEST_F(CatalogueStateTest, AStateThatDoesNotReadIsKeptAndToldOnce)
 
 TEST_F(CatalogueStateTest, AQuoteLeftOpenInTheStateIsToldAndTheFileKept)
 {
-    const std::string pumps = write(libraries() / "Pumps.cat", {"Pump"});
-    const std::string valves = write(libraries() / "Valves.cat", {"Valve"});
-    start();
-    control->Open(Utf8ToWide(pumps));
-    control->Open(Utf8ToWide(valves));
-    close();
+    const auto [pumps, valves] = saveStateWithPumpsAndValves();
     const std::string saved = bytesOf(stateFile());
     const auto edit = [](std::string text, const std::string& line, const std::string& edited) {
         const size_t at = text.find(line);
@@ -251,12 +259,7 @@ TEST_F(CatalogueStateTest, AQuoteLeftOpenInTheStateIsToldAndTheFileKept)
 // lines after it and the whole state was refused.
 TEST_F(CatalogueStateTest, APathLeftOpenByAHandEditEndsWithItsLine)
 {
-    const std::string pumps = write(libraries() / "Pumps.cat", {"Pump"});
-    const std::string valves = write(libraries() / "Valves.cat", {"Valve"});
-    start();
-    control->Open(Utf8ToWide(pumps));
-    control->Open(Utf8ToWide(valves));
-    close();
+    const auto [pumps, valves] = saveStateWithPumpsAndValves();
     std::string state = bytesOf(stateFile());
     const std::string line = "OpenCatalougeString1 = \"" + pumps + "\"\r\n";
     const size_t at = state.find(line);
