@@ -44,6 +44,15 @@ protected:
         m_view = dynamic_cast<CLoggersView*>(FindViewOfKind(kViewLoggers));
         ASSERT_NE(m_view, nullptr);
     }
+    // The view open with two loggers added through it, named "A" and "B".
+    void OpenWithLoggersAAndB()
+    {
+        OpenWithLoggers();
+        m_view->OnCommand(CLoggersTree::kAdd);
+        m_view->OnCommand(CLoggersTree::kAdd);
+        Logger(0).name.SetText("A");
+        Logger(1).name.SetText("B");
+    }
     CLoggersTree& Tree() { return m_view->GetTree(); }
     DLoggerContainer& Loggers() { return *dynamic_cast<DLoggerContainer*>(GetLoggerContainer()); }
     DLogger& Logger(int n)
@@ -224,11 +233,7 @@ TEST_F(LoggersView, AValueTheTerminalRefusesFocusesItsBox)
 
 TEST_F(LoggersView, NameOfAnotherLoggerIsRefusedItsOwnPasses)
 {
-    OpenWithLoggers();
-    m_view->OnCommand(CLoggersTree::kAdd);
-    m_view->OnCommand(CLoggersTree::kAdd);
-    Logger(0).name.SetText("A");
-    Logger(1).name.SetText("B");
+    OpenWithLoggersAAndB();
 
     CLogger dialog(Logger(1), App().GetMainFrame());
     dialog.show();
@@ -249,11 +254,7 @@ TEST_F(LoggersView, NameOfAnotherLoggerIsRefusedItsOwnPasses)
 // came first.
 TEST_F(LoggersView, ATakenNameIsToldBeforeABadSignalWhichIsAnInvalidIO)
 {
-    OpenWithLoggers();
-    m_view->OnCommand(CLoggersTree::kAdd);
-    m_view->OnCommand(CLoggersTree::kAdd);
-    Logger(0).name.SetText("A");
-    Logger(1).name.SetText("B");
+    OpenWithLoggersAAndB();
     m_document->SetModifiedFlag(false);
     Select(LoggerItem(1));
     bool shown = false;
