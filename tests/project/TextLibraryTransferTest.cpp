@@ -243,10 +243,6 @@ TEST_F(TextLibraryTransfer, BadTablesFromTheTerminalKeepWhatCanBeReadAndTheUploa
         {"number out of range", "LIB0005" + kSep + kGroupStart + "0" + kSep + "X" + kSep + "N" + kSep + "4" + kSep +
                                     "four" + kSep + "70000" + kSep + "t" + kSep + "5" + kSep + "five" + kSep + kGroupEnd,
          0, true, 5, 1},
-        {"wide text not in groups", "LIB1001" + kSep + kGroupStart + "0" + kSep + "W" + kSep + "Y" + kSep + "1" + kSep +
-                                        "00410" + kSep + kGroupEnd, 0, true, 1001, 0},
-        {"wide text not hexadecimal", "LIB1001" + kSep + kGroupStart + "0" + kSep + "W" + kSep + "Y" + kSep + "1" +
-                                          kSep + "00G1" + kSep + kGroupEnd, 0, true, 1001, 0},
         {"more texts than the editor allows", many + kGroupEnd, 0, true, 6, 513},
     };
     std::unique_ptr<TransferMessage> message = openMessage(*m_project);
@@ -266,6 +262,87 @@ TEST_F(TextLibraryTransfer, BadTablesFromTheTerminalKeepWhatCanBeReadAndTheUploa
         DTextLibraryTable* table = target->GetTextLibrary()->FindTable(c.table);
         ASSERT_NE(table, nullptr) << c.name;
         EXPECT_EQ(table->GetCount(), c.texts) << c.name;
+    }
+}
+
+// A received table's number is read from its name as far as the name is a number, the
+// way the terminal's own tools read it. Before, a name with anything after its digits, a
+// blank or a number of five digits was refused and the table left out.
+TEST_F(TextLibraryTransfer, TableNamesAreReadAsFarAsTheirNumberGoes)
+{
+    struct Case {
+        int32_t model;
+        std::string name;
+        bool read;
+        uint32_t number;
+        bool language;
+    };
+    const Case cases[] = {
+        {kTaviro30_410, "LIB0012", true, 12, false},
+        {kTaviro30_410, "LIB12x", true, 12, false},
+        {kTaviro30_410, "LIB 12", true, 12, false},
+        {kTaviro30_410, "LIB1200", true, 1200, true},
+        {kTaviro30_410, "LIB12345", true, 12345, true},
+        // No table number holds these; the table is left out.
+        {kTaviro30_410, "LIB70000", false, 0, false},
+        {kTaviro30_410, "LIB.012", false, 0, false},
+        {kTaviro30_410, "LIB", false, 0, false},
+        {kWithoutLanguages, "LIB.012", true, 12, false},
+        {kWithoutLanguages, "LIB.12x", true, 12, false},
+        {kWithoutLanguages, "LIB0012", false, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<DProject> target = newProject(c.model);
+        CurrentProjectScope current(target.get());
+        std::unique_ptr<TransferMessage> message = openMessage(*target);
+        const std::string unicode = c.model == kWithoutLanguages ? "" : "N" + kSep;
+        const std::string data =
+            c.name + kSep + kGroupStart + "4" + kSep + "Faults" + kSep + unicode + "3" + kSep + "Oil" + kSep + kGroupEnd;
+        EXPECT_EQ(receive(*message, *target->GetTextLibrary(), data, 0), c.read);
+        EXPECT_LT(message->status, TransferStatus::FirstFinal);
+        if (!c.read) {
+            EXPECT_EQ(target->GetTextLibrary()->GetCount(), 0);
+            EXPECT_EQ(message->skippedObjects, 1);
+            continue;
+        }
+        ASSERT_EQ(target->GetTextLibrary()->GetCount(), 1);
+        DTextLibraryTable* table = target->GetTextLibrary()->FindTable(c.number);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->IsLanguageTable(), c.language);
+        EXPECT_EQ(table->descr.Get(), "Faults");
+        EXPECT_NE(table->FindText(3), nullptr);
+    }
+}
+
+// A Unicode text travels as four hexadecimal digits a unit; a group is read as far as it
+// is a number, and a group with none gives no unit. Before, the first such text ended the
+// table's texts and the texts after it were lost.
+TEST_F(TextLibraryTransfer, UnicodeTextsAreReadGroupByGroupAsFarAsEachIsANumber)
+{
+    const std::pair<std::string, std::u16string> texts[] = {
+        {"004100C4", u"A\u00c4"},
+        {"004100C", u"A\u000c"},
+        {"4G0000C4", u"\u0004\u00c4"},
+        {"ZZZZ0041", u"A"},
+        {"", u""},
+    };
+    std::string data = "LIB1001" + kSep + kGroupStart + "0" + kSep + "W" + kSep + "Y" + kSep;
+    for (size_t n = 0; n < std::size(texts); ++n)
+        data += std::to_string(n + 1) + kSep + texts[n].first + kSep;
+    std::unique_ptr<DProject> target = newProject(kTaviro30_410);
+    CurrentProjectScope current(target.get());
+    std::unique_ptr<TransferMessage> message = openMessage(*target);
+    ASSERT_TRUE(receive(*message, *target->GetTextLibrary(), data + kGroupEnd, 0));
+    DTextLibraryTable* table = target->GetTextLibrary()->FindTable(1001);
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->IsUnicode());
+    ASSERT_EQ(table->GetCount(), int32_t(std::size(texts)));
+    for (size_t n = 0; n < std::size(texts); ++n) {
+        SCOPED_TRACE(texts[n].first);
+        auto* text = dynamic_cast<DTextLibraryTextLang*>(table->FindText(uint32_t(n + 1)));
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->textW.GetWideText() == texts[n].second);
     }
 }
 

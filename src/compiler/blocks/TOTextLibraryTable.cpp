@@ -15,15 +15,14 @@
 #include "transfer/TransferMessage.h"
 #include "transfer/TransferStatus.h"
 
-#include <cctype>
+#include <optional>
+#include <string_view>
 
 namespace td {
 
 namespace {
 
 constexpr int32_t kLanguageTableTooLarge = 1081;
-// Tables are named with at most four digits.
-constexpr uint32_t kTableNumbers = 10000;
 
 int32_t reportFailure(int32_t code, DBase& object)
 {
@@ -34,21 +33,13 @@ int32_t reportFailure(int32_t code, DBase& object)
     return code;
 }
 
-// The number of a received table name: prefix and decimal digits only.
-bool parseTableName(const std::string& name, const char* prefix, uint32_t& number)
+// The number of a received table name: the prefix, then a number read as far as the
+// name is one ("LIB12x" is table 12). A name without a number names no table.
+std::optional<uint32_t> parseTableName(const std::string& name, std::string_view prefix)
 {
-    const std::string_view head(prefix);
-    if (name.compare(0, head.size(), head) != 0 || name.size() == head.size())
-        return false;
-    for (size_t n = head.size(); n < name.size(); ++n) {
-        if (!std::isdigit(static_cast<unsigned char>(name[n])))
-            return false;
-    }
-    const std::optional<uint32_t> value = ParseULong32(std::string_view(name).substr(head.size()));
-    if (!value || *value >= kTableNumbers)
-        return false;
-    number = *value;
-    return true;
+    if (name.compare(0, prefix.size(), prefix) != 0)
+        return std::nullopt;
+    return ParseULong32(std::string_view(name).substr(prefix.size()));
 }
 
 } // namespace
@@ -208,12 +199,17 @@ bool TOTextLibraryTable::Read(TransferMessage& message, DTextLibraryTable& table
         // A table is known by its name; the fields after it keep their defaults when the
         // header ends early.
         std::string name;
-        uint32_t number = 0;
-        if (!message.ReadString(name) ||
-            !parseTableName(name, HasMultiLanguageSettings() ? "LIB" : "LIB.", number))
+        if (!message.ReadString(name))
             return false;
-        table.no.SetValue(number);
-        if (number >= DTextLibraryTable::kUserLanguageBase)
+        const std::optional<uint32_t> number = parseTableName(name, HasMultiLanguageSettings() ? "LIB" : "LIB.");
+        if (!number)
+            return false;
+        // A number beyond what a table's number holds would reach no table the project
+        // can keep.
+        table.no.SetValue(*number);
+        if (!table.no.IsValid())
+            return false;
+        if (*number >= DTextLibraryTable::kUserLanguageBase)
             table.lang.SetValue(true);
         std::string ignoredLength;
         std::string description;

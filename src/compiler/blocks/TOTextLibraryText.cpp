@@ -14,7 +14,7 @@
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
 
-#include <cctype>
+#include <string_view>
 
 namespace td {
 
@@ -63,6 +63,22 @@ bool readTextNumber(TransferMessage& message, uint32_t& number)
         return false;
     number = value;
     return true;
+}
+
+// A Unicode text as the terminal sends it: four hexadecimal digits per UTF-16 unit. A
+// group is read as "%4X" reads it, as far as it is a number ("00G1" is 0x0000, a short last
+// group counts too); a group that holds no number gives no unit, and the groups after it
+// are read all the same.
+std::u16string wideFromHexGroups(std::string_view groups)
+{
+    std::u16string wide;
+    wide.reserve(groups.size() / 4 + 1);
+    for (size_t n = 0; n < groups.size(); n += 4) {
+        unsigned unit = 0;
+        if (ScanC(std::string(groups.substr(n, 4)).c_str(), "%4X", &unit) == 1)
+            wide.push_back(char16_t(unit));
+    }
+    return wide;
 }
 
 } // namespace
@@ -232,18 +248,7 @@ bool TOTextLibraryText::ReadLang(TransferMessage& message, DTextLibraryTextLang&
         text.text.SetText(value);
         return true;
     }
-    // Four hexadecimal digits per UTF-16 unit, nothing else.
-    if (value.size() % 4 != 0)
-        return false;
-    std::u16string wide;
-    for (size_t n = 0; n < value.size(); n += 4) {
-        for (size_t k = n; k < n + 4; ++k) {
-            if (!std::isxdigit(static_cast<unsigned char>(value[k])))
-                return false;
-        }
-        wide.push_back(char16_t(std::stoul(value.substr(n, 4), nullptr, 16)));
-    }
-    text.textW.SetWideText(wide);
+    text.textW.SetWideText(wideFromHexGroups(value));
     return true;
 }
 
