@@ -526,6 +526,46 @@ TEST(SymbolConverterEncodings, NoMaskColourTravelsAs255AndReadsBackAsNone)
     EXPECT_EQ(read.maskColor, 0xFFFFu);
 }
 
+// --- records that end early ---------------------------------------------------------------
+
+// What the terminal leaves out keeps its default, and data read as far as it goes. Before,
+// a header without a mask colour or a group, or with a colour count other than 2, 16 or
+// 256, left the symbol out, and a group end inside short binary data became a pixel.
+TEST(SymbolConverterEncodings, RecordsThatEndEarlyKeepTheDefaultsOfWhatIsMissing)
+{
+    struct Case {
+        const char* what;
+        ModelMaker create;
+        std::string data;
+        uint32_t width, height;
+        std::vector<uint8_t> pixels;
+        uint32_t maskColor, colorCount;
+    };
+    const std::vector<Case> cases = {
+        {"bit planes without a mask colour", make<ZEVQ700_100>(), "S\n8\n8\n2\n\x05" "FF000000" "00FF0000\x07", 8, 2,
+         {1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2}, 4, 2},
+        {"one bit per pixel without a group", make<ZEV90_100>(), "S\n2\n8\n2", 8, 2, std::vector<uint8_t>(16, 0), 4, 2},
+        {"seven colours read as sixteen", make<TAVIRO70_420>(), "S\n2\n3\n1\n255\n0\n7\nLong\n\x05\x12\x30\x07", 3, 1,
+         {1, 2, 3}, 0xFFFF, 16},
+        {"binary data that ends early", make<TAVIRO70_420>(), "S\n2\n2\n1\n255\n0\n256\nLong\n\x05\x09\x07", 2, 1,
+         {9, 0}, 0xFFFF, 256},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto terminal = c.create();
+        SymbolRecord record;
+        record.maskColor = 4;
+        SymbolPlayback playback;
+        EXPECT_EQ(playback.Read(symbolConverterOf(*terminal), {c.data}, record), 0);
+        EXPECT_EQ(record.name, "S");
+        EXPECT_EQ(record.width, c.width);
+        EXPECT_EQ(record.height, c.height);
+        EXPECT_EQ(record.pixels, c.pixels);
+        EXPECT_EQ(record.maskColor, c.maskColor);
+        EXPECT_EQ(record.colorCount, c.colorCount);
+    }
+}
+
 // --- refused records ----------------------------------------------------------------------
 
 // A symbol that cannot be read leaves the record as it was without ending the transfer
@@ -546,7 +586,6 @@ TEST(SymbolConverterRefusals, RecordsThatCannotBeTakenLeaveTheRecordWithoutEndin
         {"continuation without a symbol", {"12\nabc"}, 2},
         {"width 0", {"B\n0\n0\n10\n255\n1\n256\n\x05"}, 0},
         {"wider than the display", {"B\n0\n" + std::to_string(width + 1) + "\n10\n255\n1\n256\n\x05"}, 0},
-        {"colour count that is none", {"B\n0\n20\n10\n255\n1\n7\n\x05"}, 0},
         // Without the bound a length beyond the chunk buffer wrote past it.
         {"compressed length beyond its buffer", {goodHeader + "99999\nxyz"}, 0},
         // Without the check damaged data filled the rows with whatever the buffer held.

@@ -58,14 +58,14 @@ bool addHexByte(TransferMessage& message, uint8_t byte)
 }
 
 // Pairs of hexadecimal digits of the message, each handed to take as one byte with its
-// number, until count bytes have come or the data ends; false for a pair that is not
-// two digits.
+// number, until count bytes have come or the data ends (the message ends or the group
+// closes); false for a pair that is not two digits.
 template <class Take>
 bool readHexBytes(TransferMessage& message, uint32_t& next, uint32_t count, Take take)
 {
     while (next < count) {
         uint8_t pair[2];
-        if (!message.ReadRawBytes(pair, 2))
+        if (message.PeekByte() == message.GetGroupEnd() || !message.ReadRawBytes(pair, 2))
             return true;
         const int high = HexDigitValue(char(pair[0]));
         const int low = HexDigitValue(char(pair[1]));
@@ -111,6 +111,13 @@ void unpackByte(SymbolRecord& record, uint32_t y, uint32_t byteInRow, uint8_t by
     record.Pixel(x, y) = byte >> 4;
     if (x + 1 < record.width)
         record.Pixel(x + 1, y) = byte & 0x0F;
+}
+
+// The next byte of escaped binary data; false where the data ends: the message ends or
+// the group closes (the group end travels escaped inside the data).
+bool readDataByte(TransferMessage& message, uint8_t& byte)
+{
+    return message.PeekByte() != message.GetGroupEnd() && message.ReadEscapedByte(byte);
 }
 
 uint32_t rowsPerChunk(int32_t chunkSize, uint32_t bytesPerRow)
@@ -452,7 +459,8 @@ const SymbolRecord* TOSymbol::readPart(TransferMessage& message, const SymbolRec
 namespace {
 
 // The header fields every encoding starts with: name (kept when empty), data size,
-// width and height.
+// width and height. A symbol is known by its size; the fields after it keep their
+// defaults when the header ends early.
 bool readNameAndSize(TransferMessage& message, SymbolRecord& record)
 {
     std::string name;
@@ -465,13 +473,23 @@ bool readNameAndSize(TransferMessage& message, SymbolRecord& record)
     return true;
 }
 
+// The mask colour field: 255 is none; a missing field keeps the record's colour.
+void readMaskColor(TransferMessage& message, SymbolRecord& record)
+{
+    uint32_t mask = 0;
+    if (message.ReadUnsignedLong(mask))
+        record.maskColor = maskFromLine(mask);
+}
+
 } // namespace
 
 bool TOSymbol::ReadHeader(TransferMessage& message, SymbolReaderPosition& position)
 {
     SymbolRecord& record = position.record;
-    if (!readNameAndSize(message, record) || !message.SkipToGroup() || !IsSizeAcceptable(record.width, record.height))
+    if (!readNameAndSize(message, record) || !IsSizeAcceptable(record.width, record.height))
         return false;
+    // Without a group the data is simply not there: the symbol keeps its blank pixels.
+    message.SkipToGroup();
     record.pixels.assign(size_t(record.width) * record.height, 0);
     return true;
 }
@@ -489,11 +507,10 @@ bool TOSymbol::ReadData(TransferMessage& message, SymbolReaderPosition& position
 bool TOSymbol_Q700::ReadHeader(TransferMessage& message, SymbolReaderPosition& position)
 {
     SymbolRecord& record = position.record;
-    uint32_t mask = 0;
-    if (!readNameAndSize(message, record) || !message.ReadUnsignedLong(mask) || !message.SkipToGroup() ||
-        !IsSizeAcceptable(record.width, record.height))
+    if (!readNameAndSize(message, record) || !IsSizeAcceptable(record.width, record.height))
         return false;
-    record.maskColor = maskFromLine(mask);
+    readMaskColor(message, record);
+    message.SkipToGroup();
     record.pixels.assign(size_t(record.width) * record.height, 0);
     return true;
 }
@@ -529,10 +546,9 @@ bool TOSymbol_Q300::ReadData(TransferMessage& message, SymbolReaderPosition& pos
 bool TOSymbol_Q700_200::ReadHeader(TransferMessage& message, SymbolReaderPosition& position)
 {
     SymbolRecord& record = position.record;
-    uint32_t mask = 0;
-    if (!readNameAndSize(message, record) || !message.ReadUnsignedLong(mask))
+    if (!readNameAndSize(message, record) || !IsSizeAcceptable(record.width, record.height))
         return false;
-    record.maskColor = maskFromLine(mask);
+    readMaskColor(message, record);
     int32_t compressed = 0;
     if (!message.ReadInt(compressed))
         compressed = 0;
@@ -544,10 +560,11 @@ bool TOSymbol_Q700_200::ReadHeader(TransferMessage& message, SymbolReaderPositio
         if (message.ReadString(longName))
             record.longName = longName;
     }
-    if (!message.SkipToGroup() || !IsSizeAcceptable(record.width, record.height))
-        return false;
-    if (colors != 2 && colors != 16 && colors != 256)
-        return false;
+    message.SkipToGroup();
+    // The symbol keeps 2, 16 or 256 colours; any other count is taken as 16, and its
+    // pixels are read as 16 colours travel, so that none lies beyond the symbol's colours.
+    if (colors != 2 && colors != 256)
+        colors = 16;
     record.colorCount = colors;
     record.pixels.assign(size_t(record.width) * record.height, 0);
     position.compressed = compressed != 0;
@@ -566,7 +583,7 @@ bool TOSymbol_Q700_200::ReadData(TransferMessage& message, SymbolReaderPosition&
     if (!position.compressed) {
         const uint32_t total = position.bytesPerRow * record.height;
         uint8_t byte = 0;
-        while (position.next < total && message.ReadEscapedByte(byte)) {
+        while (position.next < total && readDataByte(message, byte)) {
             unpackByte(record, position.next / position.bytesPerRow, position.next % position.bytesPerRow, byte);
             ++position.next;
         }
@@ -586,7 +603,7 @@ bool TOSymbol_Q700_200::ReadData(TransferMessage& message, SymbolReaderPosition&
         }
         uint8_t* compressed = position.lzo.GetOutput();
         while (position.chunkReceived < position.chunkLength) {
-            if (!message.ReadEscapedByte(compressed[position.chunkReceived]))
+            if (!readDataByte(message, compressed[position.chunkReceived]))
                 return true;
             ++position.chunkReceived;
         }
