@@ -306,9 +306,11 @@ TEST_F(TextLibraryTransfer, TableNamesAreReadAsFarAsTheirNumberGoes)
             EXPECT_EQ(message->skippedObjects, 1);
             continue;
         }
-        ASSERT_EQ(target->GetTextLibrary()->GetCount(), 1);
+        EXPECT_EQ(target->GetTextLibrary()->GetCount(), 1);
         DTextLibraryTable* table = target->GetTextLibrary()->FindTable(c.number);
-        ASSERT_NE(table, nullptr);
+        EXPECT_NE(table, nullptr);
+        if (!table)
+            continue;
         EXPECT_EQ(table->IsLanguageTable(), c.language);
         EXPECT_EQ(table->descr.Get(), "Faults");
         EXPECT_NE(table->FindText(3), nullptr);
