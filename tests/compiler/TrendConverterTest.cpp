@@ -50,6 +50,15 @@ protected:
         ConverterSettings::Reset();
     }
     void open(const test::ModelMaker& model) { InternRecordTest::open(model, true); }
+    // The trend's record as the terminal receives it, read back into an equal trend.
+    void expectTravels(DGrTrend& trend, const std::string& bytes)
+    {
+        const std::string data = sent(trend);
+        EXPECT_EQ(data, withLineEnds(bytes));
+        std::unique_ptr<DBase> back = received(data);
+        ASSERT_NE(back, nullptr);
+        EXPECT_TRUE(back->IsEqualTo(trend));
+    }
 };
 
 TEST_F(TrendConverter, NewTrendsTakeTheDefaultsOfTheirVersion)
@@ -384,11 +393,7 @@ TEST_F(TrendConverter, EveryVersionTravelsToTheTerminalAndBack)
         open(c.model);
         DGrTrend trend;
         fourCurves(trend);
-        const std::string data = sent(trend);
-        EXPECT_EQ(data, withLineEnds(c.bytes));
-        std::unique_ptr<DBase> back = received(data);
-        ASSERT_NE(back, nullptr);
-        EXPECT_TRUE(back->IsEqualTo(trend));
+        expectTravels(trend, c.bytes);
     }
 }
 
@@ -453,17 +458,28 @@ TEST_F(TrendConverter, TheHistoricalTrendSettingGivesTAVIRO30TheNamedRecord)
     EXPECT_TRUE(trend.xSampleCount.IsSupported());
     EXPECT_FALSE(trend.grid.IsSupported());
     fourCurves(trend);
-    const std::string data = sent(trend);
-    EXPECT_EQ(data, withLineEnds("TR|0|10|2|169|61|0|-5|95|5|600|3|20|10|300|60|D8192|D8193|0|2.5|1|0.5|0|2|"
-                                 "OVEN|200||150|M8192|||M8193|0|"));
-    std::unique_ptr<DBase> back = received(data);
-    ASSERT_NE(back, nullptr);
-    EXPECT_TRUE(back->IsEqualTo(trend));
+    expectTravels(trend, "TR|0|10|2|169|61|0|-5|95|5|600|3|20|10|300|60|D8192|D8193|0|2.5|1|0.5|0|2|"
+                         "OVEN|200||150|M8192|||M8193|0|");
     // The name is checked as on the other named versions.
     trend.name.SetText("A-B");
     DDataField* failing = nullptr;
     EXPECT_EQ(trendConverter().CheckAll(trend, failing), 1043);
     EXPECT_EQ(failing, &trend.name);
+}
+
+// The oldest record carries the value range and the scale as whole numbers of up to five
+// digits; they read back into the real fields as they were sent, also beyond 16 bits.
+TEST_F(TrendConverter, TheOldestRecordReadsItsWholeNumbersBackBeyondSixteenBits)
+{
+    open(make<ZEV90_100>());
+    DGrTrend trend;
+    fourCurves(trend);
+    trend.minValue.SetValue(-40000);
+    trend.maxValue.SetValue(90000);
+    trend.scaleDiv.SetValue(50000);
+    trend.scaleTic.SetValue(-32769);
+    expectTravels(trend, "TR|10|2|169|61|44|5|136|53|0|-40000|90000|5|200|600|3|50000|-32769|300|60|"
+                         "D8192|0|D8193|0|0|2|");
 }
 
 // A later reader keeps the default of an empty field; numbers a field cannot hold spoil the

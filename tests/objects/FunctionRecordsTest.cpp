@@ -149,14 +149,17 @@ TEST_F(FunctionRecords, RecordsReadBackIntoEqualFunctions)
         int32_t code;
         int32_t origin;
     };
-    for (const Origin o : {Origin {0, 1}, Origin {1, 2}, Origin {2, 3}, Origin {3, 4}, Origin {9, 1}}) {
+    // Every code the map does not know gives the lower left corner, however large or
+    // negative: the function is kept.
+    for (const Origin o : {Origin {0, 1}, Origin {1, 2}, Origin {2, 3}, Origin {3, 4}, Origin {9, 1}, Origin {-1, 1},
+                           Origin {70000, 1}}) {
         DSizeFunc size;
         ASSERT_EQ(ReadBack(size, "D8192@8\n\n7\n1\n2\n3\n4\n5\n7\n6\n8\n" + std::to_string(o.code) + "\n"), 1);
         EXPECT_EQ(size.origin.GetValue(), o.origin) << o.code;
         EXPECT_EQ(size.valHighX.GetValue(), 6u);
         EXPECT_EQ(size.valLowY.GetValue(), 7u);
         auto* converter = GetFamilyConverter<TOSizeFunc>(DSizeFunc::kTypeId);
-        if (o.code <= 3) {
+        if (o.code >= 0 && o.code <= 3) {
             EXPECT_EQ(converter->OriginToCode(o.origin), o.code);
         }
     }

@@ -108,6 +108,14 @@ FunctionRecordReader& FunctionRecordReader::Numbers(std::initializer_list<DUnsig
     return *this;
 }
 
+FunctionRecordReader& FunctionRecordReader::Code(int32_t& value)
+{
+    std::string text;
+    if (read(text))
+        value = ParseLong32(text);
+    return *this;
+}
+
 FunctionRecordReader& FunctionRecordReader::Skip()
 {
     std::string dropped;

@@ -58,6 +58,9 @@ public:
     FunctionRecordReader& Number(DUnsigned& field);
     FunctionRecordReader& Number(uint32_t& value, uint32_t max);
     FunctionRecordReader& Numbers(std::initializer_list<DUnsigned*> fields);
+    // A code that every number answers (its decoder maps the ones it does not know), read
+    // as far as the text is a number; none reads as 0.
+    FunctionRecordReader& Code(int32_t& value);
     // Reads a field and drops it.
     FunctionRecordReader& Skip();
     // 1 unless a number was refused.

@@ -200,9 +200,10 @@ void readItem(Terminal& terminal, ShapeRecordReader& reader, DGrTrend& staged, c
     }
     case Kind::WholeReal: {
         auto* real = static_cast<DDouble*>(item.field);
+        // Any whole number fits the real, also one beyond 16 bits that the writer sends
+        // with all its (at most five) digits.
         number = whole(real->GetValue());
         reader.Short(number);
-        reader.RequireInteger(number);
         real->SetValue(static_cast<double>(number));
         return;
     }

@@ -67,10 +67,10 @@ int32_t TOSizeFunc::Read(TransferMessage& message, DSizeFunc& size)
     reader.IO(size.ioX).IO(size.ioY).Number(size.GetObjectId());
     reader.Numbers({&size.minX, &size.minY, &size.maxX, &size.maxY, &size.valLowX, &size.valLowY, &size.valHighX,
                     &size.valHighY});
-    uint32_t code = static_cast<uint32_t>(OriginToCode(size.origin.GetValue()));
-    reader.Number(code, 65535);
+    int32_t code = 0;
+    reader.Code(code);
     if (!reader.HasEnded() && reader.Result())
-        OriginFromCode(static_cast<int32_t>(code), size.origin);
+        OriginFromCode(code, size.origin);
     return reader.Result();
 }
 
