@@ -211,6 +211,34 @@ TEST_F(Q700Transfer, AnEmptyDumpRegisterFieldClearsItWhileOtherEmptyFieldsKeepTh
     }
 }
 
+TEST_F(Q700Transfer, TheClockSourceReadsPAsTheTerminalsClockAndAnyOtherTextAsTheControllers)
+{
+    struct Case {
+        const char* text;
+        uint32_t before;
+        uint32_t after;
+    };
+    // An empty field keeps the setting like every other field of the record.
+    const Case cases[] = {{"P", 0, 1}, {"M", 1, 0}, {"2", 1, 0}, {"X", 1, 0}, {"", 1, 1}};
+    for (const char* model : {"ZEVQ700_200", "ZEVQ900_100"}) {
+        std::unique_ptr<DProject> source = Open(model, kQCpu);
+        std::vector<std::string> fields = FieldLinesOf(Written(*source));
+        ASSERT_EQ(fields[3], "M\n");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(model) + " \"" + c.text + "\"");
+            fields[3] = std::string(c.text) + "\n";
+            std::string record;
+            for (const std::string& field : fields)
+                record += field;
+            std::unique_ptr<DProject> fresh = Open(model, kQCpu);
+            CurrentProjectScope current(fresh.get());
+            GetSetupClock()->useTermClock.SetValue(c.before);
+            ASSERT_TRUE(Upload(*fresh, record));
+            EXPECT_EQ(GetSetupClock()->useTermClock.GetValue(), c.after);
+        }
+    }
+}
+
 TEST_F(Q700Transfer, ACutRecordChangesNothingAfterItsEnd)
 {
     for (const char* model : {"ZEVQ700_120", "ZEVQ700_200", "ZEVQ900_100", "ZEVQ50_100"}) {

@@ -395,6 +395,12 @@ TEST_F(SettingsRecordParts, EmptyMultiLanguageFieldsKeepTheirValues)
         EXPECT_EQ(settings.font[0].Get(), "16x8");
     }
     EXPECT_EQ(settings.io.GetAddress(), "D9");
+    // A character-set code the model does not know reads as the first set, however large.
+    settings.charSet[0].SetValue(3);
+    settings.charSet[1].SetValue(3);
+    EXPECT_EQ(languages().ReadFirstPart(*m_readBack->Received("0\n\n99\n4294967295\n"), settings), 1);
+    EXPECT_EQ(settings.charSet[0].GetValue(), 1);
+    EXPECT_EQ(settings.charSet[1].GetValue(), 1);
 }
 
 TEST_F(SettingsRecordParts, MultiLanguageWritersStopAtTheFirstFieldThatDoesNotFit)

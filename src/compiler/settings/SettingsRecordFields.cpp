@@ -161,7 +161,7 @@ void SettingsRecordReader::ClockSource(DUnsigned& useTermClock, ClockTexts texts
         useTermClock.SetValue(1);
     else if (texts == ClockTexts::PlainP || *text == "M")
         useTermClock.SetValue(0);
-    else if (texts == ClockTexts::TwoSources && *text == "2")
+    else if (*text == "2")
         useTermClock.SetValue(2);
 }
 

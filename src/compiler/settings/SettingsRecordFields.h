@@ -95,7 +95,6 @@ public:
     // How a record's clock-source text reads back.
     enum class ClockTexts {
         PlainP,     // "P" sets UseTermClock to 1, any other text to 0
-        Named,      // "M" 0, "P" 1; any other text leaves the setting
         TwoSources, // "M" 0, "P" 1, "2" 2; any other text leaves the setting
     };
     void ClockSource(DUnsigned& useTermClock, ClockTexts texts = ClockTexts::PlainP);

@@ -106,8 +106,9 @@ int32_t TOSetupMultiLanguage::ReadFirstPart(TransferMessage& message, DSetupMult
     settings.enable.SetValue(false);
     ReadTerminalIO(message, settings.io);
     TOSetupCountry* country = countryOf(GetTerminal());
+    // Any code the country converter does not know, however large, gives its first set.
     for (size_t n = 0; n < kLanguages; ++n) {
-        if (ReadWordField(message, number) && country)
+        if (message.ReadUnsignedLong(number) && !message.WasFieldEmpty() && country)
             country->CharacterSetFromCode(int32_t(number), settings.charSet[n]);
     }
     for (size_t n = 0; n < kLanguages; ++n) {

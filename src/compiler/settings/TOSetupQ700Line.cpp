@@ -280,8 +280,8 @@ int32_t TOSetup_Q700::ReadSettings(TransferMessage& message, DSetup& settings)
     else if (in.IsWhole())
         SelectDriverOfCPUFamily(2);
     readCountry(in, terminal, record.country);
-    // A source text the record does not know leaves the clock source as it is.
-    in.ClockSource(clock.useTermClock, SettingsRecordReader::ClockTexts::Named);
+    // "P" reads back as the terminal's clock, any other text as the controller's.
+    in.ClockSource(clock.useTermClock);
     in.YesNo(clock.dumpToDevice);
     // The dump register is taken even from an empty field: an empty one clears it.
     readIO(in, clock.ioDump, stored, true);
