@@ -231,14 +231,22 @@ TEST_F(RecipeDataBufferTransfer, TruncatedAndHostileUploadsNeverReadPastTheirFra
         EXPECT_EQ(buffer->ioControl.GetAddress(), cut == 0 ? "D7" : full.substr(0, std::min(cut, size_t(4)))) << cut;
         EXPECT_EQ(buffer->size.GetValue(), cut <= 5 ? 9u : uint32_t(std::stoul(full.substr(5, cut - 5)))) << cut;
     }
-    // A size the field cannot hold, and an empty control register, change nothing.
-    buffer->ioControl.SetText("D7");
-    buffer->size.SetValue(9);
-    for (const char* data : {"\n99999999999\n", "\n65536\n", "\n\n"}) {
-        auto received = receive("DL", data);
+    // An empty field is the terminal's value: no control register, a size of 0. A size the
+    // field cannot hold changes nothing. The empty register used to leave the project's.
+    struct Case {
+        const char* data;
+        const char* ioControl;
+        uint32_t size;
+    };
+    for (const Case& c : {Case{"\n99999999999\n", "", 9}, Case{"\n65536\n", "", 9}, Case{"\n\n", "", 0},
+                          Case{"\n65535\n", "", 65535}, Case{"D9\n\n", "D9", 0}, Case{"\n12x\n", "", 12}}) {
+        SCOPED_TRACE(testing::PrintToString(c.data));
+        buffer->ioControl.SetText("D7");
+        buffer->size.SetValue(9);
+        auto received = receive("DL", c.data);
         EXPECT_EQ(DSetupDataBuffert::Converter()->Get(*received, *buffer), 1);
-        EXPECT_EQ(buffer->size.GetValue(), 9u) << data;
-        EXPECT_EQ(buffer->ioControl.GetAddress(), "D7");
+        EXPECT_EQ(buffer->size.GetValue(), c.size);
+        EXPECT_EQ(buffer->ioControl.GetAddress(), c.ioControl);
     }
 
     open("TAVIRO20_420");

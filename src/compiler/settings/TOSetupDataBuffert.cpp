@@ -9,6 +9,7 @@ namespace td {
 namespace {
 
 constexpr int32_t kMemoryCap = 65535;
+constexpr uint32_t kLargestSize = 65535;
 constexpr const char* kDataBufferItem = "Setup of databuffert";
 
 int32_t compiledSize(DBase& object, int32_t extra)
@@ -43,11 +44,14 @@ int32_t TOSetupDataBuffert::Get(TransferMessage& message, DBase& object)
         return 0;
     BeforeGet();
     message.status = kDataBufferStatus;
+    // Every field the message carries is taken, an empty one too: the terminal sends an
+    // empty control register when it has none, and an empty size reads as 0.
     std::string text;
-    if (message.ReadString(text) && !message.WasFieldEmpty())
+    if (message.ReadString(text))
         buffer->ioControl.SetText(text);
     uint32_t entries = 0;
-    if (ReadWordField(message, entries))
+    // A size beyond the field's 16 bits would be stored cut: it is passed over.
+    if (message.ReadUnsignedLong(entries) && entries <= kLargestSize)
         buffer->size.SetValue(entries);
     message.progressBytes += static_cast<uint32_t>(GetCompiledSize(object));
     return 1;

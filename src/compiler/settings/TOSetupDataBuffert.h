@@ -23,7 +23,8 @@ public:
 
     // The DL message; 0, with status 38, when the terminal does not acknowledge it.
     int32_t Put(TransferMessage& message, DBase& object) override;
-    // Reads a received DL message: an empty or missing field leaves its value. Adds the
+    // Reads a received DL message: every field it carries is stored, an empty one too (an
+    // empty size as 0); a missing field, or a size above 65535, leaves its value. Adds the
     // buffer's compiled size to the progress.
     int32_t Get(TransferMessage& message, DBase& object) override;
     // 0 without a buffer; else 2 bytes an entry and 5 more.
