@@ -276,17 +276,36 @@ TEST_F(Qkeys, OrphanAndUnreadableFramesAreLeftOutAndTheUploadGoesOn)
     // Keys before any header have no keyboard to go to: they are passed over.
     EXPECT_FALSE(receive("1\nRET\n0\n", 1));
     EXPECT_LT(message->status, TransferStatus::FirstFinal);
-    // A header without a station, or with hostile numbers, appends nothing and is counted
-    // as skipped ...
-    for (const char* header : {"\x05", "\x05-1\nY\n", "\x05" "99999999999\n", "\x05" "3\nY\n\n\n70000\n16\n"}) {
+    // A header without a station appends nothing and is counted as skipped ...
+    message->skippedObjects = 0;
+    EXPECT_FALSE(receive("\x05", 0));
+    EXPECT_LT(message->status, TransferStatus::FirstFinal);
+    EXPECT_EQ(message->skippedObjects, 1);
+    EXPECT_EQ(list.GetCount(), 0);
+    // ... and leaves no keyboard to read the LEDs into.
+    EXPECT_FALSE(receive("5\nD8192@8\n", 2));
+    EXPECT_LT(message->status, TransferStatus::FirstFinal);
+    // A number a field cannot hold leaves that field at its default; the rest of the
+    // header is read and the keyboard kept. These headers used to lose the keyboard.
+    struct Hostile {
+        std::string header;
+        uint32_t station, keys, leds;
+        bool ack;
+    };
+    for (const Hostile& c : std::vector<Hostile>{{"\x05-1\nY\n", 0, 16, 16, true},
+                                                 {"\x05" "99999999999\n", 0, 16, 16, false},
+                                                 {"\x05" "3\nY\n\n\n70000\n12\n", 3, 16, 12, true},
+                                                 {"\x05" "3\nN\n\n\n12\n-4\n", 3, 12, 16, false}}) {
+        const int32_t count = list.GetCount();
         message->skippedObjects = 0;
-        EXPECT_FALSE(receive(header, 0)) << header;
-        EXPECT_LT(message->status, TransferStatus::FirstFinal);
-        EXPECT_EQ(message->skippedObjects, 1);
-        EXPECT_EQ(list.GetCount(), 0);
-        // ... and leaves no keyboard to read the LEDs into.
-        EXPECT_FALSE(receive("5\nD8192@8\n", 2));
-        EXPECT_LT(message->status, TransferStatus::FirstFinal);
+        EXPECT_TRUE(receive(c.header, 0)) << c.header;
+        EXPECT_EQ(message->skippedObjects, 0) << c.header;
+        ASSERT_EQ(list.GetCount(), count + 1) << c.header;
+        const DQkey& keyboard = *static_cast<DQkey*>(list.GetLast());
+        EXPECT_EQ(keyboard.station.GetValue(), c.station) << c.header;
+        EXPECT_EQ(keyboard.ledAck.GetValue(), c.ack) << c.header;
+        EXPECT_EQ(keyboard.numFKeys.GetValue(), c.keys) << c.header;
+        EXPECT_EQ(keyboard.numLEDs.GetValue(), c.leds) << c.header;
     }
     // Empty fields keep their defaults; "y" and "Yes" acknowledge, an empty field does not.
     for (const auto& [ack, expected] : std::vector<std::pair<std::string, bool>>{{"y", true}, {"Yes", true}, {"", false}}) {

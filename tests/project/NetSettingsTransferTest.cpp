@@ -90,6 +90,10 @@ TEST_F(NetTransfer, BaseVersionSendsItsFourServicesExactlyAndNeverTheNewerOnes)
     auto& client = static_cast<DSetupNetServiceJDTPClient&>(*services.FindService(122));
     client.servers[0].SetText("10.0.0.1");
     client.servers[15].SetText("10.0.0.16");
+    // Without clock synchronisation the project may hold clock server 0: it comes back as
+    // sent (it used to be dropped on upload as out of range, the project keeping 1).
+    client.clockSync.SetValue(false);
+    client.clockServer.SetValue(0);
     // The newer services, held by the project, are never sent by this version.
     for (DBase* extra : {static_cast<DBase*>(new DSetupNetServiceFTPServer), static_cast<DBase*>(new DSetupNetServiceSMTPClient),
                          static_cast<DBase*>(new DSetupNetServiceWWWServer), static_cast<DBase*>(new DSetupNetServiceTranspMode)})
@@ -99,7 +103,7 @@ TEST_F(NetTransfer, BaseVersionSendsItsFourServicesExactlyAndNeverTheNewerOnes)
     EXPECT_EQ(message->status, 25);
     const std::vector<std::pair<int32_t, std::string>> expected = {
         {0, "TC\n1\n6001\n0\n"},
-        {1, "JC\n0\n6002\n10.0.0.1\n" + std::string(14, '\n') + "10.0.0.16\n\n\n1\n1\n"},
+        {1, "JC\n0\n6002\n10.0.0.1\n" + std::string(14, '\n') + "10.0.0.16\n\n\n0\n0\n"},
         {2, "JS\n0\n6002\n\n1\n8\n"},
         {3, "AT\n1\n6000\n"},
     };
@@ -109,6 +113,7 @@ TEST_F(NetTransfer, BaseVersionSendsItsFourServicesExactlyAndNeverTheNewerOnes)
     CurrentProjectScope freshCurrent(fresh.get());
     DSetupNetServices& target = *GetSetupNetServices();
     readBack(*message, target, "NS");
+    EXPECT_EQ(static_cast<DSetupNetServiceJDTPClient&>(*target.FindService(122)).clockServer.GetValue(), 0u);
     CurrentProjectScope back(project.get());
     for (DBase* extra : {services.FindService(124), services.FindService(125), services.FindService(127),
                          services.FindService(129)}) {

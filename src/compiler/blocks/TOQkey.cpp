@@ -27,21 +27,16 @@ bool putIO(TransferMessage& message, DIOValue& io)
     return message.AddString(GetTerminalIOText(io));
 }
 
-enum class Field { Absent, Read, Broken };
-
-// A received number field: absent at the record's end, empty (read, the field kept), a
-// number of 0 to 65535 (read and stored), or any other number (broken).
-Field getNumber(TransferMessage& message, DUnsigned& field)
+// A received number field: false when absent at the record's end. A number of 0 to 65535
+// is stored; an empty field, or a number the field cannot hold, leaves it as it is.
+bool getNumber(TransferMessage& message, DUnsigned& field)
 {
     int32_t number = 0;
     if (!message.ReadInt(number))
-        return Field::Absent;
-    if (message.WasFieldEmpty())
-        return Field::Read;
-    if (number < 0 || number > kMaxNumber)
-        return Field::Broken;
-    field.SetValue(static_cast<uint32_t>(number));
-    return Field::Read;
+        return false;
+    if (!message.WasFieldEmpty() && number >= 0 && number <= kMaxNumber)
+        field.SetValue(static_cast<uint32_t>(number));
+    return true;
 }
 
 bool getIO(TransferMessage& message, DIOValue& io)
@@ -144,23 +139,20 @@ int32_t TOQkey::WriteRecord(TransferMessage& message, DQkey& keyboard)
 
 int32_t TOQkey::ReadRecord(TransferMessage& message, DQkey& keyboard)
 {
-    // Read into a scratch keyboard, so that a broken header changes nothing.
+    // Read into a scratch keyboard, so that a header without a station changes nothing.
     DQkey received;
     SetDefaults(received);
-    if (getNumber(message, received.station) != Field::Read)
+    if (!getNumber(message, received.station))
         return 0;
-    // The header counts as read once its station was; fields it lacks at its end keep
-    // their defaults, a number out of range fails it.
+    // The header counts as read once its station field was; fields it lacks at its end, and
+    // numbers out of range, keep their defaults.
     std::string ledAck;
     if (message.ReadString(ledAck)) {
         if (!ledAck.empty())
             received.ledAck.SetValue(IsYesText(ledAck));
-        if (getIO(message, received.ioEnable) && getIO(message, received.ioDim)) {
-            const Field keys = getNumber(message, received.numFKeys);
-            if (keys == Field::Broken ||
-                (keys == Field::Read && getNumber(message, received.numLEDs) == Field::Broken))
-                return 0;
-        }
+        if (getIO(message, received.ioEnable) && getIO(message, received.ioDim) &&
+            getNumber(message, received.numFKeys))
+            getNumber(message, received.numLEDs);
     }
     keyboard.station.CopyFrom(received.station);
     keyboard.ledAck.CopyFrom(received.ledAck);

@@ -39,8 +39,9 @@ public:
     // the LEDs (sequence 2). A header that does not fit sends nothing of the keyboard:
     // 0 with status 38.
     virtual int32_t WriteRecord(TransferMessage& message, DQkey& keyboard);
-    // A received header; 0, nothing changed, when the station cannot be read or a field
-    // holds a number outside 0 to 65535.
+    // A received header: the keyboard's defaults, then each field that arrived with a
+    // value; a number outside 0 to 65535 leaves its field at the default. 0, nothing
+    // changed, when the header has no station field.
     virtual int32_t ReadRecord(TransferMessage& message, DQkey& keyboard);
     // A valid address of a digital signal; an empty address is valid.
     int32_t CheckBitIO(DIOValue& io);

@@ -33,14 +33,15 @@ void ReadNetBoolean(TransferMessage& message, DBoolean& field, bool emptyIsTrue)
 void ReadNetUnsigned(TransferMessage& message, DUnsigned& field)
 {
     int32_t value = 0;
-    if (message.ReadInt(value) && !message.WasFieldEmpty() && value >= 0 && field.IsInRange(uint32_t(value)))
+    if (message.ReadInt(value) && !message.WasFieldEmpty() && value >= int32_t(field.GetMin()) &&
+        uint32_t(value) <= field.GetMax())
         field.SetValue(uint32_t(value));
 }
 
 void ReadNetInteger(TransferMessage& message, DInteger& field)
 {
     int32_t value = 0;
-    if (message.ReadInt(value) && !message.WasFieldEmpty() && field.IsInRange(value))
+    if (message.ReadInt(value) && !message.WasFieldEmpty() && value >= field.GetMin() && value <= field.GetMax())
         field.SetValue(value);
 }
 

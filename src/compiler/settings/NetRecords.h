@@ -1,7 +1,10 @@
 #pragma once
 // What the network settings' messages (services, connections, accounts) share: each
 // record goes out in a message of its own, and an upload reads fields that arrive empty,
-// or with a value their field cannot hold, as "leave the field as it is".
+// or with a number beyond the range their field holds, as "leave the field as it is". A
+// number the field's own checks refuse is stored as the terminal holds it: the project
+// may hold it too (a clock server 0 beside clock synchronisation off), and its check
+// reports it.
 
 #include <cstdint>
 #include <string>
