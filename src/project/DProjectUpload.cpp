@@ -247,7 +247,12 @@ bool DProject::Upload(TransferMessage& message, const TransferOptions& options, 
         }
     }
     CopyFrom(*received);
-    AdjustMultiLanguageTexts();
+    {
+        // The received texts keep the blanks the terminal's records and language tables
+        // carry, in the current language as in the others.
+        DTextBlock::ReceivedLayoutScope keepBlanks;
+        AdjustMultiLanguageTexts();
+    }
     if (!keepLayout) {
         if (DBlockContainer* blocks = blocksOf(*this))
             blocks->FitObjectsToScreen();

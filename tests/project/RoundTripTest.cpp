@@ -18,7 +18,9 @@
 #include "objects/lists/DSymbol.h"
 #include "objects/lists/DSymbolContainer.h"
 #include "objects/text/DTxStaticString.h"
+#include "platform/CodePage.h"
 #include "platform/Files.h"
+#include "platform/Numbers.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserPrompt.h"
 #include "project/ProjectFile.h"
@@ -40,6 +42,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,10 @@ std::string fileBytes(const std::filesystem::path& path)
 {
     return ReadWholeFile(path).value_or("<unreadable>");
 }
+
+// The wording of the row "Valve" in each language of a project with languages, each ending
+// in a blank as a user types it.
+const std::vector<std::string> kBlankEndedWordings = {"Valve ", "Ventil "};
 
 class RoundTrip : public ProjectTest {
 protected:
@@ -127,18 +134,25 @@ protected:
         return equal;
     }
 
-    // The project's upload from the terminal into `target` equals the original, saves,
-    // reopens equal and saves again to the same bytes.
-    void uploadSavesAndReopensEqual(DProject& original, DProject& target)
+    // The project's upload from the terminal into `target` (over the serial line, or over
+    // TCP/IP) equals the original.
+    void uploadEqual(DProject& original, DProject& target, bool overTcp = false)
     {
-        std::unique_ptr<TransferMessage> message = openSerial(target);
+        std::unique_ptr<TransferMessage> message = overTcp ? openTcp(target) : openSerial(target);
         ASSERT_TRUE(target.Upload(*message, completeProject(), false)) << message->status;
         close(*message);
-        {
-            CurrentProjectScope current(&target);
-            VerifyScope list(true);
-            EXPECT_TRUE(target.IsEqualTo(original)) << VerifyReport();
-        }
+        CurrentProjectScope current(&target);
+        VerifyScope list(true);
+        EXPECT_TRUE(target.IsEqualTo(original)) << VerifyReport();
+    }
+
+    // The same over the serial line, and the upload saves, reopens equal and saves again
+    // to the same bytes.
+    void uploadSavesAndReopensEqual(DProject& original, DProject& target)
+    {
+        uploadEqual(original, target);
+        if (HasFatalFailure())
+            return;
         const auto first = m_temp / "uploaded.tdp";
         ASSERT_TRUE(WriteProjectFile(target, first));
         std::unique_ptr<DProject> reopened = OpenProjectFile(first);
@@ -151,6 +165,28 @@ protected:
         const auto second = m_temp / "again.tdp";
         ASSERT_TRUE(WriteProjectFile(*reopened, second));
         EXPECT_EQ(fileBytes(second), fileBytes(first));
+    }
+
+    // The wordings of the row "Valve" that the project's saved file holds, in the order it
+    // holds them: a text of an 8-bit language table as it stands, one of a Unicode table as
+    // its units in hexadecimal.
+    std::vector<std::string> savedWordings(DProject& project, const char* name)
+    {
+        const auto path = m_temp / name;
+        EXPECT_TRUE(WriteProjectFile(project, path));
+        std::vector<std::string> wordings;
+        std::istringstream lines(fileBytes(path));
+        for (std::string line; std::getline(lines, line);) {
+            const std::string value = line.substr(line.find('=') + 1);
+            for (const std::string& wording : kBlankEndedWordings) {
+                std::string units;
+                for (const char c : wording)
+                    units += FormatC("%04X ", static_cast<unsigned>(static_cast<unsigned char>(c)));
+                if (line.find('=') != std::string::npos && (value == wording || value == units))
+                    wordings.push_back(wording);
+            }
+        }
+        return wordings;
     }
 
     static constexpr const char* kUser = "operator";
@@ -220,7 +256,8 @@ DTxStaticString* valveString(DProject& project)
     return nullptr;
 }
 
-// Gives the row "Valve" a trailing blank, as a user types it, in the first language.
+// Gives the row "Valve" a trailing blank, as a user types it, in the first language; in a
+// project with languages the second language's wording ends in a blank too.
 void typeTrailingBlank(DProject& project)
 {
     CurrentProjectScope current(&project);
@@ -231,6 +268,30 @@ void typeTrailingBlank(DProject& project)
     std::string text = string->GetText();
     text.insert(text.find("Valve") + 5, " ");
     string->SetText(std::string_view(text));
+    if (project.IsMultiLanguageOn()) {
+        const auto number = static_cast<int32_t>(string->GetTextField().GetValue().GetLibraryIndex());
+        ASSERT_TRUE(project.SetLangText(number, kBlankEndedWordings[1], 1));
+    }
+}
+
+// The wording of the row "Valve" in each language of the project, as its library holds it.
+std::vector<std::string> valveWordings(DProject& project)
+{
+    CurrentProjectScope current(&project);
+    project.SetCurrentLanguage(0, false);
+    DTxStaticString* string = valveString(project);
+    if (!string)
+        return {};
+    const auto number = static_cast<int32_t>(string->GetTextField().GetValue().GetLibraryIndex());
+    std::vector<std::string> wordings;
+    for (int32_t language = 0; language < project.GetTextTableCount(); ++language) {
+        std::string text;
+        std::u16string wide;
+        bool isUnicode = false;
+        project.GetLibraryText(number, text, wide, isUnicode, language);
+        wordings.push_back(isUnicode ? WideToOem(wide) : text);
+    }
+    return wordings;
 }
 
 TEST_F(RoundTrip, AChangeAfterTheDownloadShowsInTheVerificationList)
@@ -261,16 +322,19 @@ TEST_F(RoundTrip, AChangeAfterTheDownloadShowsInTheVerificationList)
 }
 
 // A row that ends in a blank comes back from the terminal with it over the serial line (a
-// model without languages, whose rows travel as pieces): the upload saves as the project
-// does. Without the mend the pieces were laid out anew without the blank, and Verify called
-// the projects equal all the same.
+// model without languages, whose rows travel as pieces) and over TCP/IP (a project with two
+// languages, whose rows travel whole with their texts in the language tables): the upload
+// saves as the project does. Without the mend the pieces were laid out anew without the
+// blank, and Verify called the projects equal all the same; with languages the received
+// copy lost the blank in its current language only, so Verify reported a difference that
+// was none and the received project saved another text in that language.
 TEST_F(RoundTrip, ARowEndingInABlankComesBackWithItAndVerifyComparesIt)
 {
     terminal.SetLogin(kUser, kPassword);
     const struct {
         const char* model;
         bool tcp;
-    } cases[] = {{"TAVIRO5_100", false}};
+    } cases[] = {{"TAVIRO5_100", false}, {"TAVIRO70_420", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.model);
         const auto open = [&](DProject& project) { return c.tcp ? openTcp(project) : openSerial(project); };
@@ -281,10 +345,23 @@ TEST_F(RoundTrip, ARowEndingInABlankComesBackWithItAndVerifyComparesIt)
         EXPECT_TRUE(verify(original.Project(), open(original.Project()), report)) << report;
         PopulatedProject target(c.model);
         if (target.Project().IsMultiLanguageOn()) {
+            // The open project has a text changed in the library since its last layout, so
+            // the received texts are laid out anew.
             CurrentProjectScope current(&target.Project());
             target.Project().SetCurrentLanguage(0, true);
+            DTxStaticString* string = valveString(target.Project());
+            ASSERT_NE(string, nullptr);
+            const auto number = static_cast<int32_t>(string->GetTextField().GetValue().GetLibraryIndex());
+            ASSERT_TRUE(target.Project().SetLangText(number, "Klappe", 1));
         }
-        uploadSavesAndReopensEqual(original.Project(), target.Project());
+        if (!c.tcp) {
+            uploadSavesAndReopensEqual(original.Project(), target.Project());
+        } else {
+            uploadEqual(original.Project(), target.Project(), true);
+            EXPECT_EQ(valveWordings(target.Project()), kBlankEndedWordings);
+            EXPECT_EQ(savedWordings(original.Project(), "sent.tdp"), kBlankEndedWordings);
+            EXPECT_EQ(savedWordings(target.Project(), "received.tdp"), kBlankEndedWordings);
+        }
         {
             CurrentProjectScope current(&target.Project());
             DTxStaticString* received = valveString(target.Project());

@@ -51,6 +51,20 @@ public:
     };
     static Settings& GetSettings();
 
+    // While it lives, static strings keep the blanks at their ends: the blocks of a project
+    // received from the terminal (or read back to verify) are laid out as their records
+    // carried them, in every language. Editing trims them.
+    class ReceivedLayoutScope {
+    public:
+        ReceivedLayoutScope();
+        ~ReceivedLayoutScope();
+        ReceivedLayoutScope(const ReceivedLayoutScope&) = delete;
+        ReceivedLayoutScope& operator=(const ReceivedLayoutScope&) = delete;
+
+    private:
+        bool m_saved;
+    };
+
     // A cell of the block.
     struct Cell {
         int32_t row = 0;

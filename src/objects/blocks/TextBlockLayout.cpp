@@ -470,10 +470,19 @@ void DTextBlock::SplitAtLineBreaks()
         AddTail(piece.release());
 }
 
+DTextBlock::ReceivedLayoutScope::ReceivedLayoutScope() : m_saved(GetSettings().keepEdgeBlanks)
+{
+    GetSettings().keepEdgeBlanks = true;
+}
+
+DTextBlock::ReceivedLayoutScope::~ReceivedLayoutScope()
+{
+    GetSettings().keepEdgeBlanks = m_saved;
+}
+
 void DTextBlock::LayOutReceived()
 {
-    SettingsScope settings;
-    GetSettings().keepEdgeBlanks = true;
+    ReceivedLayoutScope received;
     if (GetWidth() == 0)
         InsertLineBreaks();
     else
