@@ -14,6 +14,7 @@
 #include "objects/lists/DAlarmGroupContainer.h"
 #include "objects/lists/DAlarmImportProject.h"
 #include "objects/lists/DAlarmImportProjectContainer.h"
+#include "objects/lists/DTextLibraryTable.h"
 #include "objects/text/TextModes.h"
 #include "objects/text/DTxAnaNumeric.h"
 #include "objects/text/DTxDigText.h"
@@ -268,6 +269,21 @@ TEST_F(Alarms, GroupsAreFoundIgnoringCaseAndRenamesReachEveryAlarm)
     EXPECT_EQ(Groups().RemoveDefaultGroup(), 0);
     EXPECT_EQ(Groups().RemoveDefaultGroup(), -1);
     EXPECT_EQ(Groups().GetGroupAt(0)->groupName.GetCurrentText(), "PUMPS");
+}
+
+// The name "DEFAULT" was looked for by a group whose name became a new text of the
+// library at each call, whether the group was there or not.
+TEST_F(Alarms, RemovingTheDefaultGroupAddsNoLibraryText)
+{
+    ASSERT_EQ(m_project->AddLanguage(nullptr, "English"), 0);
+    AddGroup("PUMPS");
+    const DTextLibraryTable* table = m_project->GetCurrentTextTable();
+    ASSERT_NE(table, nullptr);
+    const int32_t texts = table->GetCount();
+    EXPECT_EQ(Groups().RemoveDefaultGroup(), 0);
+    EXPECT_EQ(Groups().RemoveDefaultGroup(), -1);
+    EXPECT_EQ(Groups().GetCount(), 1);
+    EXPECT_EQ(table->GetCount(), texts);
 }
 
 TEST_F(Alarms, GroupNamesAreCheckedByTheGroupConverter)

@@ -437,6 +437,54 @@ TEST_F(AlarmView, ARefusedAddLeavesTheProjectsGroupsAsTheyWere)
     EXPECT_TRUE(DocumentModified());
 }
 
+// An Add the view refuses leaves the project's file as it was and the document unmarked,
+// whichever way the alarm came to have no group: several rows selected (the editor holds a
+// blank alarm), no group in the project, or a selected alarm whose group is missing (its
+// group name is a library text of its own the group box cannot show).
+TEST_F(AlarmView, ARefusedAddLeavesTheProjectFileAsItWas)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(Open(), nullptr);
+    auto* group = Item<QComboBox>(*m_view, CViewAlarm::kIdGroup);
+    enum class Setting { SeveralRows, MissingGroup, NoGroups };
+    for (const Setting setting : {Setting::SeveralRows, Setting::MissingGroup, Setting::NoGroups}) {
+        SCOPED_TRACE(int(setting));
+        if (setting == Setting::SeveralRows) {
+            ClickRow(0);
+            CtrlClickRow(1);
+            ASSERT_EQ(Selected(), (std::vector<int>{0, 1}));
+        } else {
+            if (setting == Setting::MissingGroup) {
+                // "Pump, hall 2", a text of the library that names no group.
+                Alarms().GetAlarmAt(0)->groupName.SetLibraryIndex(17);
+            } else {
+                Alarms().GetAlarmAt(0)->groupName.SetLibraryIndex(0);
+                GetAlarmGroupContainer()->RemoveAll();
+                m_document->UpdateAllViews(nullptr, 13, nullptr);
+            }
+            // The edit a refused Add left is discarded as the rows are clicked.
+            if (m_view->IsModified())
+                m_prompt.Script(UserPrompt::Answer::Yes);
+            ClickRow(1);
+            ClickRow(0);
+            TypeText("");
+            QTest::keyClick(m_view->GetTextEdit(), Qt::Key_Delete);
+        }
+        ASSERT_EQ(group->currentIndex(), -1);
+        m_document->SetModifiedFlag(false);
+        const std::string before = SavedBytes();
+        const std::vector<std::string> groups = Groups();
+        m_prompt.ClearAsked();
+        Click(*m_view, CViewAlarm::kIdAdd);
+        ASSERT_FALSE(m_prompt.Asked().empty()) << "the Add was refused with a message";
+        EXPECT_EQ(Alarms().GetCount(), 2);
+        EXPECT_EQ(Groups(), groups);
+        EXPECT_EQ(group->currentIndex(), -1);
+        EXPECT_FALSE(DocumentModified());
+        ExpectBytesAsBefore(before);
+    }
+}
+
 TEST_F(AlarmView, AnalogCheckedWithADigitalSignalIsRefused)
 {
     OpenFixture(kKeysProject);

@@ -754,7 +754,8 @@ TEST_F(TextEditorView, ACopiedAndPastedTextLeavesNoUnusedTextsInTheLibrary)
 }
 
 // The palette's colour buttons were claimed by the editor and dropped: the colour choice
-// never opened and the block's colours could not be set from the palette.
+// never opened and the block's colours could not be set from the palette. They showed no
+// tip either.
 TEST_F(TextEditorView, ThePalettesColourButtonsSetTheBlocksColoursOnAColourDisplay)
 {
     CViewText* view = Open("TAVIRO70_420", 20, true);
@@ -768,6 +769,10 @@ TEST_F(TextEditorView, ThePalettesColourButtonsSetTheBlocksColoursOnAColourDispl
         auto* button = dynamic_cast<CColorSelectButton*>(frame.GetBarControl(id));
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->isEnabled());
+        // The buttons tell what they set, as tip and in the status bar.
+        const QString tip = id == CViewText::kForegroundColour ? "Fore ground color" : "Background color";
+        EXPECT_EQ(button->toolTip(), tip);
+        EXPECT_EQ(button->statusTip(), tip);
         WhenColourChoiceClickCell(id == CViewText::kForegroundColour ? 4 : 2);
         QTest::mouseClick(button, Qt::LeftButton);
         RunEventLoop();

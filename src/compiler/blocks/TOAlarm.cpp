@@ -8,6 +8,7 @@
 #include "core/ProjectAccessors.h"
 #include "objects/lists/DAlarm.h"
 #include "objects/lists/DAlarmGroupContainer.h"
+#include "objects/text/TextModes.h"
 #include "objects/text/DTxObject.h"
 #include "objects/text/DTxStaticString.h"
 #include "platform/Numbers.h"
@@ -163,8 +164,9 @@ int32_t TOAlarm_Q700::GetMaxTextLength() { return 38; }
 
 int32_t TOAlarm_Q700::CheckGroupName(DFGroupName& name)
 {
-    // An alarm without a group is never sent on a model with groups: it must not pass.
-    if (name.GetCurrentText().empty())
+    // An alarm without a group is never sent on a model with groups: it must not pass. Its
+    // name is read as groups compare names (UTF-16 in Unicode text mode).
+    if (IsUnicodeTextOn() ? name.GetWideText().empty() : name.GetCurrentText().empty())
         return GetTerminal()->GetTOAlarmGroup() ? kUndefinedAlarmGroup : 0;
     DAlarmGroupContainer* groups = GetAlarmGroupContainer();
     return groups && groups->FindGroupExact(name) ? 0 : kUndefinedAlarmGroup;

@@ -8,6 +8,7 @@
 #include "objects/lists/DAlarm.h"
 #include "objects/lists/DAlarmContainer.h"
 #include "objects/lists/DAlarmGroup.h"
+#include "objects/lists/OwnTextsScope.h"
 #include "objects/text/TextModes.h"
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
@@ -153,8 +154,13 @@ void DAlarmGroupContainer::CreateDefaultGroup()
 
 int32_t DAlarmGroupContainer::RemoveDefaultGroup()
 {
+    // The name compared with is a text of its own: looking for the group adds no text to
+    // the project's library.
     DAlarmGroup named;
-    setName(named.groupName, kDefaultGroupName);
+    {
+        OwnTextsScope own;
+        setName(named.groupName, kDefaultGroupName);
+    }
     Position at;
     int32_t index = 0;
     for (DBase* child = GetFirst(at); child; child = GetNext(at), ++index) {

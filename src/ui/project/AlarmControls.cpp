@@ -6,6 +6,7 @@
 #include "objects/lists/DAlarm.h"
 #include "objects/lists/DAlarmGroup.h"
 #include "objects/lists/DAlarmGroupContainer.h"
+#include "objects/lists/OwnTextsScope.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "project/DProject.h"
@@ -80,7 +81,17 @@ void StoreAlarmGroup(const CUniComboBox& combo, DAlarm& alarm)
     const int index = combo.currentIndex();
     DProject* project = GetCurrentProject();
     if (project && project->IsMultiLanguageOn()) {
-        alarm.groupName.SetLibraryIndex(index < 0 ? 0 : combo.itemData(index).toUInt());
+        const uint32_t text = index < 0 ? 0 : combo.itemData(index).toUInt();
+        DAlarmGroupContainer* groups = GetAlarmGroupContainer();
+        if (DAlarmGroup* group = text == 0 && groups ? groups->GetGroupAt(index) : nullptr) {
+            // A group whose name is a text of its own has no library index to share: the
+            // alarm takes its wording, as a text of its own too.
+            OwnTextsScope own;
+            alarm.groupName.SetLibraryIndex(0);
+            alarm.groupName.AssignFrom(group->groupName, true);
+            return;
+        }
+        alarm.groupName.SetLibraryIndex(text);
         return;
     }
     const std::string text = index < 0 ? std::string() : combo.GetItemText(index);

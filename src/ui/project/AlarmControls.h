@@ -43,7 +43,8 @@ void FillAlarmGroupCombo(CUniComboBox& combo, bool unicode);
 // Selects the entry of the alarm's group name, or none.
 void SelectAlarmGroup(CUniComboBox& combo, const DAlarm& alarm, bool unicode);
 // The chosen group into the alarm: with multi-language on the library index of the
-// entry (0 without one), else its name; no entry empties the name.
+// entry (0 without one; the wording of a group whose name has no index), else its name;
+// no entry empties the name.
 void StoreAlarmGroup(const CUniComboBox& combo, DAlarm& alarm);
 // The number combo gets an empty entry and the number of every block but block 0, the name
 // combo every such block's title that is not empty.

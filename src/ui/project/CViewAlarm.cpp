@@ -946,30 +946,29 @@ void CViewAlarm::OnAdd()
         m_conditionEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // An alarm without a chosen group goes to "DEFAULT" (made when missing), or to the
-    // first group; it is chosen in the combo before the check, which refuses an alarm
-    // without a group on a model with groups. A refused Add takes the choice back, and
-    // with it a "DEFAULT" made for it: the project's groups stay as they were.
+    // An alarm without a chosen group goes to "DEFAULT", or to the first group. The group is
+    // chosen in the combo before the check, which refuses an alarm without a group on a
+    // model with groups; the edited alarm takes it as from the user's choice, so the
+    // project's texts stay untouched. On an empty list a stand-in "DEFAULT" outside the
+    // library is checked against; "DEFAULT" itself is made only for an accepted alarm.
     DAlarmGroupContainer* groups = GetAlarmGroupContainer();
     const bool chooseGroup = edited.groupName.IsSupported() && m_group->currentIndex() < 0 && groups;
-    bool madeDefault = false;
-    if (chooseGroup) {
-        const int32_t before = groups->GetCount();
-        groups->CreateDefaultGroup();
-        madeDefault = groups->GetCount() != before;
-        if (madeDefault)
-            FillAlarmGroupCombo(*m_group, m_unicode);
-        DAlarmGroup* group = groups->FindGroup("DEFAULT");
-        if (!group)
-            group = groups->GetGroupAt(0);
-        if (group) {
-            edited.groupName.SetFromField(group->groupName, true);
-            SelectAlarmGroup(*m_group, edited, m_unicode);
+    DAlarmGroup* standIn = chooseGroup ? chooseDefaultGroup(*groups) : nullptr;
+    DAlarmContainer* list = alarms();
+    const bool accepted = list && ValidateAndStore() && CheckProjectMemoryForObject(GetProject(), edited);
+    if (standIn) {
+        DContainer::Position at;
+        groups->RemoveGroupAt(groups->IndexOf(standIn, at));
+        if (accepted)
+            groups->CreateDefaultGroup();
+        FillAlarmGroupCombo(*m_group, m_unicode);
+        if (accepted) {
+            m_group->setCurrentIndex(0);
+            StoreGroup();
         }
     }
-    DAlarmContainer* list = alarms();
     DAlarm* added = nullptr;
-    if (list && ValidateAndStore() && CheckProjectMemoryForObject(GetProject(), edited)) {
+    if (accepted) {
         {
             AssignModeScope mode(CLangTool::kNewText);
             added = list->AddAlarmCopy(edited);
@@ -991,15 +990,35 @@ void CViewAlarm::OnAdd()
             SetModified(false);
         }
     }
+    // A refused Add takes the choice back: the project stays as it was.
     if (chooseGroup && !added) {
-        if (madeDefault)
-            groups->RemoveDefaultGroup();
-        FillAlarmGroupCombo(*m_group, m_unicode);
         m_group->setCurrentIndex(-1);
         StoreGroup();
     }
     advanceSignal();
     m_add->setDefault(true);
+}
+
+DAlarmGroup* CViewAlarm::chooseDefaultGroup(DAlarmGroupContainer& groups)
+{
+    DAlarmGroup* standIn = nullptr;
+    if (groups.GetCount() == 0) {
+        OwnTextsScope own;
+        groups.CreateDefaultGroup();
+        standIn = groups.GetGroupAt(0);
+        if (standIn)
+            FillAlarmGroupCombo(*m_group, m_unicode);
+    }
+    DAlarmGroup* group = groups.FindGroup(DAlarmGroupContainer::kDefaultGroupName);
+    if (!group)
+        group = groups.GetGroupAt(0);
+    if (group) {
+        // The combo lists the groups in the list's order.
+        DContainer::Position at;
+        m_group->setCurrentIndex(groups.IndexOf(group, at));
+        StoreGroup();
+    }
+    return standIn;
 }
 
 void CViewAlarm::advanceSignal()

@@ -36,6 +36,8 @@ class CJQListCtrlUni;
 class CUniComboBox;
 class CZEVComboBox;
 class DAlarmContainer;
+class DAlarmGroup;
+class DAlarmGroupContainer;
 
 class CViewAlarm : public CFormViewGeneral, public AlarmControlIds {
     Q_OBJECT
@@ -156,6 +158,10 @@ private:
     bool mailControlsWanted() const;
     // The digital and analog checks of Add and Update; false after their message.
     bool checkSignalType();
+    // Selects "DEFAULT", or the first group, for an Add without a chosen group. On an empty
+    // list it makes a stand-in "DEFAULT" named outside the text library and answers it
+    // (else null); Add removes it again after the check.
+    DAlarmGroup* chooseDefaultGroup(DAlarmGroupContainer& groups);
     void advanceSignal();
     void synchroniseTags(bool import);
     void showTagbridgeControls();
