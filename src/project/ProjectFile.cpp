@@ -12,6 +12,7 @@
 #include "driverhost/DIONamingContainer.h"
 #include "driverhost/DriverCatalogue.h"
 #include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DTextBlock.h"
 #include "objects/blocks/SystemBlockDefaults.h"
 #include "objects/lists/CLangTool.h"
 #include "objects/lists/StoredTextsScope.h"
@@ -494,7 +495,12 @@ bool ReadProjectFile(DProject& project, const std::filesystem::path& path)
 
     project.RebuildLanguageTables();
     project.RestoreSavedLanguage();
-    project.AdjustMultiLanguageTexts();
+    {
+        // The texts are laid out as the file holds them: a blank that ends a text in one
+        // language stays as it does in the others, and the file saves the same again.
+        DTextBlock::ReceivedLayoutScope keepBlanks;
+        project.AdjustMultiLanguageTexts();
+    }
     {
         // The project adapts to the terminal it names without a previous terminal: what a
         // terminal change resets or converts stays as the file holds it.

@@ -361,6 +361,14 @@ TEST_F(RoundTrip, ARowEndingInABlankComesBackWithItAndVerifyComparesIt)
             EXPECT_EQ(valveWordings(target.Project()), kBlankEndedWordings);
             EXPECT_EQ(savedWordings(original.Project(), "sent.tdp"), kBlankEndedWordings);
             EXPECT_EQ(savedWordings(target.Project(), "received.tdp"), kBlankEndedWordings);
+            // Opened again, the received project keeps the blank in its current language too
+            // and saves the same bytes.
+            std::unique_ptr<DProject> reopened = OpenProjectFile(m_temp / "received.tdp");
+            ASSERT_NE(reopened, nullptr);
+            EXPECT_EQ(valveWordings(*reopened), kBlankEndedWordings);
+            const auto again = m_temp / "received-again.tdp";
+            ASSERT_TRUE(WriteProjectFile(*reopened, again));
+            EXPECT_TRUE(fileBytes(again) == fileBytes(m_temp / "received.tdp")) << "the reopened project saves other bytes";
         }
         {
             CurrentProjectScope current(&target.Project());

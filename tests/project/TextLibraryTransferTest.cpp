@@ -327,6 +327,9 @@ TEST_F(TextLibraryTransfer, UnicodeTextsAreReadGroupByGroupAsFarAsEachIsANumber)
         {"004100C", u"A\u000c"},
         {"4G0000C4", u"\u0004\u00c4"},
         {"ZZZZ0041", u"A"},
+        // A unit 0 ends the text, as it ends the terminal's string.
+        {"0041000000420043", u"A"},
+        {"004100G10042", u"A"},
         {"", u""},
     };
     std::string data = "LIB1001" + kSep + kGroupStart + "0" + kSep + "W" + kSep + "Y" + kSep;

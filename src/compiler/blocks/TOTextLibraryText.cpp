@@ -68,15 +68,19 @@ bool readTextNumber(TransferMessage& message, uint32_t& number)
 // A Unicode text as the terminal sends it: four hexadecimal digits per UTF-16 unit. A
 // group is read as "%4X" reads it, as far as it is a number ("00G1" is 0x0000, a short last
 // group counts too); a group that holds no number gives no unit, and the groups after it
-// are read all the same.
+// are read all the same. A unit 0 ends the text, as it ends the terminal's string: a text
+// never holds a 0 character.
 std::u16string wideFromHexGroups(std::string_view groups)
 {
     std::u16string wide;
     wide.reserve(groups.size() / 4 + 1);
     for (size_t n = 0; n < groups.size(); n += 4) {
         unsigned unit = 0;
-        if (ScanC(std::string(groups.substr(n, 4)).c_str(), "%4X", &unit) == 1)
-            wide.push_back(char16_t(unit));
+        if (ScanC(std::string(groups.substr(n, 4)).c_str(), "%4X", &unit) != 1)
+            continue;
+        if (unit == 0)
+            break;
+        wide.push_back(char16_t(unit));
     }
     return wide;
 }

@@ -53,7 +53,8 @@ public:
 
     // While it lives, static strings keep the blanks at their ends: the blocks of a project
     // received from the terminal (or read back to verify) are laid out as their records
-    // carried them, in every language. Editing trims them.
+    // carried them, and those of an opened file as it holds them, in every language.
+    // Editing trims them.
     class ReceivedLayoutScope {
     public:
         ReceivedLayoutScope();
