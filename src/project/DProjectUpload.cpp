@@ -250,7 +250,7 @@ bool DProject::Upload(TransferMessage& message, const TransferOptions& options, 
     {
         // The received texts keep the blanks the terminal's records and language tables
         // carry, in the current language as in the others.
-        DTextBlock::ReceivedLayoutScope keepBlanks;
+        DTextBlock::KeepEdgeBlanksScope keepBlanks;
         AdjustMultiLanguageTexts();
     }
     if (!keepLayout) {

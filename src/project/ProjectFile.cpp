@@ -498,7 +498,7 @@ bool ReadProjectFile(DProject& project, const std::filesystem::path& path)
     {
         // The texts are laid out as the file holds them: a blank that ends a text in one
         // language stays as it does in the others, and the file saves the same again.
-        DTextBlock::ReceivedLayoutScope keepBlanks;
+        DTextBlock::KeepEdgeBlanksScope keepBlanks;
         project.AdjustMultiLanguageTexts();
     }
     {

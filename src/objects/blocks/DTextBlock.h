@@ -51,19 +51,25 @@ public:
     };
     static Settings& GetSettings();
 
+    // Restores the layout settings when it ends.
+    class SettingsScope {
+    public:
+        SettingsScope() : m_saved(GetSettings()) {}
+        ~SettingsScope() { GetSettings() = m_saved; }
+        SettingsScope(const SettingsScope&) = delete;
+        SettingsScope& operator=(const SettingsScope&) = delete;
+
+    private:
+        Settings m_saved;
+    };
+
     // While it lives, static strings keep the blanks at their ends: the blocks of a project
     // received from the terminal (or read back to verify) are laid out as their records
     // carried them, and those of an opened file as it holds them, in every language.
     // Editing trims them.
-    class ReceivedLayoutScope {
+    class KeepEdgeBlanksScope : public SettingsScope {
     public:
-        ReceivedLayoutScope();
-        ~ReceivedLayoutScope();
-        ReceivedLayoutScope(const ReceivedLayoutScope&) = delete;
-        ReceivedLayoutScope& operator=(const ReceivedLayoutScope&) = delete;
-
-    private:
-        bool m_saved;
+        KeepEdgeBlanksScope() { GetSettings().keepEdgeBlanks = true; }
     };
 
     // A cell of the block.

@@ -61,18 +61,6 @@ size_t longBlankRun(const std::string& text, int32_t maxGap)
     return std::string::npos;
 }
 
-// Restores the layout settings when a scope ends.
-class SettingsScope {
-public:
-    SettingsScope() : m_saved(DTextBlock::GetSettings()) {}
-    ~SettingsScope() { DTextBlock::GetSettings() = m_saved; }
-    SettingsScope(const SettingsScope&) = delete;
-    SettingsScope& operator=(const SettingsScope&) = delete;
-
-private:
-    DTextBlock::Settings m_saved;
-};
-
 } // namespace
 
 DTxObject* DTextBlock::objectAt(Position position) const
@@ -470,19 +458,9 @@ void DTextBlock::SplitAtLineBreaks()
         AddTail(piece.release());
 }
 
-DTextBlock::ReceivedLayoutScope::ReceivedLayoutScope() : m_saved(GetSettings().keepEdgeBlanks)
-{
-    GetSettings().keepEdgeBlanks = true;
-}
-
-DTextBlock::ReceivedLayoutScope::~ReceivedLayoutScope()
-{
-    GetSettings().keepEdgeBlanks = m_saved;
-}
-
 void DTextBlock::LayOutReceived()
 {
-    ReceivedLayoutScope received;
+    KeepEdgeBlanksScope received;
     if (GetWidth() == 0)
         InsertLineBreaks();
     else
