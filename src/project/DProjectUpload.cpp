@@ -16,6 +16,7 @@
 #include "objects/graphics/DGrAlarmBanner.h"
 #include "objects/lists/DAlarmGroup.h"
 #include "objects/lists/DAlarmGroupContainer.h"
+#include "objects/lists/DPassword.h"
 #include "objects/lists/DQkey.h"
 #include "objects/lists/DQkeyContainer.h"
 #include "objects/lists/DSymbol.h"
@@ -557,10 +558,19 @@ bool DProject::FixUpReceivedProject(TransferMessage& message, const TransferOpti
         counterpart->GetKeyField().showEmpty.SetValue(block->GetKeyField().showEmpty.GetValue());
     }
     fixUpSymbols(received);
-    for (Part part : {Part::DocHeader, Part::BlockDiagramSettings, Part::TextStrips, Part::IONameList1,
-                      Part::IONameList2, Part::IONameList8}) {
+    // The designer's own parts never travel: the documentation header and the print
+    // settings, the block diagram's settings, the text strips and the name lists.
+    for (Part part : {Part::DocHeader, Part::PrintSettings, Part::BlockDiagramSettings, Part::TextStrips,
+                      Part::IONameList1, Part::IONameList2, Part::IONameList8}) {
         if (GetPart(part) && received.GetPart(part))
             received.GetPart(part)->CopyFrom(*GetPart(part));
+    }
+    // The passwords record carries no names of the security levels.
+    auto* passwords = dynamic_cast<DPassword*>(GetPart(Part::Password));
+    auto* receivedPasswords = dynamic_cast<DPassword*>(received.GetPart(Part::Password));
+    if (passwords && receivedPasswords) {
+        for (size_t level = 0; level < passwords->names.size(); ++level)
+            receivedPasswords->names[level].CopyFrom(passwords->names[level]);
     }
     // The project's own fields never travel: the TCP/IP login and addresses, the defaults
     // for new objects and the names a save writes.

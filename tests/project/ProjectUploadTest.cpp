@@ -24,6 +24,7 @@
 #include "objects/lists/DAlarmGroup.h"
 #include "objects/lists/DAlarmGroupContainer.h"
 #include "objects/lists/DKDPrinterSetup.h"
+#include "objects/lists/DPassword.h"
 #include "objects/lists/DQkey.h"
 #include "objects/lists/DQkeyContainer.h"
 #include "objects/lists/DSymbol.h"
@@ -452,6 +453,49 @@ TEST_F(ProjectUpload, ReceivedProjectReplacesTheOpenOneAndCountsItsSymbolsIntoTh
     }
     EXPECT_GE(message->progressBytes, symbolBytes);
     EXPECT_EQ(message->GetPendingSymbol(), nullptr);
+}
+
+// The terminal keeps the passwords but no names of the security levels, and no print
+// settings: a Receive left the levels unnamed and the print settings at their defaults, and
+// a Verify then reported the print settings as different.
+TEST_F(ProjectUpload, ReceiveKeepsTheLevelNamesAndPrintSettingsOfTheOpenProject)
+{
+    auto& passwords = *dynamic_cast<DPassword*>(m_project->GetPart(DProject::Part::Password));
+    passwords.passwords[0].SetText("1234");
+    passwords.names[0].SetText("Operator");
+    passwords.names[7].SetText("Service");
+    auto& printing = *dynamic_cast<DKDPrinterSetup*>(m_project->GetPart(DProject::Part::PrintSettings));
+    printing.headerSize.SetValue(DKDPrinterSetup::kSmall);
+    printing.boldPrompt.SetValue(!printing.boldPrompt.GetValue());
+    const bool bold = printing.boldPrompt.GetValue();
+    GetBlockContainer()->CreateBlock(20, true);
+    sendToTerminal(*m_project, {DProject::Part::Setup, DProject::Part::Password, DProject::Part::Blocks,
+                                DProject::Part::AlarmGroups});
+    {
+        VerifyScope list(true);
+        std::unique_ptr<TransferMessage> message = openMessage();
+        EXPECT_TRUE(m_project->Verify(*message, TransferOptions()));
+        EXPECT_TRUE(VerifyPoints().empty()) << VerifyReport();
+    }
+    passwords.passwords[0].SetText("changed here");
+    {
+        std::unique_ptr<TransferMessage> message = openMessage();
+        ASSERT_TRUE(m_project->Upload(*message, TransferOptions(), false));
+        EXPECT_EQ(message->status, TransferStatus::Ready);
+    }
+    auto& received = *dynamic_cast<DPassword*>(m_project->GetPart(DProject::Part::Password));
+    EXPECT_EQ(received.passwords[0].Get(), "1234");
+    EXPECT_EQ(received.names[0].Get(), "Operator");
+    EXPECT_EQ(received.names[7].Get(), "Service");
+    EXPECT_EQ(received.names[3].Get(), "");
+    auto& receivedPrinting = *dynamic_cast<DKDPrinterSetup*>(m_project->GetPart(DProject::Part::PrintSettings));
+    EXPECT_EQ(receivedPrinting.headerSize.GetValue(), DKDPrinterSetup::kSmall);
+    EXPECT_EQ(receivedPrinting.boldPrompt.GetValue(), bold);
+
+    VerifyScope list(true);
+    std::unique_ptr<TransferMessage> message = openMessage();
+    EXPECT_TRUE(m_project->Verify(*message, TransferOptions()));
+    EXPECT_TRUE(VerifyPoints().empty()) << VerifyReport();
 }
 
 TEST_F(ProjectUpload, OrientationQuestionNamesBothTerminalsAndYesStopsTheUpload)
