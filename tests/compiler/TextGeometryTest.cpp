@@ -10,6 +10,7 @@
 #include "support/ProjectWithTerminal.h"
 #include "terminal/models/Taviro70.h"
 #include "terminal/models/ZevModels.h"
+#include "transfer/TransferMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -235,6 +236,23 @@ TEST(TextGeometry, FontsAreTheModelsCheckAndTheFreeSizeFontIsNeverShown)
     ASSERT_NE(freeSize, nullptr);
     EXPECT_FALSE(freeSize->IsFontSupported(font));
     EXPECT_EQ(freeSize->CheckFont(font), 1001);
+}
+
+// Neither family has a record of its own: put and get succeed writing and reading nothing.
+TEST(TextGeometry, TheBaseFamiliesSendAndReadNothingAndSucceed)
+{
+    test::ProjectWithTerminal project(std::make_unique<TAVIRO70_410>());
+    auto* freeSize = static_cast<TOGrDynFontFreeSize*>(GetCurrentTerminal()->GetTOGrDynFontFreeSize());
+    ASSERT_NE(freeSize, nullptr);
+    DGrAnaNumeric number;
+    std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
+    ASSERT_NE(message, nullptr);
+    message->Reset(MessageType::Block);
+    for (TObject* family : {static_cast<TObject*>(&dynTextConverter()), static_cast<TObject*>(freeSize)}) {
+        EXPECT_EQ(family->Put(*message, number), 1);
+        EXPECT_EQ(family->Get(*message, number), 1);
+        EXPECT_EQ(message->GetDataLength(), 0);
+    }
 }
 
 } // namespace

@@ -13,6 +13,9 @@ class TOGrDynFontFreeSize : public TOGrObject {
 public:
     using TOGrObject::TOGrObject;
 
+    // The objects' own families send them: put and get succeed writing and reading nothing.
+    int32_t Put(TransferMessage&, DBase&) override { return 1; }
+    int32_t Get(TransferMessage&, DBase&) override { return 1; }
     virtual bool IsFontSupported(DDataField&) { return false; }
     // Every font passes: the field is never shown or sent.
     virtual int32_t CheckFont(DFFont&) { return 1001; }
