@@ -675,6 +675,39 @@ TEST_F(Diagram, TheReaderRefusesValuesItsFieldsCannotHold)
     ExpectRefused(withLineEnds("DG|10|20|169|119|0|0|0|0|-1|D8192|-50|150|50|25|D8194|0|1000|200|100|1|"));
 }
 
+// The value forms and the thickness travel as codes: 1 reads as the second choice and any
+// other code as the first, also one beyond 16 bits (such a code left the diagram out).
+TEST_F(Diagram, FormAndThicknessCodesOutsideTheTablesReadAsTheFirstChoice)
+{
+    open(make<ZEVQ900_400>());
+    const std::string axes = "D8192|-50|150|50|25|D8194|0|1000|200|100|";
+    const struct {
+        const char* code;
+        int32_t form;
+        int32_t thickness;
+    } cases[] = {
+        {"1", DGrDiagram::kBar, DGrDiagram::kThick},
+        {"0", DGrDiagram::kLine, DGrDiagram::kThin},
+        {"2", DGrDiagram::kLine, DGrDiagram::kThin},
+        {"70000", DGrDiagram::kLine, DGrDiagram::kThin},
+        {"-70000", DGrDiagram::kLine, DGrDiagram::kThin},
+        {"4294967297", DGrDiagram::kLine, DGrDiagram::kThin},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const std::string code = c.code;
+        std::unique_ptr<DBase> back = received(withLineEnds("DG|10|20|169|119|0|5|" + axes + code + "|2|3|4|5|0|6|3|D8196|D8197|" +
+                                                            code + "|9|" + code + "|2|4|D8198|D8199|1|1|FLOW|HEAT|7|"));
+        ASSERT_NE(back, nullptr);
+        auto& d = static_cast<DGrDiagram&>(*back);
+        EXPECT_EQ(d.valueForm[0].GetValue(), c.form);
+        EXPECT_EQ(d.valueForm[1].GetValue(), c.form);
+        EXPECT_EQ(d.curveThickness.GetValue(), c.thickness);
+        EXPECT_EQ(d.graphName[1].Get(), "HEAT");
+        EXPECT_EQ(d.GetObjectId().GetValue(), 7u);
+    }
+}
+
 TEST_F(Diagram, TheCompiledSizeCountsWhatDiffersFromANewDiagram)
 {
     open(make<ZEV90_110>());

@@ -197,8 +197,8 @@ void readItem(Terminal& terminal, ShapeRecordReader& reader, DGrDiagram& staged,
         const bool form = item.kind == Kind::ValueForm;
         number = form ? TOGrDiagram::EncodeValueForm(choice.GetValue())
                       : TOGrDiagram_Q900::EncodeThickness(choice.GetValue());
+        // Any code names a choice: 1 the second, every other the first.
         reader.Short(number);
-        reader.RequireInteger(number);
         choice.SetValue(form ? TOGrDiagram::DecodeValueForm(number) : TOGrDiagram_Q900::DecodeThickness(number));
         return;
     }
