@@ -72,12 +72,20 @@ TEST_F(DmcMotion, ReadsAndWritesAddresses)
                               {"TP1I3", "TP1I3"},
                               {"B64", nullptr},
                               {"R64", nullptr},
-                              {"B", nullptr},
-                              {"R", nullptr},
-                              // A bit past 7 was kept in 8 bits.
+                              // Numbers are read as "%hu" reads them; each of these was refused.
+                              {"B", "B0"},
+                              {"R", "R0"},
+                              {"B1.", "B1"},
+                              {"B 5", "B5"},
+                              {"TP 7", "TP7"},
+                              {"B.3", "B0.3"},
+                              // A bit past 7 was kept in 8 bits; a number beyond 16 bits or
+                              // below 0 would wrap onto another one.
                               {"B1.8", nullptr},
                               {"B1.300", nullptr},
-                              {"B1.", nullptr},
+                              {"B1.-1", nullptr},
+                              {"TP-1", nullptr},
+                              {"TP65536", nullptr},
                               {"2:TP1", nullptr},
                               {":TP1", nullptr},
                               // The node is read as atoi reads it.
@@ -166,7 +174,7 @@ TEST_F(DmcMotion, EmptyAddressIsValidButNoOperand)
 
 TEST_F(DmcMotion, BadInputIsRefusedWithoutHarm)
 {
-    ExpectBadInputIsRefusedSafely(driver, {"[", "]", "[]", "a[", "a]", "B1.", "0:", "1:[1]", "TP1.99999999",
+    ExpectBadInputIsRefusedSafely(driver, {"[", "]", "[]", "a[", "a]", "B1.-1", "0:", "1:[1]", "TP1.99999999",
                                            "a[99999999999999]", std::string(12, 'a') + "[1]"});
 }
 
