@@ -138,15 +138,17 @@ bool HostLinkAddressModel::Parse(std::string_view original, HostLinkAddress& add
         return false;
     address.device = device->code;
 
+    // Number and bit read as "%hd" reads them (blanks and a sign before the digits); a
+    // negative bit would pass "below 16" and a negative number name no word of the area.
     std::size_t length = 0;
-    const auto number = LdLeadingNumber(rest, kHighestNumber, &length);
+    const auto number = LdScanUnsigned(rest, kHighestNumber, &length);
     if (!number)
         return false;
     address.number = static_cast<std::int16_t>(*number);
     if (rest.find('.') != std::string_view::npos) {
         if (!device->bitAddressable || length >= rest.size() || rest[length] != '.')
             return false;
-        const auto bit = LdLeadingNumber(rest.substr(length + 1), kHighestBit);
+        const auto bit = LdScanUnsigned(rest.substr(length + 1), kHighestBit);
         if (!bit)
             return false;
         address.bit = static_cast<std::uint8_t>(*bit);

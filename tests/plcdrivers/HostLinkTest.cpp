@@ -53,6 +53,11 @@ TEST_F(HostLink, CSeriesReadsItsAreaNames)
                               {"EM1.1", nullptr},
                               {"IR100.16", nullptr},
                               {"IR100.", nullptr},
+                              // Numbers are read as "%hd" reads them; each of these was refused.
+                              {"DM 100", "DM100"},
+                              {"IR100. 5", "IR100.5"},
+                              {"DM-1", nullptr},
+                              {"IR100.-1", nullptr},
                               {"IR.1", nullptr},
                               {"32:DM1", nullptr},
                               {":DM1", nullptr},

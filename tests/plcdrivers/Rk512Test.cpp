@@ -43,6 +43,12 @@ TEST_F(Rk512, GermanOperandsReadBothLettersAndWriteTheirOwn)
                               {"DB256.DW5", nullptr},
                               {"DB10.DW256", nullptr},
                               {"DB10.DW5.8", nullptr},
+                              // Numbers are read as "%hu" reads them; each of these was refused.
+                              {"T 12", "T12"},
+                              {"E4. 3", "E4.3"},
+                              {"DB 10.DW 5", "DB10.DW5"},
+                              {"DB10.DW5. 3", "DB10.DW5.3"},
+                              {"T-1", nullptr},
                               {"Z100", nullptr},
                               {"E4.8", nullptr},
                               {"E256.0", nullptr},
