@@ -64,7 +64,9 @@ TEST_P(PicAddressTexts, ReadAndWriteTheSameTextsFittingTheSuffixToTheKind)
                               // Read as node 0 (no node) and as index 0 before.
                               {"256:INT 1_5", nullptr},
                               {"INT 1_65536", nullptr},
-                          });
+                          },
+                  // The serial driver refuses a text that does not parse without a new error code.
+                  std::string_view(GetParam()) == "drv_pic_serial" ? nullptr : "Invalid I/O");
 }
 
 TEST_P(PicAddressTexts, BadInputIsRefusedWithoutHarm)

@@ -61,7 +61,7 @@ TEST_F(Rk512, GermanOperandsReadBothLettersAndWriteTheirOwn)
                               // Numbers beyond 16 bits were wrapped into small ones.
                               {"T65536", nullptr},
                               {"EW70000", nullptr},
-                          });
+                          }, nullptr);
 }
 
 TEST_F(Rk512, EnglishModelWritesEnglishLettersAtEveryOperation)
@@ -76,7 +76,7 @@ TEST_F(Rk512, EnglishModelWritesEnglishLettersAtEveryOperation)
                               {"C100", "C100"},
                               {"I256.0", nullptr},
                               {"Z5", nullptr},
-                          });
+                          }, nullptr);
     EXPECT_EQ(driver.Add("EW4", 1).value_or("<failed>"), "IW6");
     ASSERT_EQ(driver.Select(kProtocol, "S5_3964R/RK512_GER"), 1);
     EXPECT_EQ(driver.Add("IW4", 1).value_or("<failed>"), "EW6");
@@ -123,9 +123,10 @@ TEST_F(Rk512, OrdersByAreaNumberAndDataBlockBit)
                             {"EW10", "EW4", 1},
                             {"T1", "C1", -1},
                         });
-    // Addresses that do not parse are not ordered.
+    // Addresses that do not parse are not ordered, and leave the last error as it was.
+    SetKnownError(driver);
     EXPECT_FALSE(driver.Compare("E4", "E4.3"));
-    EXPECT_EQ(driver.LastError(), LD_ERR_VALIDATION);
+    EXPECT_EQ(driver.LastError(), kKnownError);
     EXPECT_FALSE(driver.Compare("E4.3", "Z1"));
 }
 
