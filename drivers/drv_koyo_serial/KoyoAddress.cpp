@@ -101,11 +101,6 @@ bool inRange(const KoyoAddress& address, std::string_view model)
 
 } // namespace
 
-bool KoyoAddressModel::Dl305() const
-{
-    return LdUpperCopy(modelName) == "DNET 305";
-}
-
 bool KoyoAddressModel::Parse(std::string_view original, KoyoAddress& address) const
 {
     address = KoyoAddress{};

@@ -100,6 +100,10 @@ TEST_F(HostLink, Cs1SeriesReadsItsAreaNames)
                               {"E10-2", "E10-2"},
                               {"31:D1", "31:D1"},
                               {"CIO5I2", "5I2"},
+                              // The index register is read behind the area name: the "I" of
+                              // "CIO" would name none.
+                              {"CIO100I2", "100I2"},
+                              {"5:CIO100I2", "5:100I2"},
                               {"TC5", nullptr},
                               {"DM100", nullptr},
                               {"EM10-2", nullptr},
