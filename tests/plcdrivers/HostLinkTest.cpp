@@ -77,7 +77,10 @@ TEST_F(HostLink, CSeriesReadsItsAreaNames)
                               {"DM32768", nullptr},
                               {"DM65537", nullptr},
                               {"DM-1", nullptr},
-                              {"EM10-", nullptr},
+                              // The bank is read as "%X" reads it; no number behind the dash
+                              // is no bank (it was refused), FF is no bank either.
+                              {"EM10-", "EM10"},
+                              {"EM10- 0x1f", "EM10-1F"},
                               {"EM10-FF", nullptr},
                               {"EM10-100", nullptr},
                           });
