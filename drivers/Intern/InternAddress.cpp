@@ -1,16 +1,12 @@
 #include "InternAddress.h"
 
+#include "LdAddressText.h"
 #include "LdDatatypes.h"
 #include "platform/Numbers.h"
 
 #include <cctype>
 
 namespace {
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 bool inArea(int number, int first, int count)
 {
@@ -61,26 +57,14 @@ std::optional<InternAddress> ParseInternSyntax(std::string_view input)
         return std::nullopt;
     address.device = text[at++];
 
-    // A decimal number directly behind the letter (blanks and a sign may come first); no
-    // digits read as 0. A number that does not fit 16 bits, or a negative one, is no
-    // device: it must not wrap into an existing one.
-    std::size_t digit = at;
-    while (digit < text.size() && text[digit] == ' ')
-        ++digit;
-    bool negative = false;
-    if (digit < text.size() && (text[digit] == '-' || text[digit] == '+')) {
-        negative = text[digit] == '-';
-        ++digit;
-    }
-    long value = 0;
-    for (; digit < text.size() && isDigit(text[digit]); ++digit) {
-        value = value * 10 + (text[digit] - '0');
-        if (value > 0xffff)
-            return std::nullopt;
-    }
-    if (negative && value != 0)
+    // A decimal number directly behind the letter, read as "%hd" reads it (blanks and a sign
+    // may come first); no digits read as 0. A number that does not fit 16 bits, or a negative
+    // one, is no device: it must not wrap into an existing one.
+    std::size_t length = 0;
+    const auto number = LdScanUnsigned(std::string_view(text).substr(at), 0xFFFF, &length);
+    if (length > 0 && !number)
         return std::nullopt;
-    address.number = static_cast<std::uint16_t>(value);
+    address.number = static_cast<std::uint16_t>(number.value_or(0));
 
     address.typeCode = findTypeCode(text);
     const std::size_t indexAt = text.find('I', 1);

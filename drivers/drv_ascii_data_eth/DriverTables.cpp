@@ -11,7 +11,8 @@ constexpr LdProtocolEntry kProtocols[] = {
     {"ASCII DATA TCP/IP", "ASCII DATA TCP/IP", kModels, "DVT Eth", "DRIVER", 0x04001801, {1, 1, 1, 1}},
 };
 
-constexpr LdDriverTables kTables = {"DVT", kProtocols};
+// A delivered help file never replaces the one that is there.
+constexpr LdDriverTables kTables = {"DVT", kProtocols, nullptr, LdHelpUpdate::KeepExisting};
 
 } // namespace
 

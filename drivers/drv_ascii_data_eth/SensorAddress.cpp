@@ -65,8 +65,9 @@ bool SensorParse(std::string_view original, SensorAddress& address)
             continue;
         std::string_view behind = rest.substr(text.size());
         if (device.numbered) {
-            // A register needs its number right behind the device text.
-            const auto number = LdLeadingNumber(behind, 0xFFFF);
+            // A register needs its number behind the device text, read as "%hu" reads it
+            // ("R 5" and "R+5" are register 5); one beyond 16 bits would wrap onto another.
+            const auto number = LdScanUnsigned(behind, 0xFFFF);
             if (!number)
                 continue;
             address.number = static_cast<std::uint16_t>(*number);

@@ -80,20 +80,30 @@ bool TagParse(std::string_view text, TagAddress& address)
         const std::size_t close = rest.find(']', open);
         if (close == std::string_view::npos)
             return false;
-        const auto index = LdLeadingNumber(rest.substr(open + 1), 0x7FFF, &length);
-        if (!index || open + 1 + length != close)
+        // Read as atoi reads it: "Tag[]" is element 0, "Tag[3x]" element 3. A tag name as the
+        // index would read as element 0 and a number outside 0 to 32767 as none or another
+        // element of the 16-bit field, so these name no element.
+        const std::string_view inside = rest.substr(open + 1, close - open - 1);
+        if (!inside.empty() && kNameStart.find(inside.front()) != std::string_view::npos)
             return false;
-        address.arrayIndex = static_cast<std::int16_t>(*index);
+        const std::int32_t index = LdAtoi(inside);
+        if (index < 0 || index > 0x7FFF)
+            return false;
+        address.arrayIndex = static_cast<std::int16_t>(index);
         address.index = indexRegisterAt(rest, close + 1);
     }
 
     const std::size_t point = rest.find('.');
     if (point != std::string_view::npos) {
-        // A bit needs its number: a member name behind the point is not a bit.
-        const auto bit = LdLeadingNumber(rest.substr(point + 1), kHighestBit, &length);
-        if (!bit)
+        // Read as atoi reads it ("Tag." is bit 0); a member name behind the point would read
+        // as bit 0 as well and is no bit.
+        const std::string_view behind = rest.substr(point + 1);
+        if (!behind.empty() && kNameStart.find(behind.front()) != std::string_view::npos)
             return false;
-        address.bit = static_cast<std::uint8_t>(*bit);
+        const std::int32_t bit = LdAtoi(behind, &length);
+        if (bit < 0 || bit > kHighestBit)
+            return false;
+        address.bit = static_cast<std::uint8_t>(bit);
         if (const std::uint8_t index = indexRegisterAt(rest, point + 1 + length))
             address.index = index;
         address.typeCode = kTagBitCode;

@@ -40,13 +40,15 @@ constexpr LdModelRanges kModelRanges[] = {{"Atlas DMC", kRanges, stationAllowed}
 
 constexpr std::size_t kLongestText = 63;
 
-// count numbers of 16 bits separated by '.', taken off the text.
+// count numbers of 16 bits separated by '.', each read as "%hu" reads it (blanks and a sign
+// before the digits), taken off the text. One beyond 16 bits or below 0 would wrap onto
+// another part.
 bool takeParts(std::string_view& text, int count, std::array<std::uint32_t, 3>& parts)
 {
     for (int i = 0; i < count; ++i) {
         if (i > 0 && !LdTakeText(text, "."))
             return false;
-        const auto part = LdTakeNumber(text, 0xFFFF);
+        const auto part = LdTakeScannedUnsigned(text, 0xFFFF);
         if (!part)
             return false;
         parts[i] = *part;

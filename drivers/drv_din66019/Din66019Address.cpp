@@ -28,16 +28,16 @@ struct Number {
     std::size_t length;
 };
 
-// A signed decimal number of 16 bits at the front of the text; empty when there is none or
-// it does not fit.
+// A number read as "%hd" reads it (blanks and a sign before the digits: "RU 5" and "RU+5"
+// are RU5); empty when there is none or it lies beyond the 16-bit field, which would keep
+// another number.
 std::optional<Number> signedNumber(std::string_view text)
 {
-    const bool negative = !text.empty() && text[0] == '-';
     std::size_t length = 0;
-    const auto value = LdLeadingNumber(text.substr(negative ? 1 : 0), negative ? 0x8000 : 0x7FFF, &length);
+    const auto value = LdScanNumber(text, -0x8000, 0x7FFF, &length);
     if (!value)
         return std::nullopt;
-    return Number{negative ? -static_cast<int>(*value) : static_cast<int>(*value), length + (negative ? 1 : 0)};
+    return Number{static_cast<int>(*value), length};
 }
 
 bool isInternal(std::uint8_t keyword)
@@ -111,7 +111,8 @@ bool Din66019AddressModel::Parse(std::string_view original, Din66019Address& add
         }
     }
     if (const std::size_t semicolon = behind.find(';'); semicolon != std::string_view::npos) {
-        const auto setNumber = LdLeadingNumber(behind.substr(semicolon + 1), 0x7FFF);
+        // A negative set number would be kept as 255, which is no set number.
+        const auto setNumber = LdScanUnsigned(behind.substr(semicolon + 1), 0x7FFF);
         if (!setNumber)
             return false;
         address.setNumber = static_cast<std::uint8_t>(std::min<std::uint32_t>(*setNumber, kHighestSetNumber));

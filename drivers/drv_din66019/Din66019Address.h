@@ -38,6 +38,8 @@ struct Din66019AddressModel {
     using Address = Din66019Address;
     static constexpr short kMaxLength = 17;
     static constexpr bool kEmptyIsNoOperand = true;
+    // ld_BuildIO refuses a base that does not parse without a new error code.
+    static constexpr bool kBuildParseFailureKeepsError = true;
 
     // False when the text is not an address; the record then holds what was read of it.
     // The caller's text is never changed.

@@ -66,29 +66,27 @@ std::uint8_t classOf(Kind kind, bool unsignedValue)
     return unsignedValue ? 4 : 3;
 }
 
-// number, .bit behind a keyword; the bit follows the keyword itself or a one-digit number.
+// number, .bit behind a keyword, each read as "%hu" reads it (blanks and a sign before the
+// digits). A keyword without a number is number 0 ("B" is B0); the bit follows the keyword
+// itself or a one-digit number, and a point without a number behind it is no bit ("B1." is
+// B1). A number beyond 16 bits or below 0 would wrap onto another one and is no address.
 bool readKeywordNumbers(std::string_view rest, const Keyword& keyword, DmcAddress& address)
 {
     std::size_t length = 0;
-    const auto number = LdLeadingNumber(rest, 0xFFFF, &length);
+    const auto number = LdScanUnsigned(rest, highestNumber(keyword.code), &length);
     if (length > 0 && !number)
         return false;
-    const bool numberNeeded = keyword.code == kBitCode || keyword.code == kRegisterCode;
-    if (number) {
-        if (*number > highestNumber(keyword.code))
-            return false;
-        address.number = static_cast<std::uint16_t>(*number);
-    } else if (numberNeeded) {
-        return false;
-    }
+    address.number = static_cast<std::uint16_t>(number.value_or(0));
     const std::size_t point = number ? 1 : 0;
     if (point < rest.size() && rest[point] == '.') {
         // A bit is 0 to 7; larger ones were kept in 8 bits.
-        const auto bit = LdLeadingNumber(rest.substr(point + 1), 7);
-        if (!bit)
+        const auto bit = LdScanUnsigned(rest.substr(point + 1), 7, &length);
+        if (length > 0 && !bit)
             return false;
-        address.subNumber = static_cast<std::uint8_t>(*bit);
-        address.hasSubNumber = true;
+        if (bit) {
+            address.subNumber = static_cast<std::uint8_t>(*bit);
+            address.hasSubNumber = true;
+        }
     }
     return true;
 }

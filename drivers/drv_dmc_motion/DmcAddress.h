@@ -33,6 +33,8 @@ struct DmcAddressModel {
     using Address = DmcAddress;
     static constexpr short kMaxLength = 15;
     static constexpr bool kEmptyIsNoOperand = true;
+    // ld_BuildIO refuses a base that does not parse without a new error code.
+    static constexpr bool kBuildParseFailureKeepsError = true;
 
     // False when the text is not an address; the record then holds what was read of it.
     bool Parse(std::string_view text, DmcAddress& address) const;

@@ -58,15 +58,6 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-int hexDigit(char c)
-{
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The area at the start of the text, taken off it.
 const Device* takeDevice(std::string_view& text, bool cs1)
 {
@@ -87,23 +78,18 @@ const Device* takeDevice(std::string_view& text, bool cs1)
     return nullptr;
 }
 
-// The hexadecimal bank after the first '-': 0 to FE, at least one digit.
+// The bank after the first '-', read as "%X" reads it: 0 to FE (FF stands for no bank, and
+// more would be kept as its low byte). Without a number behind the dash there is no bank.
 bool readBank(std::string_view text, HostLinkAddress& address)
 {
     const std::size_t dash = text.find('-');
     if (dash == std::string_view::npos)
         return true;
-    std::uint32_t bank = 0;
-    std::size_t at = dash + 1;
-    for (; at < text.size() && hexDigit(text[at]) >= 0; ++at) {
-        bank = bank * 16 + static_cast<std::uint32_t>(hexDigit(text[at]));
-        if (bank > kHighestBank)
-            return false;
-    }
-    if (at == dash + 1)
-        return false;
-    address.bank = static_cast<std::uint8_t>(bank);
-    return true;
+    std::size_t length = 0;
+    const auto bank = LdScanUnsigned(text.substr(dash + 1), kHighestBank, &length, 16);
+    if (bank)
+        address.bank = static_cast<std::uint8_t>(*bank);
+    return bank || length == 0;
 }
 
 } // namespace
@@ -138,15 +124,17 @@ bool HostLinkAddressModel::Parse(std::string_view original, HostLinkAddress& add
         return false;
     address.device = device->code;
 
+    // Number and bit read as "%hd" reads them (blanks and a sign before the digits); a
+    // negative bit would pass "below 16" and a negative number name no word of the area.
     std::size_t length = 0;
-    const auto number = LdLeadingNumber(rest, kHighestNumber, &length);
+    const auto number = LdScanUnsigned(rest, kHighestNumber, &length);
     if (!number)
         return false;
     address.number = static_cast<std::int16_t>(*number);
     if (rest.find('.') != std::string_view::npos) {
         if (!device->bitAddressable || length >= rest.size() || rest[length] != '.')
             return false;
-        const auto bit = LdLeadingNumber(rest.substr(length + 1), kHighestBit);
+        const auto bit = LdScanUnsigned(rest.substr(length + 1), kHighestBit);
         if (!bit)
             return false;
         address.bit = static_cast<std::uint8_t>(*bit);

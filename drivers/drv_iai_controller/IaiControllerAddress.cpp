@@ -107,16 +107,18 @@ const Device* matchDevice(std::string_view operand)
     return nullptr;
 }
 
-// ".n" after a number, when there is a point; a point without digits is no subnumber.
+// ".%hu" after a number, when there is a point; a point without a number behind it is no
+// subnumber ("MOVE101." is MOVE101). A subnumber beyond 16 bits or below 0 would wrap onto
+// another one.
 bool readSubnumber(std::string_view rest, std::uint16_t& subnumber)
 {
     if (rest.empty() || rest[0] != '.')
         return true;
-    const auto number = LdLeadingNumber(rest.substr(1), 0xFFFF);
-    if (!number)
-        return false;
-    subnumber = static_cast<std::uint16_t>(*number);
-    return true;
+    std::size_t length = 0;
+    const auto number = LdScanUnsigned(rest.substr(1), 0xFFFF, &length);
+    if (number)
+        subnumber = static_cast<std::uint16_t>(*number);
+    return number || length == 0;
 }
 
 // The written number of the device at the start of the operand (which starts with the
@@ -129,10 +131,11 @@ std::optional<std::uint32_t> readNumber(const Device& device, std::string_view o
     case Syntax::Nothing:
         return 0;
     case Syntax::Decimal:
+        return LdScanUnsigned(after, 0xFFFF);
     case Syntax::ThreeDigits:
         return LdLeadingNumber(after, 0xFFFF);
     case Syntax::Subnumber: {
-        const auto number = LdLeadingNumber(after, 0xFFFF, &length);
+        const auto number = LdScanUnsigned(after, 0xFFFF, &length);
         if (!number || !readSubnumber(after.substr(length), address.subnumber))
             return std::nullopt;
         return number;
@@ -149,7 +152,7 @@ std::optional<std::uint32_t> readNumber(const Device& device, std::string_view o
         for (std::size_t index = 0; index < kAxisParameters.size(); ++index) {
             if (!startsWith(operand, kAxisParameters[index]))
                 continue;
-            const auto axis = LdLeadingNumber(operand.substr(std::string_view(kAxisParameters[index]).size()), 0xFFFF);
+            const auto axis = LdScanUnsigned(operand.substr(std::string_view(kAxisParameters[index]).size()), 0xFFFF);
             if (!axis || *axis == 0)
                 return std::nullopt;
             return (*axis - 1) * static_cast<std::uint32_t>(kAxisParameters.size()) + index;

@@ -113,8 +113,10 @@ bool IaiSerialAddressModel::Parse(std::string_view original, IaiSerialAddress& a
     if (address.device == IaiSerialNone)
         return false;
 
+    // Read as "%hu" reads it (blanks and a sign before the digits), 0 without digits; a number
+    // beyond 16 bits or below 0 would wrap onto another one.
     std::size_t length = 0;
-    const auto number = LdLeadingNumber(rest, 0xFFFF, &length);
+    const auto number = LdScanUnsigned(rest, 0xFFFF, &length);
     if (length > 0 && !number)
         return false;
     address.number = static_cast<std::uint16_t>(number.value_or(0));

@@ -123,7 +123,9 @@ bool IdecAddressModel::Parse(std::string_view original, IdecAddress& address) co
         if (!readWordAndBit(rest, address.number))
             return false;
     } else {
-        const auto number = LdLeadingNumber(rest, 0xFFFF);
+        // Read as "%hu" reads it (blanks and a sign before the digits); a number beyond 16 bits
+        // or below 0 would wrap onto another one.
+        const auto number = LdScanUnsigned(rest, 0xFFFF);
         if (!number)
             return false;
         address.number = static_cast<std::uint16_t>(*number);

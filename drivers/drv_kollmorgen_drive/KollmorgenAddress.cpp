@@ -55,20 +55,15 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// Decimal digits from at; no value without digits or when the number passes limit (a
-// longer number is no address, it does not wrap into one).
+// Decimal digits from at, which moves past them; no value without digits or when the number
+// passes limit (a longer number is no address, it does not wrap into one).
 std::optional<unsigned> readNumber(const std::string& text, std::size_t& at, unsigned limit)
 {
-    const std::size_t start = at;
-    unsigned long value = 0;
-    while (at < text.size() && isDigit(text[at])) {
-        value = value * 10 + static_cast<unsigned>(text[at++] - '0');
-        if (value > limit)
-            return std::nullopt;
-    }
-    if (at == start)
-        return std::nullopt;
-    return static_cast<unsigned>(value);
+    std::size_t length = 0;
+    const auto value = LdLeadingNumber(std::string_view(text).substr(at), limit, &length);
+    if (value)
+        at += length;
+    return value;
 }
 
 // The station before the colon: "I" and a station index digit, or a decimal number.

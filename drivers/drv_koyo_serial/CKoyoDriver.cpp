@@ -9,6 +9,7 @@ namespace td {
 namespace {
 
 constexpr std::size_t kProtocolOffset = kSerialStationBlockSize;
+constexpr short kDl305Model = 1;
 
 constexpr LdConfigKeyEntry kKeys[] = {
     kSerialStationKeys[0],
@@ -39,6 +40,24 @@ constexpr LdSpinStation kSettings =
 } // namespace
 
 CKoyoDriver::CKoyoDriver() : CSerialFormDriver(kConfig, kSettings) {}
+
+void CKoyoDriver::TakeModelIntoAddressMode()
+{
+    m_dl305Names = SelectedModelIndex() == kDl305Model;
+}
+
+short CKoyoDriver::Init()
+{
+    const short result = CSerialFormDriver::Init();
+    TakeModelIntoAddressMode();
+    return result;
+}
+
+short CKoyoDriver::GetDefaultSerialCommPar(short* portKind, int* baud, short* dataBits, short* stopBits, char* parity)
+{
+    TakeModelIntoAddressMode();
+    return CSerialFormDriver::GetDefaultSerialCommPar(portKind, baud, dataBits, stopBits, parity);
+}
 
 short CKoyoDriver::SetConfigurationTransactionString(const char* text)
 {

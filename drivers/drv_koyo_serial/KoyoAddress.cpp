@@ -77,20 +77,19 @@ std::uint8_t takeDevice(std::string_view& text, bool dl305)
     return 0;
 }
 
-// The octal digits at the start of text as a number up to 0xFFFF, taken off it; a decimal
-// digit 8 or 9 right behind them makes no number.
+// The octal number at the start of text, read as "%ho" reads it behind the digit that must
+// begin it, up to 0xFFFF, taken off it. A decimal digit 8 or 9 right behind it makes no
+// number: "%ho" would stop there and read X18 as X1.
 bool takeOctal(std::string_view& text, std::uint32_t& value)
 {
-    std::size_t at = 0;
-    value = 0;
-    for (; at < text.size() && text[at] >= '0' && text[at] <= '7'; ++at) {
-        value = value * 8 + static_cast<std::uint32_t>(text[at] - '0');
-        if (value > 0xFFFF)
-            return false;
-    }
-    if (at == 0 || (at < text.size() && (text[at] == '8' || text[at] == '9')))
+    if (text.empty() || text[0] < '0' || text[0] > '9')
         return false;
-    text.remove_prefix(at);
+    std::size_t length = 0;
+    const auto number = LdScanUnsigned(text, 0xFFFF, &length, 8);
+    if (!number || (length < text.size() && (text[length] == '8' || text[length] == '9')))
+        return false;
+    value = *number;
+    text.remove_prefix(length);
     return true;
 }
 
@@ -101,11 +100,6 @@ bool inRange(const KoyoAddress& address, std::string_view model)
 }
 
 } // namespace
-
-bool KoyoAddressModel::Dl305() const
-{
-    return LdUpperCopy(modelName) == "DNET 305";
-}
 
 bool KoyoAddressModel::Parse(std::string_view original, KoyoAddress& address) const
 {

@@ -32,10 +32,11 @@ struct KoyoAddressModel {
     static constexpr bool kEmptyIsNoOperand = true;
     static constexpr bool kOrderNeedsAddresses = true;
 
-    std::string modelName;
+    std::string modelName; // the selected model, whose ranges apply
+    bool dl305Names = false; // the driver's address mode: the DL 305 names of the devices
 
-    // Whether the model names its devices the DL 305 way.
-    bool Dl305() const;
+    // Whether the devices are named the DL 305 way.
+    bool Dl305() const { return dl305Names; }
 
     // False when the text is not an address; the record then holds what was read of it.
     bool Parse(std::string_view text, KoyoAddress& address) const;

@@ -74,10 +74,11 @@ bool LenzeAddressModel::Parse(std::string_view original, LenzeAddress& address) 
     address.number = static_cast<std::uint16_t>(number.value_or(0));
 
     if (const std::size_t dash = rest.find('-'); dash != std::string_view::npos) {
-        const auto subcode = LdLeadingNumber(rest.substr(dash + 1), 0xFFFF);
-        if (!subcode)
+        // As the number: no digits behind the dash give subcode 0 ("C100-" is C100).
+        const auto subcode = LdLeadingNumber(rest.substr(dash + 1), 0xFFFF, &length);
+        if (length > 0 && !subcode)
             return false;
-        address.subcode = static_cast<std::uint16_t>(*subcode);
+        address.subcode = static_cast<std::uint16_t>(subcode.value_or(0));
     }
     // Every point starts a bit number; the last one counts.
     for (std::size_t point = rest.find('.'); point != std::string_view::npos; point = rest.find('.', point + 1)) {

@@ -112,14 +112,15 @@ bool MovilinkAddressModel::Parse(std::string_view original, MovilinkAddress& add
     const Area& area = kAreas[address.area - 1];
     const std::string_view behind = rest;
 
-    std::size_t length = 0;
-    const auto number = LdLeadingNumber(rest, 0xFFFF, &length);
+    // Number and bits read as "%hu" reads them: blanks and a sign before the digits. A number
+    // beyond 16 bits or below 0 would wrap onto another one.
+    const auto number = LdScanUnsigned(rest, 0xFFFF);
     if (!number)
         return false;
     address.number = static_cast<std::uint16_t>(*number);
     // Every point starts a bit number; the last one counts.
     for (std::size_t point = rest.find('.'); point != std::string_view::npos; point = rest.find('.', point + 1)) {
-        const auto bit = LdLeadingNumber(rest.substr(point + 1), 0xFF);
+        const auto bit = LdScanUnsigned(rest.substr(point + 1), 0xFF);
         if (!bit)
             return false;
         address.subNumber = static_cast<std::uint8_t>(*bit);

@@ -51,6 +51,8 @@ struct MovilinkAddressModel {
     using Address = MovilinkAddress;
     static constexpr short kMaxLength = 16;
     static constexpr bool kEmptyIsNoOperand = true;
+    // ld_BuildIO refuses a base that does not parse without a new error code.
+    static constexpr bool kBuildParseFailureKeepsError = true;
 
     short modelIndex = 0;
     std::string modelName;

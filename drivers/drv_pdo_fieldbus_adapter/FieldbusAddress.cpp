@@ -32,27 +32,17 @@ constexpr std::array<const char*, 17> kObjectNames = {
 };
 
 constexpr std::size_t kLongestText = 31;
-constexpr std::uint32_t kHighestPdo = 64;
+constexpr std::int64_t kHighestPdo = 64;
 
-// Up to count numbers separated by single points, as far as they can be read. A number
-// past 16 bits is no number of this syntax: overflow is set and reading stops.
+// Up to count numbers separated by single points, as far as they can be read, each as
+// "%hd" (or "%hx" in hexadecimal) reads it: blanks, a sign, in hexadecimal a "0x", the
+// digits. A number that a 16-bit field cannot hold would wrap onto another: overflow is set
+// and reading stops.
 struct DottedNumbers {
     int count = 0;
     bool overflow = false;
-    std::array<std::uint32_t, 4> values{};
+    std::array<std::int64_t, 4> values{};
 };
-
-std::optional<std::uint32_t> hexNumber(std::string_view text, std::size_t& length)
-{
-    std::uint32_t value = 0;
-    length = 0;
-    for (; length < text.size() && HexDigitValue(text[length]) >= 0; ++length) {
-        value = value * 16 + static_cast<std::uint32_t>(HexDigitValue(text[length]));
-        if (value > 0xFFFF)
-            return std::nullopt;
-    }
-    return length == 0 ? std::nullopt : std::optional<std::uint32_t>(value);
-}
 
 DottedNumbers readDotted(std::string_view text, int count, bool hexadecimal)
 {
@@ -65,8 +55,7 @@ DottedNumbers readDotted(std::string_view text, int count, bool hexadecimal)
             ++at;
         }
         std::size_t length = 0;
-        const std::string_view rest = text.substr(at);
-        const auto value = hexadecimal ? hexNumber(rest, length) : LdLeadingNumber(rest, 0xFFFF, &length);
+        const auto value = LdScanNumber(text.substr(at), -0x8000, 0xFFFF, &length, hexadecimal ? 16 : 10);
         if (!value) {
             numbers.overflow = length > 0;
             break;
@@ -81,25 +70,16 @@ bool readSdo(std::string_view text, bool decimalSdo, FieldbusAddress& address)
 {
     // A decimal index above 32767 is written as a negative number (see FieldbusFormat); in
     // either notation a negative index down to -0x8000 names its 16-bit two's complement, so a
-    // text keeps its index when the notation changes.
-    std::size_t skip = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    if (negative)
-        skip = 1;
-    const DottedNumbers numbers = readDotted(text.substr(skip), 3, !decimalSdo);
+    // text keeps its index when the notation changes. Sub-index and length are 8-bit fields.
+    const DottedNumbers numbers = readDotted(text, 3, !decimalSdo);
     if (numbers.count != 3 || numbers.overflow)
         return false;
-    std::uint32_t index = numbers.values[0];
-    if (negative) {
-        if (index > 0x8000)
-            return false;
-        index = (0x10000 - index) & 0xFFFF;
-    }
-    if (numbers.values[1] > 0xFF || numbers.values[2] > 0xFF)
+    const auto& v = numbers.values;
+    if (v[1] < 0 || v[1] > 0xFF || v[2] < 0 || v[2] > 0xFF)
         return false;
-    address.number = static_cast<std::uint16_t>(index);
-    address.subIndex = static_cast<std::uint8_t>(numbers.values[1]);
-    address.length = static_cast<std::uint8_t>(numbers.values[2]);
+    address.number = static_cast<std::uint16_t>(v[0] & 0xFFFF);
+    address.subIndex = static_cast<std::uint8_t>(v[1]);
+    address.length = static_cast<std::uint8_t>(v[2]);
     return true;
 }
 
@@ -110,19 +90,20 @@ bool readPdo(std::string_view text, FieldbusAddress& address, bool& onePart)
     const DottedNumbers numbers = readDotted(text, 4, false);
     if (numbers.overflow || numbers.count == 0)
         return false;
+    // A negative byte or bit offset would pass "at most 7" and be kept as 255 by its 8-bit field.
     const auto& v = numbers.values;
     if (v[0] < 1 || v[0] > kHighestPdo)
         return false;
     address.number = static_cast<std::uint16_t>(v[0]);
     onePart = numbers.count < 3;
     if (numbers.count == 4) {
-        if (v[1] > 7 || v[2] > 7 || v[3] < 1 || v[3] > 8)
+        if (v[1] < 0 || v[1] > 7 || v[2] < 0 || v[2] > 7 || v[3] < 1 || v[3] > 8)
             return false;
         address.byteOffset = static_cast<std::uint8_t>(v[1]);
         address.bitOffset = static_cast<std::uint8_t>(v[2]);
         address.bits = static_cast<std::uint8_t>(v[3]);
     } else if (numbers.count == 3) {
-        if (v[1] > 7 || v[2] < 1 || v[2] > 8)
+        if (v[1] < 0 || v[1] > 7 || v[2] < 1 || v[2] > 8)
             return false;
         address.byteOffset = static_cast<std::uint8_t>(v[1]);
         address.length = static_cast<std::uint8_t>(v[2]);

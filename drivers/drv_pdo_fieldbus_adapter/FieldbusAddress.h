@@ -63,6 +63,8 @@ struct FieldbusAddressModel {
     using Address = FieldbusAddress;
     static constexpr short kMaxLength = 30;
     static constexpr bool kEmptyIsNoOperand = true;
+    // ld_BuildIO refuses a base that does not parse without a new error code.
+    static constexpr bool kBuildParseFailureKeepsError = true;
 
     bool decimalSdo = true;
 

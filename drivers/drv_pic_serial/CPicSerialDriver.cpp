@@ -60,7 +60,7 @@ short CPicSerialDriver::CmpIO(const char* a, const char* b, short* cmp)
     const PicSerialAddressModel model = AddressModel();
     PicAddress first, second;
     if (!model.Parse(a, first) || !model.Parse(b, second))
-        return InvalidIO();
+        return ParseFailed();
     *cmp = static_cast<short>(model.Compare(first, second));
     return 1;
 }
@@ -93,7 +93,7 @@ short CPicSerialDriver::BuildIO(const char* base, int datatype, short index, cha
     PicAddress address;
     std::string text;
     if (!model.Parse(base, address))
-        return InvalidIO();
+        return ParseFailed();
     address.typeCode = static_cast<std::uint8_t>(LdDatatypeMaskToCode(static_cast<std::uint32_t>(datatype)));
     address.index = static_cast<std::uint8_t>(index);
     if (!model.Format(address, text))
@@ -108,8 +108,11 @@ short CPicSerialDriver::GetNoOfConfigurationStrings()
 
 short CPicSerialDriver::GetConfigurationString(short index, char* key, short keyLen, char* value, short valueLen)
 {
-    // Index 31 and above answered 0 without an error, as if the driver had failed.
-    if (index < 0 || index >= kStringCount)
+    // An index past the table answers 0 and leaves the last error as it was; a negative one
+    // names no row either and is out of range.
+    if (index >= kStringCount)
+        return 0;
+    if (index < 0)
         return LdSetError(LD_ERR_INDEX_OUT_OF_RANGE);
     std::string name = kPanelKey;
     std::string text = std::to_string(static_cast<std::int16_t>(Config().U16(kPicSerialPanelOffset)));

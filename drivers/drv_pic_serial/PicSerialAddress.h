@@ -15,6 +15,8 @@ struct PicSerialAddressModel {
     using Address = PicAddress;
     static constexpr short kMaxLength = kPicMaxLength;
     static constexpr bool kEmptyIsNoOperand = true;
+    // A text that does not parse fails every address operation without a new error code.
+    static constexpr bool kParseFailureKeepsError = true;
 
     std::string model; // the selected PLC model, whose ranges apply
 

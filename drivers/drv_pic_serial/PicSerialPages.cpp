@@ -62,7 +62,8 @@ short PicSerialConfigure(LdConfigBlock& config, const std::vector<LdPort>& ports
         config, ports,
         [&config](CLdConfigSheet& sheet) {
             sheet.AddPage(new CPicSerialSetupPage(config));
-            sheet.AddPage(new CLdVersionsDlg(LdVersionsForm::Short));
+            // Help on this driver's about page opens the contents.
+            sheet.AddPage(new CLdVersionsDlg(LdVersionsForm::Short, 0));
         },
         QStringLiteral("Driver Configuration"));
 }

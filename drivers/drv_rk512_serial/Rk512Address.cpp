@@ -34,10 +34,11 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// A decimal number up to limit at the start of text, taken off it.
+// A number up to limit at the start of text, read as "%hu" reads it (blanks and a sign before
+// the digits), taken off it.
 bool takeNumber(std::string_view& text, std::uint32_t limit, std::uint32_t& value)
 {
-    const auto number = LdTakeNumber(text, limit);
+    const auto number = LdTakeScannedUnsigned(text, limit);
     value = number.value_or(0);
     return number.has_value();
 }
@@ -92,7 +93,11 @@ bool readNumberedArea(std::string_view text, Rk512Address& address, bool& longWo
         address.number = static_cast<std::uint16_t>(block * 256 + word);
         std::uint32_t bit = 0;
         std::string_view bitText = rest;
-        if (size == 'W' && LdTakeText(bitText, ".") && !bitText.empty() && isDigit(bitText[0])) {
+        std::size_t bitLength = 0;
+        if (size == 'W' && LdTakeText(bitText, "."))
+            LdScanUnsigned(bitText, kHighestBit, &bitLength);
+        if (bitLength > 0) {
+            // A bit past 7 makes no data-block bit; it is not read again as the word.
             if (!takeNumber(bitText, kHighestBit, bit))
                 return false;
             address.bit = static_cast<std::uint8_t>(bit);

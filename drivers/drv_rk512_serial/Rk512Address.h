@@ -37,6 +37,8 @@ struct Rk512AddressModel {
     using Address = Rk512Address;
     static constexpr short kMaxLength = 20;
     static constexpr bool kEmptyIsNoOperand = true;
+    // A text that does not parse fails every address operation without a new error code.
+    static constexpr bool kParseFailureKeepsError = true;
     static constexpr bool kOrderNeedsAddresses = true;
 
     bool english = false;

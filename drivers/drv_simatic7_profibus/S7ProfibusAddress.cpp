@@ -62,15 +62,16 @@ const char* mnemonicOf(char area, bool german)
     }
 }
 
-// "byte.bit" at the start of the text: the bit number byte * 8 + bit, with the byte up to
-// highestByte and the bit 0 to 7.
+// "byte.bit" at the start of the text, each read as "%hu" reads it (blanks and a sign before
+// the digits): the bit number byte * 8 + bit, with the byte up to highestByte and the bit 0
+// to 7.
 bool readByteAndBit(std::string_view text, std::uint32_t highestByte, std::uint16_t& number)
 {
     std::size_t length = 0;
-    const auto byte = LdLeadingNumber(text, highestByte, &length);
+    const auto byte = LdScanUnsigned(text, highestByte, &length);
     if (!byte || length >= text.size() || text[length] != '.')
         return false;
-    const auto bit = LdLeadingNumber(text.substr(length + 1), kHighestBit);
+    const auto bit = LdScanUnsigned(text.substr(length + 1), kHighestBit);
     if (!bit)
         return false;
     const std::uint32_t position = *byte * 8 + *bit;
@@ -80,12 +81,15 @@ bool readByteAndBit(std::string_view text, std::uint32_t highestByte, std::uint1
     return true;
 }
 
-// A word ('W') or double word ('D') with its byte address.
-bool readWord(char width, std::string_view byteText, S7Address& address)
+// A word ('W') or double word ('D') with its byte address read as "%hu" reads it; where
+// digitFirst says so the byte must begin with its digit.
+bool readWord(char width, std::string_view byteText, S7Address& address, bool digitFirst)
 {
     if (width != 'W' && width != 'D')
         return false;
-    const auto byte = LdLeadingNumber(byteText, kHighestNumber);
+    if (digitFirst && (byteText.empty() || byteText[0] < '0' || byteText[0] > '9'))
+        return false;
+    const auto byte = LdScanUnsigned(byteText, kHighestNumber);
     if (!byte)
         return false;
     address.number = static_cast<std::uint16_t>(*byte);
@@ -98,7 +102,7 @@ bool readWord(char width, std::string_view byteText, S7Address& address)
 bool readMultiDataBlock(std::string_view rest, S7Address& address)
 {
     std::size_t length = 0;
-    const auto block = LdLeadingNumber(rest, kHighestNumber, &length);
+    const auto block = LdScanUnsigned(rest, kHighestNumber, &length);
     if (!block)
         return false;
     address.dataBlock = static_cast<std::uint16_t>(*block);
@@ -107,13 +111,13 @@ bool readMultiDataBlock(std::string_view rest, S7Address& address)
         return false;
     const std::string_view item = tail.substr(4);
     std::size_t byteLength = 0;
-    LdLeadingNumber(item, kHighestNumber, &byteLength);
+    LdScanUnsigned(item, kHighestNumber, &byteLength);
     if (byteLength > 0 && byteLength < item.size() && item[byteLength] == '.') {
         // Any width letter before a bit.
         address.bit = true;
         return readByteAndBit(item, kHighestNumber, address.number);
     }
-    return readWord(tail[3], item, address);
+    return readWord(tail[3], item, address, false);
 }
 
 } // namespace
@@ -134,7 +138,7 @@ bool S7AddressModel::Parse(std::string_view original, S7Address& address) const
     std::size_t suffixFrom = 2;
     if (address.area != S7DataBlock && rest.find('.') != std::string_view::npos) {
         address.bit = true;
-        if (!readByteAndBit(rest, kHighestByte, address.number))
+        if (rest[0] < '0' || rest[0] > '9' || !readByteAndBit(rest, kHighestByte, address.number))
             return false;
         suffixFrom = 0;
     } else if (address.area == S7DataBlock && multiDataBlock) {
@@ -148,7 +152,7 @@ bool S7AddressModel::Parse(std::string_view original, S7Address& address) const
         address.bit = true;
         if (!readByteAndBit(rest.substr(1), kHighestNumber, address.number))
             return false;
-    } else if (rest.empty() || !readWord(rest[0], rest.substr(1), address)) {
+    } else if (rest.empty() || !readWord(rest[0], rest.substr(1), address, true)) {
         return false;
     }
 

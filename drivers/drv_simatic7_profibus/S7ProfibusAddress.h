@@ -40,6 +40,8 @@ struct S7AddressModel {
     using Address = S7Address;
     static constexpr short kMaxLength = 16;
     static constexpr bool kEmptyIsNoOperand = true;
+    // ld_BuildIO refuses a base that does not parse without a new error code.
+    static constexpr bool kBuildParseFailureKeepsError = true;
     static constexpr bool kOrderNeedsAddresses = true;
 
     std::string modelName;

@@ -16,14 +16,16 @@ constexpr std::string_view kWidths = "XBWD";
 // The 16-bit data-type codes and their 32-bit twins.
 constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 5> kWideTwins = {{{0, 2}, {1, 3}, {9, 10}, {11, 12}, {19, 20}}};
 
-// byte.bit, or a width letter and the byte.
+// Numbers are read as "%u" reads them: blanks and a sign before the digits. One beyond the
+// field that keeps it (16 bits, 8 for a data block or a bit) or below 0 would wrap onto
+// another one and is no number. byte.bit, or a width letter and the byte.
 bool readByteArea(std::string_view rest, SimaticAddress& address)
 {
     std::string_view numbers = rest;
-    if (const auto byte = LdTakeNumber(numbers, 0xFFFF)) {
+    if (const auto byte = LdTakeScannedUnsigned(numbers, 0xFFFF)) {
         if (!LdTakeText(numbers, "."))
             return false;
-        const auto bit = LdTakeNumber(numbers, 0xFF);
+        const auto bit = LdTakeScannedUnsigned(numbers, 0xFF);
         if (!bit)
             return false;
         address.width = 'X';
@@ -35,7 +37,7 @@ bool readByteArea(std::string_view rest, SimaticAddress& address)
         return false;
     address.width = rest[0];
     rest.remove_prefix(1);
-    const auto byte = LdTakeNumber(rest, 0xFFFF);
+    const auto byte = LdTakeScannedUnsigned(rest, 0xFFFF);
     if (!byte)
         return false;
     address.number = static_cast<std::uint16_t>(*byte);
@@ -45,18 +47,18 @@ bool readByteArea(std::string_view rest, SimaticAddress& address)
 // n.DB, a width letter, the number and for a bit .bit.
 bool readDataBlock(std::string_view rest, SimaticAddress& address)
 {
-    const auto block = LdTakeNumber(rest, 0xFF);
+    const auto block = LdTakeScannedUnsigned(rest, 0xFF);
     if (!block || !LdTakeText(rest, ".DB") || rest.empty())
         return false;
     address.dataBlock = static_cast<std::uint8_t>(*block);
     address.width = rest[0];
     rest.remove_prefix(1);
-    const auto number = LdTakeNumber(rest, 0xFFFF);
+    const auto number = LdTakeScannedUnsigned(rest, 0xFFFF);
     if (!number)
         return false;
     address.number = static_cast<std::uint16_t>(*number);
     if (LdTakeText(rest, ".")) {
-        const auto bit = LdTakeNumber(rest, 0xFF);
+        const auto bit = LdTakeScannedUnsigned(rest, 0xFF);
         if (!bit)
             return false;
         address.bit = static_cast<std::uint8_t>(*bit);
@@ -121,7 +123,7 @@ bool SimaticAddressModel::Parse(std::string_view original, SimaticAddress& addre
     case SimaticTimer:
     case SimaticCounterGerman:
     case SimaticCounter:
-        if (const auto number = LdTakeNumber(rest, 0xFFFF)) {
+        if (const auto number = LdTakeScannedUnsigned(rest, 0xFFFF)) {
             address.number = static_cast<std::uint16_t>(*number);
             address.width = 'W';
             read = true;

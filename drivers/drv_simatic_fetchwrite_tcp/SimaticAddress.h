@@ -48,6 +48,8 @@ struct SimaticAddressModel {
     using Address = SimaticAddress;
     static constexpr short kMaxLength = 18;
     static constexpr bool kEmptyIsNoOperand = true;
+    // ld_BuildIO refuses a base that does not parse without a new error code.
+    static constexpr bool kBuildParseFailureKeepsError = true;
 
     std::array<bool, 3> isS5{};
 

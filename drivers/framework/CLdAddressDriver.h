@@ -21,6 +21,11 @@
 //
 // A model may declare static constexpr bool kOrderNeedsAddresses = true: ordering then fails
 // with -6 "Invalid I/O" when either text does not parse.
+//
+// A text that does not parse fails an operation with -6 "Invalid I/O", unless the model
+// declares static constexpr bool kParseFailureKeepsError = true (every operation then fails
+// on it without a new error code) or, for ld_BuildIO alone, static constexpr bool
+// kBuildParseFailureKeepsError = true.
 // A model may name the data-type code that the base of a split keeps:
 //   std::uint8_t BaseTypeCode(const Address&) const;   (without it the base keeps none)
 
@@ -93,7 +98,7 @@ public:
         [[maybe_unused]] const bool parsed = model.Parse(b, second) && firstParsed;
         if constexpr (requires { Model::kOrderNeedsAddresses; }) {
             if (Model::kOrderNeedsAddresses && !parsed)
-                return InvalidIO();
+                return ParseFailed();
         }
         *cmp = static_cast<short>(model.Compare(first, second));
         return 1;
@@ -140,6 +145,10 @@ public:
     {
         const Model model = AddressModel();
         Address address;
+        if constexpr (requires { Model::kBuildParseFailureKeepsError; }) {
+            if (Model::kBuildParseFailureKeepsError && !model.Parse(base, address))
+                return 0;
+        }
         if (!ParseOperand(model, base, address))
             return 0;
         address.typeCode = static_cast<std::uint8_t>(LdDatatypeMaskToCode(static_cast<std::uint32_t>(datatype)));
@@ -158,6 +167,17 @@ protected:
 
     static short InvalidIO() { return LdSetErrorText(LD_ERR_VALIDATION, "Invalid I/O"); }
 
+    // The failure of an operation on a text that does not parse: -6 "Invalid I/O", or 0
+    // without a new error code where the model says so.
+    static short ParseFailed()
+    {
+        if constexpr (requires { Model::kParseFailureKeepsError; }) {
+            if (Model::kParseFailureKeepsError)
+                return 0;
+        }
+        return InvalidIO();
+    }
+
 private:
     static constexpr std::uint32_t kBitMask = 0x1;
     static constexpr std::uint32_t kInvertedBitMask = 0x40000;
@@ -166,7 +186,7 @@ private:
     short ParseValid(const Model& model, const char* io, Address& address)
     {
         if (!model.Parse(io, address))
-            return InvalidIO();
+            return ParseFailed();
         return CheckAddress(address);
     }
 

@@ -368,9 +368,10 @@ short CLdDriver::SetConfigurationString(const char* key, const char* value)
 // Stores one value into a copy of the record, reading it as the C library's atoi and atof
 // read: leading blanks and a sign, then the leading digits; no digits read as 0. A number
 // keeps the low bits its field holds, a text longer than its field is cut to it. Only a
-// value that would select what does not exist is left out, and then only that value: an
-// address the driver cannot parse, a protocol index without a protocol (a model index is
-// checked once every value is in, CommitConfig).
+// value that would store what its field cannot hold is left out, and then only that value:
+// an address the driver cannot parse, a protocol index its 8-bit copy would not keep (a
+// model index is checked once every value is in, CommitConfig). A protocol index the table
+// has no row for is kept: a driver's ports and pages follow it.
 void CLdDriver::StoreValue(LdConfigBlock& block, const LdConfigKeyEntry& entry, const std::string& text,
                            Selection& selection)
 {
@@ -385,7 +386,7 @@ void CLdDriver::StoreValue(LdConfigBlock& block, const LdConfigKeyEntry& entry, 
     case LdConfigModel: {
         const std::int32_t number = td::ParseLong32(text);
         if (entry.kind == LdConfigProtocol) {
-            if (number < 0 || number >= LdGetNoOfProtocolEntries())
+            if (number < 0 || number > 0xFF)
                 return;
             selection.protocol = static_cast<short>(number);
         } else {
@@ -416,11 +417,16 @@ void CLdDriver::StoreValue(LdConfigBlock& block, const LdConfigKeyEntry& entry, 
 
 // Takes a finished record and the selection its protocol and model values name. A model
 // index outside the protocol's table keeps the model selected before (the first model when
-// the protocol changed).
+// the protocol changed). A protocol index without a row in the table is selected by its
+// index alone; the names selected before stay, as no row gives others.
 short CLdDriver::CommitConfig(LdConfigBlock& block, Selection selection)
 {
-    if (selection.model < 0 || selection.model >= modelCount(selection.protocol))
+    if (selection.protocol >= LdGetNoOfProtocolEntries()) {
+        m_protocolIndex = selection.protocol;
+        m_modelIndex = selection.model;
+    } else if (selection.model < 0 || selection.model >= modelCount(selection.protocol)) {
         selection.model = selection.protocol == m_protocolIndex ? m_modelIndex : 0;
+    }
     if (selection.protocol != m_protocolIndex || selection.model != m_modelIndex) {
         char ui[kNameBufferSize], protocolName[kNameBufferSize], modelName[kNameBufferSize];
         if (LdGetProtocolNames(selection.protocol, ui, sizeof ui, protocolName, sizeof protocolName) &&

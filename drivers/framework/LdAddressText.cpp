@@ -3,6 +3,7 @@
 #include "LdDatatypes.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <cctype>
 
 std::string LdUpperCopy(std::string_view text)
@@ -56,6 +57,55 @@ std::int32_t LdAtoi(std::string_view text, std::size_t* length)
         *length = at == digits ? 0 : at;
     }
     return td::ParseLong32(text);
+}
+
+std::optional<std::int64_t> LdScanNumber(std::string_view text, std::int64_t lowest, std::int64_t highest,
+                                         std::size_t* length, int base)
+{
+    if (length)
+        *length = 0;
+    std::size_t at = 0;
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
+        ++at;
+    bool negative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        negative = text[at++] == '-';
+    const auto digitValue = [base](char c) {
+        const int value = base == 16 ? td::HexDigitValue(c) : c >= '0' && c <= '9' ? c - '0' : -1;
+        return value < base ? value : -1;
+    };
+    if (base == 16 && at + 2 < text.size() && text[at] == '0' && (text[at + 1] == 'x' || text[at + 1] == 'X') &&
+        digitValue(text[at + 2]) >= 0)
+        at += 2;
+    const std::size_t digits = at;
+    std::int64_t value = 0;
+    constexpr std::int64_t kBeyondAnyField = std::int64_t{1} << 40;
+    for (; at < text.size() && digitValue(text[at]) >= 0; ++at)
+        value = std::min(value * base + digitValue(text[at]), kBeyondAnyField); // never overflows
+    if (at == digits)
+        return std::nullopt;
+    if (negative)
+        value = -value;
+    if (length)
+        *length = at;
+    if (value < lowest || value > highest)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::uint32_t> LdScanUnsigned(std::string_view text, std::uint32_t limit, std::size_t* length, int base)
+{
+    const auto value = LdScanNumber(text, 0, limit, length, base);
+    return value ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(*value)) : std::nullopt;
+}
+
+std::optional<std::uint32_t> LdTakeScannedUnsigned(std::string_view& text, std::uint32_t limit, int base)
+{
+    std::size_t length = 0;
+    const auto value = LdScanUnsigned(text, limit, &length, base);
+    if (value)
+        text.remove_prefix(length);
+    return value;
 }
 
 bool LdTakeStation(std::string_view& text, std::uint32_t highest, std::uint32_t& station)

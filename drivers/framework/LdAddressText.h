@@ -28,6 +28,23 @@ std::optional<std::uint32_t> LdLeadingNumber(std::string_view text, std::uint32_
 // end of the range. length (when given) receives the characters read, 0 without digits.
 std::int32_t LdAtoi(std::string_view text, std::size_t* length = nullptr);
 
+// A number as the C library's scanf reads it with "%d", "%u", "%x" or "%o" and their 16-bit
+// forms (base 10, 16 or 8): white space, a sign, in base 16 a "0x" before a digit, then the
+// digits; the format stops there and the rest of the text is the next part of the address.
+// length (when given) receives the characters read, 0 without digits. Empty without digits
+// and for a number outside lowest to highest: the field it is read into would keep only its
+// low bits and name another number.
+std::optional<std::int64_t> LdScanNumber(std::string_view text, std::int64_t lowest, std::int64_t highest,
+                                         std::size_t* length = nullptr, int base = 10);
+
+// LdScanNumber of a number from 0 to limit.
+std::optional<std::uint32_t> LdScanUnsigned(std::string_view text, std::uint32_t limit, std::size_t* length = nullptr,
+                                            int base = 10);
+
+// LdScanUnsigned of the text's front, taken off the text; empty, leaving the text, when it
+// gives no number from 0 to limit.
+std::optional<std::uint32_t> LdTakeScannedUnsigned(std::string_view& text, std::uint32_t limit, int base = 10);
+
 // The station in front of the text's first ':', read with LdAtoi ("2 :", "+2:" and "2a:" name
 // station 2), taken off the text with its colon. True without a colon, leaving text and
 // station; false when the colon comes first or the number is not 0 to highest.

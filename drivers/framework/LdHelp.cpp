@@ -4,6 +4,7 @@
 #include "LdMessageBox.h"
 #include "LdProtocolTable.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -34,16 +35,15 @@ void LdShowHelp(int context)
     const LdUserInterface* ui = LdGetUserInterface();
     if (present && ui && ui->openHelp && ui->openHelp(file, context))
         return;
-    // The user learns which driver's help failed and which file to install or look at.
-    std::string text = "Could not initialize help system!";
+    // The log tells which driver's help failed and which file to install or look at.
     if (!file.empty()) {
         // The driver by the name its protocols report, with the library that carries it.
         const std::string library = std::filesystem::path(file).stem().string();
         const auto protocols = LdGetDriverTables().protocols;
         const std::string name = !protocols.empty() && protocols.front().driverName ? protocols.front().driverName : "";
         const std::string driver = name.empty() || name == library ? library : name + " (" + library + ")";
-        text += "\n\nThe help file of the driver " + driver + (present ? " could not be opened:\n" : " is missing:\n") +
-                file;
+        std::fprintf(stderr, "The help file of the driver %s %s %s\n", driver.c_str(),
+                     present ? "could not be opened:" : "is missing:", file.c_str());
     }
-    LdMessageBox(text, LdMessageIcon::Stop, "Error");
+    LdMessageBox("Could not initialize help system!", LdMessageIcon::Stop, "Error");
 }

@@ -9,8 +9,9 @@ std::string LdHelpFileName();
 
 // Shows the help at the context (0: the contents) through the installed help viewer. A
 // help file delivered under the help file's name with ".hlp" appended first replaces the
-// help file. When nothing can be opened, the message "Could not initialize help system!"
-// with the driver's name and the help file that is missing or could not be opened.
+// help file. When nothing can be opened, the message "Could not initialize help system!";
+// the driver's name and the help file that is missing or could not be opened go to the log
+// (standard error).
 void LdShowHelp(int context);
 
 // Whether a delivered help file replaces an existing help file (the default) or only takes

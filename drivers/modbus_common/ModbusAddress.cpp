@@ -32,17 +32,12 @@ std::string_view skipBlanks(std::string_view text)
     return start == std::string_view::npos ? std::string_view() : text.substr(start);
 }
 
-std::optional<std::uint32_t> hexNumber(std::string_view text, std::uint32_t limit)
+// The body, all of it hexadecimal digits, as one number up to limit.
+std::optional<std::uint32_t> hexNumber(std::string_view body, std::uint32_t limit)
 {
-    if (text.empty())
-        return std::nullopt;
-    std::uint64_t value = 0;
-    for (const char c : text) {
-        value = value * 16 + static_cast<unsigned>(isDigit(c) ? c - '0' : c - 'A' + 10);
-        if (value > limit)
-            return std::nullopt;
-    }
-    return static_cast<std::uint32_t>(value);
+    std::size_t length = 0;
+    const auto value = LdScanUnsigned(body, limit, &length, 16);
+    return value && length == body.size() ? value : std::nullopt;
 }
 
 // A tail that begins with "." names a bit 0 to 15 of a register.

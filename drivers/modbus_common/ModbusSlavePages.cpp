@@ -272,9 +272,10 @@ public:
             if (fromEdit(row.firstEdit).empty())
                 continue;
             // A first device that does not parse (one-based addressing refuses entry 0) is
-            // never stored as far as it could be read; the user corrects it in place.
+            // never stored as far as it could be read; as for a type that does not fit it, the
+            // row's type box takes the focus.
             if (!readAddress(row.firstEdit, options, firsts[k]))
-                return refuse(kTypeNotValid, row.firstEdit);
+                return refuse(kTypeNotValid, row.typeBox);
             const int type = TypeOfText(row.typeBox->currentText());
             const bool fits = firsts[k].IsDigital() ? type == SlaveTypeBit : type > SlaveTypeBit;
             if (type < 0 || !fits)

@@ -14,55 +14,22 @@ constexpr std::array<const char*, kPicKindCount> kKindNames = {
     "BOOL", "BYTE", "WORD", "DWORD", "SINT", "INT", "DINT", "USINT",
     "UINT", "UDINT", "REAL", "STRING", "TIME_OF_DAY", "DATE_AND_TIME", "DATE", "TIME"};
 
-constexpr bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-constexpr bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-void skipBlanks(std::string_view& text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-}
-
-// A number of up to 16 bits from the front of the text, moving the text past it.
-std::optional<std::uint16_t> takeNumber(std::string_view& text)
-{
-    std::size_t length = 0;
-    const auto value = LdLeadingNumber(text, 0xFFFF, &length);
-    if (!value)
-        return std::nullopt;
-    text.remove_prefix(length);
-    return static_cast<std::uint16_t>(*value);
-}
-
-// The area and the index: two numbers apart by blanks or by "_" (blanks may precede each
-// number).
+// The area and the index, read as "%hu %hu" reads them (the blank of the format takes any
+// number of blanks, none too), else as "%hu_%hu". Each number may have blanks and a sign in
+// front of it; one beyond 16 bits or below 0 would wrap onto another and is none.
 bool readNumbers(std::string_view text, PicAddress& address)
 {
-    skipBlanks(text);
-    const auto area = takeNumber(text);
+    std::string_view rest = text;
+    const auto area = LdTakeScannedUnsigned(rest, 0xFFFF);
     if (!area)
         return false;
-    std::string_view rest = text;
-    skipBlanks(rest);
-    if (rest.size() == text.size()) {
-        // No blank behind the area: the index follows a "_".
-        if (rest.empty() || rest.front() != '_')
-            return false;
-        rest.remove_prefix(1);
-        skipBlanks(rest);
-    }
-    const auto number = takeNumber(rest);
+    auto number = LdScanUnsigned(rest, 0xFFFF);
+    if (!number && LdTakeText(rest, "_"))
+        number = LdTakeScannedUnsigned(rest, 0xFFFF);
     if (!number)
         return false;
     address.area = static_cast<std::uint8_t>(*area > 0xFF ? 0 : *area);
-    address.number = *number;
+    address.number = static_cast<std::uint16_t>(*number);
     // Only STRING takes an area other than 1, 2 or 4; an area beyond 8 bits is none of them.
     if (address.kind != PicString && *area != 1 && *area != 2 && *area != 4)
         return false;

@@ -157,7 +157,8 @@ TEST_F(ConfigurationTest, EveryPairIsAppliedWhateverItsNeighboursHold)
         {"Timeout", "abc", "0"},           {"Retries", "", "0"},
         {"Retries", "+4 tries", "4"},      {"Retries", " -1", "255"},
         {"Scale", "fast", "0"},            {"Scale", "2.5kg", "2.5"},
-        {"Protocol", "2", "0"},            {"Protocol", "-1", "0"},
+        {"Protocol", "2", "2"},            {"Protocol", "-1", "0"},
+        {"Protocol", "256", "0"},
         {"Model", "2", "0"},               {"Model", "x", "0"},
         {"ClockIO", "Q7", "M17"},
     };
@@ -168,7 +169,7 @@ TEST_F(ConfigurationTest, EveryPairIsAppliedWhateverItsNeighboursHold)
         EXPECT_EQ(values[c.key], c.stored);
         EXPECT_EQ(values["LowPoll"], "42");
         EXPECT_EQ(values["DefaultStation"], "9");
-        ASSERT_EQ(SetPairs({{"DefaultStation", "0"}, {"LowPoll", "10"}}), 1);
+        ASSERT_EQ(SetPairs({{"DefaultStation", "0"}, {"LowPoll", "10"}, {"Protocol", "0"}, {"Model", "0"}}), 1);
     }
 }
 

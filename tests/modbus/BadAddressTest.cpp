@@ -26,7 +26,7 @@ const BadTexts kBadTexts[] = {
     {"drv_rtu_tcp_master_bk",
      {"4", "2-", "I-", "I", "i3:", "1-2:", "f", "40001.", "6-40001", "-", ":", "4ffff", "999999999999:40001"}},
     {"drv_ascii_data_eth", {"r", "rb", "7:", "1:", ":", "R65536", "r4096", "x", "0:INSP"}},
-    {"drv_controllogix_cip", {"1", "I:", "I3:", "t[", "t[1", "t.", "t[x]", ":", "3:t", "t.99", "tag[99999]"}},
+    {"drv_controllogix_cip", {"1", "I:", "I3:", "t[", "t[1", "t.-1", "t[x]", ":", "3:t", "t.99", "tag[99999]"}},
 };
 
 class BadAddress : public ::testing::TestWithParam<BadTexts> {};

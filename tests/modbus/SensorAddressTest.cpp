@@ -36,6 +36,8 @@ TEST_F(SensorAddressTest, FormatsSensorDeviceNumberIndexAndSuffix)
         {"3:rb7i2L", "3:RB7I2L"}, {"PRODI9", "PROD"},
         // The sensor is read as atoi reads it; each of these was refused.
         {"2 :R5", "2:R5"}, {"+2:R5", "2:R5"}, {"2a:R5", "2:R5"}, {" 2:R5", "2:R5"},
+        // The register is read as "%hu" reads it; each of these was refused.
+        {"R 5", "R5"}, {"R+5", "R5+"}, {"RB 12", "RB12"}, {"2:R  4095", "2:R4095"},
     };
     for (const auto& [io, text] : cases)
         EXPECT_EQ(Formatted(io), text) << io;

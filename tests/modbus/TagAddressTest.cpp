@@ -24,8 +24,8 @@ TEST_F(TagAddressTest, ValidatesTagNamesStationsElementsAndBits)
     EXPECT_EQ(m_driver.Validate(longest), 1);
     const char* invalid[] = {
         "1Tank", "3:Tag", "Tag[4", "Tag.32", "I9:Tag", "I0:Tag", "x:Tag", ":Tag", "+2:Tag", "1:", "Tag Name", "Tag-1",
-        // Element and bit numbers need digits and never wrap.
-        "Tag[]", "Tag[x]", "Tag.", "Motor.Speed", "Tag[32768]", "Tag[4294967296]", "Tag.4294967296",
+        // Element and bit numbers never wrap, nor does a tag name stand for element or bit 0.
+        "Tag[x]", "Tag[_i]", "Motor.Speed", "Tag[32768]", "Tag[4294967296]", "Tag.4294967296", "Tag[-1]", "Tag.-1",
     };
     for (const char* io : invalid) {
         EXPECT_EQ(m_driver.Validate(io), 0) << io;
@@ -41,6 +41,9 @@ TEST_F(TagAddressTest, FormatsStationElementBitIndexAndSuffix)
         {"Motor[2].5", "Motor[2].5,BI"}, {"Tag.3,R", "Tag.3R,R"}, {"I3:Valves.7", "I3:Valves.7,BI"},
         {"0:Tag", "Tag"},                {"2:Tag[1]I4", "2:Tag[1]I4"}, {"2a:Tag", "2:Tag"}, {"Speed,L", "Speed,L"},
         {"Speed,XX", "Speed"},           {"Tag[1]I9", "Tag[1]"},       {"Speed!L+", "Speed,L+"},
+        // Element and bit are read as atoi reads them; each of these was refused.
+        {"Tag[]", "Tag[0]"}, {"Tag[3x]", "Tag[3]"}, {"Tag[+3]", "Tag[3]"}, {"Tag.", "Tag.0,BI"},
+        {"Tag.+5", "Tag.5,BI"}, {"Tag[2].3x", "Tag[2].3,BI"},
     };
     for (const auto& [io, text] : cases)
         EXPECT_EQ(Formatted(io), text) << io;

@@ -11,7 +11,7 @@ protected:
 
     // The six configuration strings by index, and the transaction text they make with the
     // protocol index.
-    void ExpectValues(const std::vector<std::string>& values)
+    void ExpectValues(const std::vector<std::string>& values, const std::string& protocol = "0")
     {
         const char* keys[] = {"Bidirectional", "StartAddress", "EndAddress", "DataFormat", "AnyBusICSlaveAddress",
                               "AnyBusICSize"};
@@ -21,7 +21,7 @@ protected:
             EXPECT_EQ(driver.ConfigString(i), std::pair(std::string(keys[i]), values[i])) << i;
             transaction += std::string(keys[i]) + "=" + values[i] + "\n";
         }
-        transaction += "Protocol=0\n";
+        transaction += "Protocol=" + protocol + "\n";
         char text[512];
         ASSERT_EQ(LDP(ld_GetConfigurationTransactionString)(driver.Handle(), text, sizeof text), 1);
         EXPECT_EQ(text, transaction);
@@ -163,13 +163,16 @@ TEST_F(AnybusCard, TransactionSetsTheKeysItLacksToZero)
     ASSERT_EQ(SetTransaction(driver, ""), 1);
     ExpectValues({"0", "0", "0", "0", "0", "0"});
 
-    // Odd values read as atoi reads them; a protocol without a row keeps the protocol.
+    // Odd values read as atoi reads them; a protocol index without a row is kept, as the
+    // selection it is, also by the defaults of the record (it came back as 0).
     ASSERT_EQ(SetTransaction(driver, "EndAddress=99999999999\nDataFormat=1\n"), 1);
     ExpectValues({"0", "0", "2147483647", "1", "0", "0"});
     ASSERT_EQ(SetTransaction(driver, "EndAddress=x\nStartAddress=-2\nProtocol=1\nDataFormat=1\n"), 1);
-    ExpectValues({"0", "-2", "0", "1", "0", "0"});
+    ExpectValues({"0", "-2", "0", "1", "0", "0"}, "1");
     ASSERT_EQ(ResetConfiguration(driver), 1);
-    ExpectValues({"0", "0", "31", "0", "3", "32"});
+    ExpectValues({"0", "0", "31", "0", "3", "32"}, "1");
+    ASSERT_EQ(SetTransaction(driver, "DataFormat=1\n"), 1);
+    ExpectValues({"0", "0", "0", "1", "0", "0"});
 }
 
 TEST_F(AnybusCard, ConfigurationStringsSetOnlyTheirKeys)

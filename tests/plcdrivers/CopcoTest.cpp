@@ -30,6 +30,9 @@ TEST_F(Copco, WordsAndBitsPackIntoOneNumber)
                               {"XW1", nullptr},
                               {"R5", nullptr},
                               {"RW", nullptr},
+                              // Numbers are read as "%hu" reads them; each of these was refused.
+                              {"R 5. 3", "R5.3"},
+                              {"RW-1", nullptr},
                               {"Q1", nullptr},
                               {"16:RW1", nullptr},
                               {"0:RW1", nullptr},

@@ -72,6 +72,12 @@ TEST_F(Din66019, ReadsAndWritesAddresses)
                               {"RU5,", nullptr},
                               {"RU5;", nullptr},
                               {"RU5;-1", nullptr},
+                              // Numbers are read as "%hd" reads them; each of these was refused.
+                              {"RU+5", "RU5RD"},
+                              {"RU 5", "RU5RD"},
+                              {"RU5; 3", "RU5;3RD"},
+                              {"RU5, 2", "RU5,2"},
+                              {"RU32768", nullptr},
                               {"XX5", nullptr},
                           });
 }

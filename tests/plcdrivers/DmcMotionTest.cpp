@@ -18,9 +18,6 @@ TEST_F(DmcMotion, FreshConfigurationListsTheKeysWithDefaults)
                                  {"LowPoll", "10"},
                                  {"Timeout", "2000"},
                                  {"Retries", "3"}});
-    // The driver has one protocol: no other index can be set.
-    EXPECT_EQ(driver.Configure({{"Protocol", "1"}}), 1);
-    EXPECT_EQ(driver.ConfigValue("Protocol"), "0");
     ASSERT_EQ(driver.Configure({{"PLC_IP_Addr0", "10.1.1.9"}, {"Retries", "5"}}), 1);
     EXPECT_EQ(driver.ConfigValue("PLC_IP_Addr0"), "10.1.1.9");
     EXPECT_EQ(driver.ConfigValue("Timeout"), "2000");
@@ -29,6 +26,40 @@ TEST_F(DmcMotion, FreshConfigurationListsTheKeysWithDefaults)
     EXPECT_EQ(driver.ConfigValue("LowPoll"), "30");
     ASSERT_EQ(ResetConfiguration(driver), 1);
     EXPECT_EQ(driver.ConfigValue("LowPoll"), "10");
+}
+
+// A configuration written with protocol index 1 keeps it, although the driver's table has
+// one protocol: the index chooses the Ethernet port. It came back as 0 with the serial rules.
+TEST_F(DmcMotion, ProtocolIndexOfTheConfigurationIsKept)
+{
+    ASSERT_EQ(driver.Configure({{"Protocol", "1"}}), 1);
+    EXPECT_EQ(driver.ConfigValue("Protocol"), "1");
+    ExpectFunctionPorts(driver, {{5, 1, 0}, {5, 2, 0}, {5, 11, 1}});
+    EXPECT_EQ(CanRunWith(driver, {11}), 1);
+    EXPECT_EQ(CanRunWith(driver, {1, 2}), 0);
+    EXPECT_EQ(DefaultSerialPar(driver).portKind, 11);
+    ExpectConfiguration(driver, {{"Protocol", "1"},
+                                 {"PLC_IP_Addr0", "192.168.98.10"},
+                                 {"LowPoll", "10"},
+                                 {"Timeout", "2000"},
+                                 {"Retries", "3"}});
+    // The transaction text keeps it as well.
+    ASSERT_EQ(SetTransaction(driver, "Protocol=0\n"), 1);
+    EXPECT_EQ(driver.ConfigValue("Protocol"), "0");
+    ASSERT_EQ(SetTransaction(driver, "Protocol=1\nTimeout=900\n"), 1);
+    EXPECT_EQ(driver.ConfigValue("Protocol"), "1");
+    EXPECT_EQ(driver.ConfigValue("Timeout"), "900");
+    // What the 8-bit field cannot hold is left out; the rest of the text is taken.
+    ASSERT_EQ(SetTransaction(driver, "Protocol=256\nTimeout=800\n"), 1);
+    EXPECT_EQ(driver.ConfigValue("Protocol"), "1");
+    EXPECT_EQ(driver.ConfigValue("Timeout"), "800");
+    ASSERT_EQ(driver.Configure({{"Protocol", "-1"}}), 1);
+    EXPECT_EQ(driver.ConfigValue("Protocol"), "1");
+    // The selection's names stay those of the table's protocol.
+    char protocol[32], model[32];
+    ASSERT_EQ(LDP(ld_GetSelectedPLCModel)(driver.Handle(), protocol, sizeof protocol, model, sizeof model), 1);
+    EXPECT_STREQ(protocol, "GALIL");
+    EXPECT_STREQ(model, "DMC-14xx");
 }
 
 TEST_F(DmcMotion, SerialPortsServeTheFirstProtocol)
@@ -72,12 +103,20 @@ TEST_F(DmcMotion, ReadsAndWritesAddresses)
                               {"TP1I3", "TP1I3"},
                               {"B64", nullptr},
                               {"R64", nullptr},
-                              {"B", nullptr},
-                              {"R", nullptr},
-                              // A bit past 7 was kept in 8 bits.
+                              // Numbers are read as "%hu" reads them; each of these was refused.
+                              {"B", "B0"},
+                              {"R", "R0"},
+                              {"B1.", "B1"},
+                              {"B 5", "B5"},
+                              {"TP 7", "TP7"},
+                              {"B.3", "B0.3"},
+                              // A bit past 7 was kept in 8 bits; a number beyond 16 bits or
+                              // below 0 would wrap onto another one.
                               {"B1.8", nullptr},
                               {"B1.300", nullptr},
-                              {"B1.", nullptr},
+                              {"B1.-1", nullptr},
+                              {"TP-1", nullptr},
+                              {"TP65536", nullptr},
                               {"2:TP1", nullptr},
                               {":TP1", nullptr},
                               // The node is read as atoi reads it.
@@ -166,7 +205,7 @@ TEST_F(DmcMotion, EmptyAddressIsValidButNoOperand)
 
 TEST_F(DmcMotion, BadInputIsRefusedWithoutHarm)
 {
-    ExpectBadInputIsRefusedSafely(driver, {"[", "]", "[]", "a[", "a]", "B1.", "0:", "1:[1]", "TP1.99999999",
+    ExpectBadInputIsRefusedSafely(driver, {"[", "]", "[]", "a[", "a]", "B1.-1", "0:", "1:[1]", "TP1.99999999",
                                            "a[99999999999999]", std::string(12, 'a') + "[1]"});
 }
 

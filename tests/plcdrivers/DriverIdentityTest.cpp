@@ -374,4 +374,28 @@ TEST_P(PlcDriverIdentity, ConfigureWithoutAnApplicationIsNotSupported)
 INSTANTIATE_TEST_SUITE_P(Drivers, PlcDriverIdentity, ::testing::ValuesIn(kIdentities),
                          [](const auto& info) { return std::string(info.param.library); });
 
+// The stand-in images have the sizes of the images each driver carries: the single image and
+// those of the two driver slots. They had sizes of their own.
+TEST(PlcDriverImages, StandInsHaveTheSizesOfTheDriversImages)
+{
+    struct Sizes {
+        const char* library;
+        int single, slot1, slot2;
+    };
+    const Sizes cases[] = {
+        {"drv_simatic_fetchwrite_tcp", 65534, 32768, 32766}, {"drv_dmc_motion", 65534, 32768, 32766},
+        {"drv_movilink", 65534, 32768, 32766},               {"drv_din66019", 65534, 32768, 32766},
+        {"drv_simatic7_profibus", 35434, 24194, 24194},      {"drv_pic_serial", 33410, 22128, 22128},
+    };
+    for (const Sizes& c : cases) {
+        SCOPED_TRACE(c.library);
+        DriverSession driver(c.library);
+        ASSERT_TRUE(driver.Open()) << driver.LoadError();
+        const int h = driver.Handle();
+        EXPECT_EQ(LDS(ld_GetDriverBinarySize)(h), c.single);
+        EXPECT_EQ(LDS(ld_GetDriverBinarySizeForTerminal)(h, "DRIVER 1"), c.slot1);
+        EXPECT_EQ(LDS(ld_GetDriverBinarySizeForTerminal)(h, "DRIVER 2"), c.slot2);
+    }
+}
+
 } // namespace

@@ -84,6 +84,15 @@ TEST_F(FieldbusAdapter, ReadsAndWritesAddressesWithDecimalSdo)
                               {"SDO1.1.256", nullptr},
                               {"SDO65536.1.1", nullptr},
                               {"SDO-32769.1.1", nullptr},
+                              // Numbers are read as "%hd" reads them; each of these was refused.
+                              {"SDO+5.1.1", "SDO5.1.1"},
+                              {"SDO 5. 1.+1", "SDO5.1.1+"},
+                              {"RPDO+5", "RPDO5+"},
+                              {"TPDO 2.0. 4", "TPDO2.0.4"},
+                              // A negative offset would pass "at most 7" and be kept as 255.
+                              {"RPDO1.-1.2", nullptr},
+                              {"RPDO1.0.-1.1", nullptr},
+                              {"SDO1.-1.1", nullptr},
                               // The node is read as atoi reads it (no digits give 0), kept in
                               // its 8 bits; 255 is no node.
                               {":SDO1.1.1", "0:SDO1.1.1"},
@@ -142,6 +151,10 @@ TEST_F(FieldbusAdapter, SdoNotationKeySwitchesBetweenHexadecimalAndDecimal)
                               {"SDO-8001.0.2", nullptr},
                               {"SDO1.-1.1", nullptr},
                               {"RPDO10.0.2", "RPDO10.0.2"},
+                              // "%hx" reads a "0x" in front of the digits; it was refused.
+                              {"SDO0x1A00.1.1", "SDO1a00.1.1"},
+                              {"SDO+1A00.0x2.1", "SDO1a00.2.1"},
+                              {"SDO0x.1.1", nullptr},
                           });
     // The same text means index 0x4096 here and 4096 in decimal notation.
     EXPECT_EQ(driver.Subtract("SDO4096.1.2", "SDO4090.1.2"), 6);

@@ -53,6 +53,11 @@ TEST_F(HostLink, CSeriesReadsItsAreaNames)
                               {"EM1.1", nullptr},
                               {"IR100.16", nullptr},
                               {"IR100.", nullptr},
+                              // Numbers are read as "%hd" reads them; each of these was refused.
+                              {"DM 100", "DM100"},
+                              {"IR100. 5", "IR100.5"},
+                              {"DM-1", nullptr},
+                              {"IR100.-1", nullptr},
                               {"IR.1", nullptr},
                               {"32:DM1", nullptr},
                               {":DM1", nullptr},
@@ -72,7 +77,10 @@ TEST_F(HostLink, CSeriesReadsItsAreaNames)
                               {"DM32768", nullptr},
                               {"DM65537", nullptr},
                               {"DM-1", nullptr},
-                              {"EM10-", nullptr},
+                              // The bank is read as "%X" reads it; no number behind the dash
+                              // is no bank (it was refused), FF is no bank either.
+                              {"EM10-", "EM10"},
+                              {"EM10- 0x1f", "EM10-1F"},
                               {"EM10-FF", nullptr},
                               {"EM10-100", nullptr},
                           });
@@ -95,6 +103,10 @@ TEST_F(HostLink, Cs1SeriesReadsItsAreaNames)
                               {"E10-2", "E10-2"},
                               {"31:D1", "31:D1"},
                               {"CIO5I2", "5I2"},
+                              // The index register is read behind the area name: the "I" of
+                              // "CIO" would name none.
+                              {"CIO100I2", "100I2"},
+                              {"5:CIO100I2", "5:100I2"},
                               {"TC5", nullptr},
                               {"DM100", nullptr},
                               {"EM10-2", nullptr},

@@ -81,7 +81,15 @@ TEST_F(IaiController, ReadsAndWritesAddresses)
                               {"0:STR1", nullptr},
                               {"MOVE2", nullptr},
                               {"MOVE0", nullptr},
-                              {"MOVE1.", nullptr},
+                              // Numbers are read as "%hu" reads them; each of these was refused.
+                              {"MOVE1.", "MOVE1"},
+                              {"MOVE101.", "MOVE101"},
+                              {"H1.", "H1"},
+                              {"STR 12", "STR12"},
+                              {"P 64", "P64"},
+                              {"MOVE1.-1", nullptr},
+                              {"STR-1", nullptr},
+                              {"STR65536", nullptr},
                               {"MOVE111111111", nullptr},
                               {"PA9.1", nullptr},
                               {"PA5", nullptr},
@@ -198,7 +206,7 @@ TEST_F(IaiController, EmptyAddressIsValidButNoOperand)
 
 TEST_F(IaiController, BadInputIsRefusedWithoutHarm)
 {
-    ExpectBadInputIsRefusedSafely(driver, {"MOVE", "MOVE.", "MOVE1..", "PA", "PA1.", "PA1.99999999", "I7", "Q7",
+    ExpectBadInputIsRefusedSafely(driver, {"MOVE", "MOVE.", "MOVE1.-5", "PA", "PA1.", "PA1.99999999", "I7", "Q7",
                                            "STR99999999999", "64:", "STR1" + std::string(40, 'I')});
 }
 

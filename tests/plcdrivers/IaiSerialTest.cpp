@@ -67,6 +67,9 @@ TEST_F(IaiSerial, ReadsAndWritesAddresses)
                               {"S1+", "S1+"},
                               {"T5.16", nullptr},
                               {"T5.", nullptr},
+                              // Numbers are read as "%hu" reads them; each of these was refused.
+                              {"S 2", "S2"},
+                              {"S-2", nullptr},
                               {"16:S2", nullptr},
                               {":S1", nullptr},
                               // The index station is the digit after "I" alone; only 1 to 8

@@ -41,6 +41,9 @@ TEST_F(Idec, Micro3ReadsWordAndOctalBitDigits)
                               {"I", nullptr},
                               {"I12345", nullptr},
                               {"D", nullptr},
+                              // Numbers are read as "%hu" reads them; each of these was refused.
+                              {"D 10", "D10"},
+                              {"D-1", nullptr},
                               {"D70000", nullptr},
                               {"32:D10", nullptr},
                               {":D10", nullptr},

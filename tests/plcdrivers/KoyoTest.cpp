@@ -49,11 +49,14 @@ TEST_F(Koyo, DlSeriesAddressesAreOctalWithStations)
     EXPECT_EQ(driver.Validate("V41237"), 1);
 }
 
-// The library kept one address mode, refreshed only when the host asked the serial
-// defaults: a DL 305 "T600" was read with the DL names.
-TEST_F(Koyo, Dl305NamesApplyFromTheMomentTheModelIsSelected)
+// The driver takes the selected model into its address mode when the host asks the serial
+// defaults: until then a model selected is read with the names before it. The names followed
+// every selection at once.
+TEST_F(Koyo, Dl305NamesApplyOnceTheHostAsksTheSerialDefaults)
 {
     SelectDl305();
+    ExpectFormats(driver, {{"X10", "X10"}, {"V1", "V1"}, {"IO20", nullptr}, {"R400", nullptr}});
+    DefaultSerialPar(driver);
     ExpectFormats(driver, {
                               {"T600", "T600"},
                               {"T1577", "T1577"},
@@ -74,8 +77,11 @@ TEST_F(Koyo, Dl305NamesApplyFromTheMomentTheModelIsSelected)
     ExpectSteps(driver, {{"R402", 1, "R404"}, {"R402", -1, "R400"}, {"R400", -1, nullptr}, {"T600", 1, "T601"}});
     ExpectDistances(driver, {{"R404", "R400", 2}, {"T610", "T600", 8}});
     ASSERT_EQ(driver.Select("DNET", "Dnet"), 1);
+    EXPECT_EQ(driver.Validate("IO20"), 1);
+    DefaultSerialPar(driver);
     EXPECT_EQ(driver.Add("T600", 0).value_or("<failed>"), "T600");
     EXPECT_EQ(driver.Validate("R400"), 0);
+    EXPECT_EQ(driver.Validate("IO20"), 0);
 }
 
 TEST_F(Koyo, StepsOrdersAndSplitsInNumbers)
@@ -141,6 +147,7 @@ TEST_F(Koyo, BadInputIsRefusedSafely)
 {
     ExpectBadInputIsRefusedSafely(driver, {"V", "V77777777", "1:", "999:V1", "X7I", "CT"});
     SelectDl305();
+    DefaultSerialPar(driver);
     ExpectBadInputIsRefusedSafely(driver, {"T", "R", "T77777777"});
 }
 

@@ -75,7 +75,9 @@ TEST_F(Lenze, ReadsAndWritesAddresses)
                               {"5:", nullptr},
                               {"Q1", nullptr},
                               {"C100.", nullptr},
-                              {"C100-", nullptr},
+                              // No digits behind the dash are subcode 0, as for the number.
+                              {"C100-", "C100"},
+                              {"C100-.3", "C100.3"},
                               // Numbers beyond their field are no address, never wrapped.
                               {"C65536", nullptr},
                               {"C1-65536", nullptr},

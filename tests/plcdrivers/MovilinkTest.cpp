@@ -98,6 +98,11 @@ TEST_F(Movilink, ReadsAndWritesAddresses)
                               {"PO", nullptr},
                               {"P100.", nullptr},
                               {"P100.3.", nullptr},
+                              // Numbers are read as "%hu" reads them; each of these was refused.
+                              {"P 100", "P100"},
+                              {"P100. 3", "P100.3"},
+                              {"P-1", nullptr},
+                              {"P100.-1", nullptr},
                               {"X70000", nullptr},
                               {"Q1", nullptr},
                           });

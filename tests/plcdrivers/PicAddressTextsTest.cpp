@@ -48,6 +48,10 @@ TEST_P(PicAddressTexts, ReadAndWriteTheSameTextsFittingTheSuffixToTheKind)
                               {"INT 1", nullptr},
                               {"INT 1_", nullptr},
                               {"INT 1 _5", nullptr},
+                              // Both numbers are read as "%hu" reads them; these were refused.
+                              {"INT +1_5", "INT 1_5+"},
+                              {"INT 1_ +5", "INT 1_5+"},
+                              {"INT 1 -5", nullptr},
                               {"INT _5", nullptr},
                               {"0:INT 1_5", nullptr},
                               {":INT 1_5", nullptr},
@@ -60,7 +64,9 @@ TEST_P(PicAddressTexts, ReadAndWriteTheSameTextsFittingTheSuffixToTheKind)
                               // Read as node 0 (no node) and as index 0 before.
                               {"256:INT 1_5", nullptr},
                               {"INT 1_65536", nullptr},
-                          });
+                          },
+                  // The serial driver refuses a text that does not parse without a new error code.
+                  std::string_view(GetParam()) == "drv_pic_serial" ? nullptr : "Invalid I/O");
 }
 
 TEST_P(PicAddressTexts, BadInputIsRefusedWithoutHarm)

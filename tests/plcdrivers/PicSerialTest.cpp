@@ -40,8 +40,8 @@ TEST_F(PicSerial, FreshConfigurationHasThePanelAndFifteenFreeEntries)
         expected.emplace_back(std::to_string(e) + "_N", "0");
         expected.emplace_back(std::to_string(e) + "_C", "0");
     }
-    // Index 31 answered 0 without an error.
-    ExpectConfiguration(driver, expected);
+    // Index 31 answers 0 and leaves the last error as it was; it set -5.
+    ExpectConfiguration(driver, expected, true);
     EXPECT_EQ(LDP(ld_GetConfigurationTransactionStringLen)(driver.Handle()), 203);
     EXPECT_FALSE(driver.ConfigString(-1));
     EXPECT_EQ(driver.LastError(), LD_ERR_INDEX_OUT_OF_RANGE);
@@ -107,7 +107,7 @@ TEST_F(PicSerial, StepsKeepTheIndexToSixteenBits)
                             {"INT 1_1", -2, nullptr},
                             {"INT 1_5", -70000, nullptr},
                             {"INT 1_0", 1, nullptr, LD_ERR_VALIDATION},
-                            {"INT 3_5", 1, nullptr, LD_ERR_VALIDATION},
+                            {"INT 3_5", 1, nullptr, LD_ERR_VALIDATION}, // the error of the step before
                         });
 }
 
@@ -165,8 +165,10 @@ TEST_F(PicSerial, BuildsOnBasesWithoutARangeCheck)
     EXPECT_EQ(driver.BuildIO("INT 1_5", 0x400, 3), "INT 1_5I3SB");
     EXPECT_EQ(driver.BuildIO("INT 1_0", 0x10, 0), "INT 1_0");
     EXPECT_EQ(driver.BuildIO("2:DINT 1_5", 0x800, 9), "2:DINT 1_5LB");
+    // A base that does not parse leaves the last error as it was; it set -6.
+    SetKnownError(driver);
     EXPECT_FALSE(driver.BuildIO("INT 3_5", 0x2, 0));
-    EXPECT_EQ(driver.LastError(), LD_ERR_VALIDATION);
+    EXPECT_EQ(driver.LastError(), kKnownError);
     EXPECT_EQ(driver.IsDatatypeSupported("INT 1_5", 0x400), 1);
     EXPECT_EQ(driver.IsDatatypeSupported("INT 1_0", 0x400), 0);
 }

@@ -12,17 +12,34 @@
 
 #define LDP(name) (reinterpret_cast<decltype(&::name)>(driver.Plugin().Symbol(#name)))
 
+// The last error a test sets before a call whose failure must leave it as it was: a vendor
+// name that does not fit a one-byte buffer.
+inline constexpr short kKnownError = LD_ERR_BUFFER_TOO_SMALL;
+inline void SetKnownError(const DriverSession& driver)
+{
+    char vendor[1];
+    LDP(ld_GetVendor)(driver.Handle(), vendor, sizeof vendor);
+    ASSERT_EQ(driver.LastError(), kKnownError);
+}
+
 // text, and how the driver writes it back; null: the text is no address.
 struct FormatCase {
     const char* text;
     const char* formatted;
 };
 
+// invalidText null: a text that is no address is refused without a new error code.
 inline void ExpectFormats(const DriverSession& driver, const std::vector<FormatCase>& cases,
                           const char* invalidText = "Invalid I/O")
 {
     for (const FormatCase& c : cases) {
         if (c.formatted == nullptr) {
+            if (invalidText == nullptr) {
+                SetKnownError(driver);
+                EXPECT_EQ(driver.Validate(c.text), 0) << c.text;
+                EXPECT_EQ(driver.LastError(), kKnownError) << c.text;
+                continue;
+            }
             EXPECT_EQ(driver.Validate(c.text), 0) << c.text;
             EXPECT_EQ(driver.LastError(), LD_ERR_VALIDATION) << c.text;
             EXPECT_EQ(driver.LastErrorText(), invalidText) << c.text;
@@ -159,9 +176,11 @@ inline void ExpectBadInputIsRefusedSafely(const DriverSession& driver, const std
     EXPECT_EQ(driver.Validate(std::string(300, 'A')), 0);
 }
 
-// The configuration strings by index, in order, and the transaction text they make.
+// The configuration strings by index, in order, and the transaction text they make. An index
+// past them fails with -5, or where pastTableKeepsError says so without a new error code.
 inline void ExpectConfiguration(const DriverSession& driver,
-                                const std::vector<std::pair<std::string, std::string>>& expected)
+                                const std::vector<std::pair<std::string, std::string>>& expected,
+                                bool pastTableKeepsError = false)
 {
     EXPECT_EQ(LDP(ld_GetNoOfConfigurationStrings)(driver.Handle()), static_cast<short>(expected.size()));
     std::string transaction;
@@ -169,8 +188,10 @@ inline void ExpectConfiguration(const DriverSession& driver,
         EXPECT_EQ(driver.ConfigString(static_cast<short>(i)), expected[i]) << i;
         transaction += expected[i].first + "=" + expected[i].second + "\n";
     }
+    if (pastTableKeepsError)
+        SetKnownError(driver);
     EXPECT_FALSE(driver.ConfigString(static_cast<short>(expected.size())));
-    EXPECT_EQ(driver.LastError(), LD_ERR_INDEX_OUT_OF_RANGE);
+    EXPECT_EQ(driver.LastError(), pastTableKeepsError ? kKnownError : LD_ERR_INDEX_OUT_OF_RANGE);
     char text[1024];
     ASSERT_EQ(LDP(ld_GetConfigurationTransactionString)(driver.Handle(), text, sizeof text), 1);
     EXPECT_EQ(text, transaction);

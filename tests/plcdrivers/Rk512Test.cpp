@@ -43,6 +43,12 @@ TEST_F(Rk512, GermanOperandsReadBothLettersAndWriteTheirOwn)
                               {"DB256.DW5", nullptr},
                               {"DB10.DW256", nullptr},
                               {"DB10.DW5.8", nullptr},
+                              // Numbers are read as "%hu" reads them; each of these was refused.
+                              {"T 12", "T12"},
+                              {"E4. 3", "E4.3"},
+                              {"DB 10.DW 5", "DB10.DW5"},
+                              {"DB10.DW5. 3", "DB10.DW5.3"},
+                              {"T-1", nullptr},
                               {"Z100", nullptr},
                               {"E4.8", nullptr},
                               {"E256.0", nullptr},
@@ -55,7 +61,7 @@ TEST_F(Rk512, GermanOperandsReadBothLettersAndWriteTheirOwn)
                               // Numbers beyond 16 bits were wrapped into small ones.
                               {"T65536", nullptr},
                               {"EW70000", nullptr},
-                          });
+                          }, nullptr);
 }
 
 TEST_F(Rk512, EnglishModelWritesEnglishLettersAtEveryOperation)
@@ -70,7 +76,7 @@ TEST_F(Rk512, EnglishModelWritesEnglishLettersAtEveryOperation)
                               {"C100", "C100"},
                               {"I256.0", nullptr},
                               {"Z5", nullptr},
-                          });
+                          }, nullptr);
     EXPECT_EQ(driver.Add("EW4", 1).value_or("<failed>"), "IW6");
     ASSERT_EQ(driver.Select(kProtocol, "S5_3964R/RK512_GER"), 1);
     EXPECT_EQ(driver.Add("IW4", 1).value_or("<failed>"), "EW6");
@@ -117,9 +123,10 @@ TEST_F(Rk512, OrdersByAreaNumberAndDataBlockBit)
                             {"EW10", "EW4", 1},
                             {"T1", "C1", -1},
                         });
-    // Addresses that do not parse are not ordered.
+    // Addresses that do not parse are not ordered, and leave the last error as it was.
+    SetKnownError(driver);
     EXPECT_FALSE(driver.Compare("E4", "E4.3"));
-    EXPECT_EQ(driver.LastError(), LD_ERR_VALIDATION);
+    EXPECT_EQ(driver.LastError(), kKnownError);
     EXPECT_FALSE(driver.Compare("E4.3", "Z1"));
 }
 

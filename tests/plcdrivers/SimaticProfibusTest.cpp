@@ -61,6 +61,12 @@ TEST_F(SimaticProfibus, EnglishModelReadsBothLanguagesAndWritesEnglish)
                               {"MX4", nullptr},
                               {"MW", nullptr},
                               {"MW-1", nullptr},
+                              // A bit is read as "%hu" reads it; it was refused. The byte of a
+                              // word follows its width letter as a digit.
+                              {"I1. 3", "I1.3"},
+                              {"DBX4. 3", "DBX4.3"},
+                              {"MW 10", nullptr},
+                              {"M1.-1", nullptr},
                               {"DB5.DBW4", nullptr},
                               {"DBB4", nullptr},
                               // Numbers beyond their 16-bit field were wrapped into small ones.

@@ -118,6 +118,14 @@ TEST_F(Simatic, ReadsAndWritesAddressesOfS7Controllers)
                               {"T", nullptr},
                               {"T70000", nullptr},
                               {"X1", nullptr},
+                              // Numbers are read as "%u" reads them; each of these was refused.
+                              {"M 10.3", "M10.3"},
+                              {"MW 10", "MW10"},
+                              {"DB 5.DBW 4", "DB5.DBW4"},
+                              {"DB5.DBX4. 3", "DB5.DBX4.3"},
+                              {"T 5", "T5"},
+                              {"M-1.0", nullptr},
+                              {"MW-2", nullptr},
                           });
 }
 

@@ -382,3 +382,44 @@ TEST(DriverHelpWindow, QtHelpAndHtmlHelpFilesOpenInTheProgramsHelpWindow)
     }
     td::HelpWindow::Destroy();
 }
+
+// Help on the serial PiC driver's about page asked for the context of the framework's about
+// page, which the help does not have; the page asks for the contents. The settings page
+// still asks for its context.
+TEST(DriverHelpWindow, AboutPageOfTheSerialPicDriverOpensTheContents)
+{
+    td::HelpWindow::PublishForPlugins();
+    td::test::TempDir folder;
+    std::filesystem::copy_file(DriverPath("drv_pic_serial"), folder / "drv_pic_serial.so");
+    std::filesystem::copy_file(TD_HELP_FILE, folder / "drv_pic_serial.chm");
+    {
+        PluginLibrary library((folder / "drv_pic_serial.so").string());
+        ASSERT_TRUE(library.Loaded()) << library.Error();
+        td::test::HookMessages(library);
+        ShownMessages().clear();
+        DriverSession driver(library);
+        short ids[] = {0, 1, 2};
+        const char* names[] = {"None", "RS232", "RS422"};
+        td::test::WorkSheet([&] { return LD_OF(library, ld_Configure)(driver.Handle(), 3, ids, names); },
+                            [](QDialog* sheet) {
+                                ASSERT_EQ(TabCaptions(sheet), QStringList({"Setup", "About"}));
+                                SheetTabs(sheet)->setCurrentIndex(1);
+                                PressButton(sheet, QDialogButtonBox::Help);
+                                td::HelpWindow* help = td::HelpWindow::Existing();
+                                ASSERT_TRUE(help);
+                                // The window reads the contents of the help file on a thread.
+                                EXPECT_TRUE(QTest::qWaitFor(
+                                    [help] { return help->CurrentPage().fileName() == "index.html"; }, 30000));
+                                EXPECT_EQ(help->StatusText(), "");
+                                SheetTabs(sheet)->setCurrentIndex(0);
+                                PressButton(sheet, QDialogButtonBox::Help);
+                                EXPECT_TRUE(QTest::qWaitFor([help] { return !help->StatusText().isEmpty(); }, 30000));
+                                EXPECT_EQ(help->StatusText(), "The help has no topic for the context number 131073: "
+                                                              "its contents are shown.");
+                                EXPECT_EQ(help->CurrentPage().fileName(), "index.html");
+                                PressButton(sheet, QDialogButtonBox::Cancel);
+                            });
+        EXPECT_TRUE(ShownMessages().empty());
+    }
+    td::HelpWindow::Destroy();
+}

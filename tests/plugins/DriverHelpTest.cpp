@@ -66,8 +66,8 @@ std::vector<std::string> exampleAddresses(const std::string& page)
 
 } // namespace
 
-// The message said only "Could not initialize help system!": not whose help failed, nor
-// which file was missing; then it named the library file instead of the driver.
+// The box says "Could not initialize help system!" and no more; which driver's help failed
+// and which file is missing goes to the log. The box had the driver and the file appended.
 TEST(DriverHelp, MissingHelpFileShowsTheHelpSystemMessage)
 {
     td::test::TempDir folder;
@@ -79,10 +79,12 @@ TEST(DriverHelp, MissingHelpFileShowsTheHelpSystemMessage)
 
     for (int context : {0, 0x20001}) {
         ShownMessages().clear();
+        ::testing::internal::CaptureStderr();
         EXPECT_EQ(LD_OF(library, ld_ShowHelp)(0, context), 1);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                  "The help file of the driver MODBUS Slave (drv_modbus_responder) is missing: " + help + "\n");
         ASSERT_EQ(ShownMessages().size(), 1u);
-        EXPECT_EQ(ShownMessages()[0].text,
-                  "Could not initialize help system!\n\nThe help file of the driver MODBUS Slave (drv_modbus_responder) is missing:\n" + help);
+        EXPECT_EQ(ShownMessages()[0].text, "Could not initialize help system!");
         EXPECT_EQ(ShownMessages()[0].caption, "Error");
         EXPECT_EQ(ShownMessages()[0].icon, 0);
     }
@@ -156,15 +158,14 @@ TEST(DriverHelp, DeliveredHelpFileReplacesTheOldOne)
     EXPECT_FALSE(std::filesystem::exists(folder / "Intern.chm.hlp"));
     // Without a desktop the file cannot be shown.
     ASSERT_EQ(ShownMessages().size(), 1u);
-    EXPECT_EQ(ShownMessages()[0].text, "Could not initialize help system!\n\nThe help file of the driver Intern "
-                                       "could not be opened:\n" +
-                                           (folder / "Intern.chm").string());
+    EXPECT_EQ(ShownMessages()[0].text, "Could not initialize help system!");
 }
 
 TEST(DriverHelp, LibraryThatKeepsItsHelpTakesADeliveredFileOnlyWhenThereIsNone)
 {
+    // The sensor driver over TCP/IP replaced the help file that was there.
     for (const std::string title : {"drv_danfoss_fc", "drv_iai_serial", "drv_hostlink_c_cs1", "drv_anybus_card",
-                                    "drv_pic_mmc_tcp", "drv_pic_serial"}) {
+                                    "drv_pic_mmc_tcp", "drv_pic_serial", "drv_ascii_data_eth"}) {
         SCOPED_TRACE(title);
         td::test::TempDir folder;
         const std::filesystem::path help = folder / (title + ".chm");
@@ -204,8 +205,6 @@ TEST(DriverHelp, EveryHandleOpensTheHelpAtItsContext)
         EXPECT_EQ(readFile(folder / "drv_idec_plc.chm"), "new help");
         // Without a desktop the file cannot be shown, whatever the handle.
         ASSERT_EQ(ShownMessages().size(), 1u) << handle;
-        EXPECT_EQ(ShownMessages()[0].text, "Could not initialize help system!\n\nThe help file of the driver "
-                                           "MICRO (drv_idec_plc) could not be opened:\n" +
-                                               (folder / "drv_idec_plc.chm").string());
+        EXPECT_EQ(ShownMessages()[0].text, "Could not initialize help system!");
     }
 }

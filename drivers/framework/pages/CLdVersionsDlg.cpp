@@ -39,8 +39,8 @@ QString imageVersion(int version)
 
 } // namespace
 
-CLdVersionsDlg::CLdVersionsDlg(LdVersionsForm form, QWidget* parent)
-    : CLdPropertyPage(QStringLiteral("About"), 0x20007, parent)
+CLdVersionsDlg::CLdVersionsDlg(LdVersionsForm form, int helpContext, QWidget* parent)
+    : CLdPropertyPage(QStringLiteral("About"), helpContext, parent)
 {
     const std::string library = LdLibraryPath();
     std::string description;

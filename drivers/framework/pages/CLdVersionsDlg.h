@@ -15,7 +15,9 @@ enum class LdVersionsForm { Full, Short };
 
 class CLdVersionsDlg : public CLdPropertyPage {
 public:
-    explicit CLdVersionsDlg(LdVersionsForm form = LdVersionsForm::Full, QWidget* parent = nullptr);
+    // Help on the page opens the help at helpContext (0: the contents).
+    explicit CLdVersionsDlg(LdVersionsForm form = LdVersionsForm::Full, int helpContext = 0x20007,
+                            QWidget* parent = nullptr);
 
     // The line under the version, empty unless a driver has more to say there.
     void SetNoteLine(const QString& text);

@@ -2,7 +2,9 @@
 
 #include "SheetTest.h"
 
+#include <QApplication>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -50,10 +52,15 @@ TEST_F(SlavePages, SheetHasItsPagesAndStoresThemOnOk)
         Enter(sheet, 480, "60");
         Enter(sheet, 191, "247");
         Control<QRadioButton>(sheet, 16)->click();
-        // One-based addressing: the default rows start at entry 0 and must be moved.
+        // One-based addressing: the default rows start at entry 0 and must be moved. The
+        // row's type box takes the focus, as for a type that does not fit; the first device
+        // edit took it.
         Control<QRadioButton>(sheet, 14)->click();
+        sheet->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
         Press(sheet, QDialogButtonBox::Ok);
         EXPECT_TRUE(sheet->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), Types(sheet, 0));
         EXPECT_EQ(Text(sheet, 17), "00000");
         Type(sheet, 17, "1");
         Type(sheet, 20, "40001");

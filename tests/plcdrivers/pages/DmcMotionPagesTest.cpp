@@ -34,6 +34,28 @@ TEST_F(DmcMotionPages, FirstProtocolShowsTheTelegramAndAboutPagesOnly)
     EXPECT_EQ(m_driver.ConfigValue("PLC_IP_Addr0"), "192.168.98.10");
 }
 
+// A configuration with protocol index 1 shows the settings page with the controller's
+// address; it was never shown.
+TEST_F(DmcMotionPages, SecondProtocolIndexShowsTheSettingsPage)
+{
+    ASSERT_EQ(m_driver.Configure({{"Protocol", "1"}, {"PLC_IP_Addr0", "10.1.2.3"}}), 1);
+    EXPECT_EQ(Configure(m_driver,
+                        [](QDialog* sheet) {
+                            EXPECT_EQ(Captions(sheet), (QStringList{"&Settings", "Advanced", "About"}));
+                            QWidget* address = PageControl<QWidget>(sheet, 0, 1032);
+                            ASSERT_NE(address, nullptr);
+                            QStringList parts;
+                            for (int field = 0; field < 4; ++field)
+                                parts << address->findChild<QLineEdit*>(QString::number(field))->text();
+                            EXPECT_EQ(parts.join('.'), "10.1.2.3");
+                            address->findChild<QLineEdit*>("3")->setText("9");
+                            Press(sheet, QDialogButtonBox::Ok);
+                        }),
+              1);
+    EXPECT_EQ(m_driver.ConfigValue("PLC_IP_Addr0"), "10.1.2.9");
+    EXPECT_EQ(m_driver.ConfigValue("Protocol"), "1");
+}
+
 TEST_F(DmcMotionPages, CancelStoresNothing)
 {
     EXPECT_EQ(Configure(m_driver,

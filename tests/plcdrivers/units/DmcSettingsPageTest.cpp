@@ -1,6 +1,6 @@
 // The settings page and port rules of the motion controller driver, built from its sources:
 // the plug-in shows the page and serves the Ethernet port only for a protocol index other
-// than 0, which its single protocol never has.
+// than 0, which only a configuration value gives it.
 
 #include "CLdIpAddressCtrl.h"
 #include "DmcConfig.h"
