@@ -183,7 +183,7 @@ bool ExportLanguageTexts(DProject& project, const LanguageTextFile& file)
     return true;
 }
 
-bool ImportLanguageTexts(DProject& project, const LanguageTextFile& file)
+bool ImportLanguageTexts(DProject& project, const LanguageTextFile& file, const SeparatorQuestion& askSeparator)
 {
     prepareUserTexts(project, file);
     IONameFile names;
@@ -197,6 +197,12 @@ bool ImportLanguageTexts(DProject& project, const LanguageTextFile& file)
                                     "Import", UserPrompt::Icon::Warning);
         return false;
     }
+    char separator = file.separator;
+    if (askSeparator && !askSeparator(separator)) {
+        names.Close();
+        return false;
+    }
+    names.SetDelimiter(separator);
     std::string header;
     bool changed = false;
     std::vector<ColumnReport> reports;
