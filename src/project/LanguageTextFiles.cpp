@@ -6,6 +6,7 @@
 #include "objects/lists/DTextLibraryText.h"
 #include "objects/lists/IONameFile.h"
 #include "platform/CodePage.h"
+#include "platform/Numbers.h"
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
 #include "project/DProject.h"
@@ -76,11 +77,12 @@ bool confirmed(const std::string& question, bool& all)
     return answer == UserPrompt::Answer::Yes || all;
 }
 
-// What became of one language column's rows, for the import's closing message.
+// What became of one language column's rows, for the import's closing message: how many
+// were taken, then a line for each row skipped or taken with a remark.
 struct ColumnReport {
     std::string name;
     int taken = 0;
-    std::vector<std::string> skipped;
+    std::vector<std::string> remarks;
 };
 
 std::string repeatedRow(const IONameFile::TextRow& row)
@@ -88,28 +90,42 @@ std::string repeatedRow(const IONameFile::TextRow& row)
     return "Line " + std::to_string(row.line) + " skipped: text number " + row.numberText + " was read before.";
 }
 
+bool isEmptyText(const DTextLibraryTextLang& text)
+{
+    return text.IsUnicode() ? text.textW.GetWideText().empty() : text.text.Get().empty();
+}
+
 // Fits the texts read from a column to the language's text numbers: a row of a number the
 // language lacks is skipped (it would add a text no field refers to in place of one that
-// fields do refer to), and the language keeps its texts of the numbers no row gave.
+// fields do refer to), and the language keeps its texts of the numbers no row gave. A row
+// taken is told when its empty cell empties a text of the language (a text its object may
+// refuse to be without) or when its number was read from text that is not wholly one.
 void fitToTable(DTextLibraryTable& imported, DTextLibraryTable& table, const IONameFile& names, const std::string& name,
                 ColumnReport& report)
 {
     for (const IONameFile::TextRow& row : names.GetTextRows()) {
+        const std::string line = "Line " + std::to_string(row.line);
+        const auto* before = static_cast<const DTextLibraryTextLang*>(table.FindText(row.number));
         if (!row.taken) {
-            report.skipped.push_back(repeatedRow(row));
-        } else if (!table.FindText(row.number)) {
+            report.remarks.push_back(repeatedRow(row));
+        } else if (!before) {
             imported.RemoveText(row.number);
-            report.skipped.push_back("Line " + std::to_string(row.line) + " skipped: \"" + name +
-                                     "\" has no text number " + row.numberText + ".");
+            report.remarks.push_back(line + " skipped: \"" + name + "\" has no text number " + row.numberText + ".");
         } else {
             ++report.taken;
+            if (!ParseUInt32Strict(row.numberText))
+                report.remarks.push_back(line + ": text number " + std::to_string(row.number) + " read from \"" +
+                                         row.numberText + "\".");
+            const auto* after = static_cast<const DTextLibraryTextLang*>(imported.FindText(row.number));
+            if (after && isEmptyText(*after) && !isEmptyText(*before))
+                report.remarks.push_back(line + ": text number " + std::to_string(row.number) + " emptied.");
         }
     }
     for (DBase* child = table.GetFirst(); child; child = table.GetNext())
         imported.AddText(*static_cast<DTextLibraryTextLang*>(child));
 }
 
-// How many rows each language took, and which were skipped.
+// How many rows each language took, and the rows skipped or taken with a remark.
 void showReports(const std::vector<ColumnReport>& reports)
 {
     if (reports.empty())
@@ -118,8 +134,8 @@ void showReports(const std::vector<ColumnReport>& reports)
     for (const ColumnReport& report : reports) {
         text += (text.empty() ? "" : "\n") + std::string("\"") + report.name + "\": " + std::to_string(report.taken) +
                 (report.taken == 1 ? " row" : " rows") + " taken.";
-        for (const std::string& skipped : report.skipped)
-            text += "\n" + skipped;
+        for (const std::string& remark : report.remarks)
+            text += "\n" + remark;
     }
     GetUserPrompt().ShowMessage(text, LoadResString(kImportCaption), UserPrompt::Icon::Information);
 }
@@ -167,7 +183,7 @@ bool ExportLanguageTexts(DProject& project, const LanguageTextFile& file)
     return true;
 }
 
-bool ImportLanguageTexts(DProject& project, const LanguageTextFile& file)
+bool ImportLanguageTexts(DProject& project, const LanguageTextFile& file, const SeparatorQuestion& askSeparator)
 {
     prepareUserTexts(project, file);
     IONameFile names;
@@ -181,6 +197,12 @@ bool ImportLanguageTexts(DProject& project, const LanguageTextFile& file)
                                     "Import", UserPrompt::Icon::Warning);
         return false;
     }
+    char separator = file.separator;
+    if (askSeparator && !askSeparator(separator)) {
+        names.Close();
+        return false;
+    }
+    names.SetDelimiter(separator);
     std::string header;
     bool changed = false;
     std::vector<ColumnReport> reports;
@@ -230,8 +252,8 @@ bool ImportLanguageTexts(DProject& project, const LanguageTextFile& file)
                 ColumnReport report{name, 0, {}};
                 for (const IONameFile::TextRow& row : names.GetTextRows())
                     if (!row.taken)
-                        report.skipped.push_back(repeatedRow(row));
-                if (!report.skipped.empty())
+                        report.remarks.push_back(repeatedRow(row));
+                if (!report.remarks.empty())
                     reports.push_back(std::move(report));
                 break;
             }

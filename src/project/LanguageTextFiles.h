@@ -6,6 +6,7 @@
 // caller's.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace td {
@@ -22,10 +23,15 @@ struct LanguageTextFile {
     char separator = '\t';
 };
 
+// The import's question for the separator, asked once the file is open and its encoding
+// checked: false (Cancel) reads nothing.
+using SeparatorQuestion = std::function<bool(char& separator)>;
+
 // Writes the file; false (after "Could not open file.") when it could not be written.
 bool ExportLanguageTexts(DProject& project, const LanguageTextFile& file);
 // Reads the file's columns into the languages of their names, each after a question, and
-// creates languages for names the project lacks; true when the project changed.
-bool ImportLanguageTexts(DProject& project, const LanguageTextFile& file);
+// creates languages for names the project lacks; true when the project changed. Without a
+// question the file's separator is taken.
+bool ImportLanguageTexts(DProject& project, const LanguageTextFile& file, const SeparatorQuestion& askSeparator = {});
 
 } // namespace td

@@ -5,6 +5,9 @@
 // compiled sizes.
 
 #include "compiler/InternRecordTest.h"
+#include "core/DFuncContainer.h"
+#include "core/ProjectSeam.h"
+#include "objects/graphics/DDigProp.h"
 #include "objects/graphics/DGrOPC.h"
 #include "objects/graphics/DGrSysMonitor.h"
 #include "objects/graphics/DGrTCPIPCmdPrompt.h"
@@ -80,6 +83,31 @@ TEST_F(ObcMonitorPromptRecords, AMaskTravelsAsItsValueAndComesBackInCapitals)
     EXPECT_EQ(opc.Mask().Get(), "00FF");
 }
 
+// An object with functions carries the number the download draws for it, up to the top of
+// its word. Without the mend a number from 32768 on, which the writer sends, was refused
+// and the object lost on its way back.
+TEST_F(ObcMonitorPromptRecords, ObcObjectIdsOfTheWholeWordComeBack)
+{
+    open(make<ZEVQ700_110>());
+    for (const uint32_t id : {32767u, 32768u, 65535u}) {
+        SCOPED_TRACE(id);
+        while (CurrentProjectFunctionNumber() + 1u != id)
+            NextProjectFunctionNumber();
+        DGrOPC opc;
+        opc.GetOrCreateFunctions()->AddTail(new DDigProp);
+        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
+        message->Reset(MessageType::Block);
+        ASSERT_TRUE(compileRecord(*message, opc));
+        const std::string sent = exchange(*message);
+        EXPECT_EQ(sent.substr(0, 15 + std::to_string(id).size() + 2), "OP\n\n\n\n\n\n\n\n\n\n\n\n\n" + std::to_string(id) + "\n\x01")
+            << sent;
+        std::unique_ptr<DBase> received = readRecord(*message);
+        ASSERT_NE(received, nullptr);
+        EXPECT_EQ(received->GetObjectId().GetValue(), id);
+        message->CloseChannel();
+    }
+}
+
 // Without these checks a reader stored numbers its fields cannot hold and reported the
 // object as read.
 TEST_F(ObcMonitorPromptRecords, ObcReadersRefuseWhatTheFieldsCannotHold)
@@ -90,6 +118,7 @@ TEST_F(ObcMonitorPromptRecords, ObcReadersRefuseWhatTheFieldsCannotHold)
              "OP\n\n\n\n\n\n\n\n\n\n\n70000\n\n0\n\x01",  // code beyond a word
              "OP\n99999\n\n\n\n\n\n\n\n\n\n\n\n0\n\x01",  // beyond 16 bits
              "OP\n\n\n\n\n\n\n\n\n\n\n\n\n-1\n\x01",      // object id below 0
+             "OP\n\n\n\n\n\n\n\n\n\n\n\n\n65536\n\x01",   // object id beyond a word
          }) {
         SCOPED_TRACE(data);
         ExpectRefused(data);

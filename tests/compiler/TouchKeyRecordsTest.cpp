@@ -221,12 +221,39 @@ TEST_F(TouchKeyRecords, ReadersRefuseNumbersAndCodesTheFieldsCannotHold)
              "TK\n99999\n20\n109\n69\n\n\nRET\n\n\n\n0\n\x01",     // beyond 16 bits
              "TK\n\n\n\n\n70000\n\nRET\n\n\n\n0\n\x01",            // colour beyond a word
              "TK\n\n\n\n\n\n\nBL99999999999\n\n\n\n0\n\x01",       // block beyond 32 bits
-             "TK\n\n\n\n\n\n\nMACRO1x\n\n\n\n0\n\x01",             // no number
+             "TK\n\n\n\n\n\n\nMACRO70000\n\n\n\n0\n\x01",          // macro beyond a word
+             "TK\n\n\n\n\n\n\nBL65536\n\n\n\n0\n\x01",             // block beyond a word
+             "TK\n\n\n\n\n\n\nBL-1\n\n\n\n0\n\x01",                // below 0 as 2^32 - 1
              "TK\n\n\n\n\n\n\nRET\n\n\n\n-1\n\x01",                // object id below 0
              "TK\n\n\n\n\n\n\nRET\n\x01",                          // cut short
          }) {
         SCOPED_TRACE(data);
         ExpectRefused(data);
+    }
+}
+
+// The number after "BL" and "MACRO" is read as an unsigned long reads it: blanks and a
+// sign, the digits up to the first other character, none as 0. Without this a text after
+// the digits lost the key.
+TEST_F(TouchKeyRecords, BlockAndMacroNumbersAreReadUpToTheirFirstOtherCharacter)
+{
+    open(make<TAVIRO71_420>());
+    struct Case {
+        const char* action;
+        int32_t type;
+        uint32_t number;
+    } cases[] = {
+        {"BL12x", 11, 12},   {"BL", 11, 0},          {"BLx7", 11, 0},        {"BL 7", 11, 7},
+        {"BL+65535", 11, 65535}, {"MACRO3 on", 32, 3}, {"MACRO", 32, 0},     {"MACROS", 32, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        std::unique_ptr<DBase> read = received(std::string("TK\n\n\n\n\n\n\n") + c.action + "\n\n\n\n0\n\x01");
+        ASSERT_NE(read, nullptr);
+        auto& key = static_cast<DGrTouchKey&>(*read);
+        EXPECT_EQ(key.Type().GetValue(), c.type);
+        EXPECT_EQ(key.IO().GetAddress(), "");
+        EXPECT_EQ(c.type == 11 ? key.BlockNo().GetValue() : key.Value().GetValue(), c.number);
     }
 }
 
@@ -323,6 +350,61 @@ TEST_F(TouchKeyRecords, BlocksWithEveryKindOfKeyUploadIntoANewProjectEqual)
         upload->CloseChannel();
     }
     EXPECT_EQ(count, n);
+}
+
+// A key sent back with a macro number its field cannot hold is left out of its block and
+// counted as skipped; a block number followed by other text is read. Without the mend the
+// macro number was stored cut to 16 bits and the block jump was left out.
+TEST_F(TouchKeyRecords, AKeyWhoseNumberItsFieldCannotHoldIsLeftOutOfItsBlockAndCounted)
+{
+    open(make<TAVIRO71_420>(), true);
+    const int32_t no = 5;
+    ASSERT_NE(GetBlockContainer()->CreateBlock(no, true), nullptr);
+    const struct {
+        int32_t type;
+        uint32_t number;
+    } kinds[] = {{32, 3}, {11, 12}, {2, 0}};
+    int32_t n = 0;
+    for (const auto& k : kinds) {
+        auto* key = new DGrTouchKey;
+        key->DGrObject::SetRect(GrRect(n * 45, 10, n * 45 + 40, 60));
+        key->Type().SetValue(k.type);
+        key->BlockNo().SetValue(k.number);
+        key->Value().SetValue(k.number);
+        ASSERT_TRUE(GetBlockContainer()->FindBlock(no)->AddTail(key));
+        ++n;
+    }
+    std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
+    ASSERT_TRUE(test::SimulatorLine::OpenOn(*message));
+    ASSERT_TRUE(GetBlockContainer()->CompileRange(*message, 2, no, no));
+    const auto frames = m_terminal.Frames();
+    ASSERT_EQ(frames.size(), 1u);
+    message->CloseChannel();
+    std::string data = frames[0].data;
+    for (const auto& [from, to] : {std::pair<std::string, std::string>("\nMACRO3\n", "\nMACRO70000\n"),
+                                   std::pair<std::string, std::string>("\nBL12\n", "\nBL12 x\n")}) {
+        const size_t at = data.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        data.replace(at, from.size(), to);
+    }
+
+    open(make<TAVIRO71_420>(), true);
+    std::unique_ptr<TransferMessage> upload = GetCurrentTerminal()->CreateTransferMessage();
+    receive(*upload, data);
+    auto* received = static_cast<DGraphicBlock*>(GetBlockContainer()->CreateBlock(no, true));
+    ASSERT_NE(received, nullptr);
+    bool graphic = false;
+    ASSERT_TRUE(GetTOBlockForCurrentTerminal()->ReadHeader(*upload, *received, graphic));
+    ASSERT_TRUE(upload->SkipToGroup());
+    ASSERT_TRUE(GetFamilyConverter<TOGraphicBlock>(DGraphicBlock::kTypeId)->Read(*upload, *received));
+    EXPECT_EQ(upload->skippedObjects, 1);
+    std::vector<DBase*> keys;
+    received->CollectChildren(keys);
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(static_cast<DGrTouchKey*>(keys[0])->Type().GetValue(), 11);
+    EXPECT_EQ(static_cast<DGrTouchKey*>(keys[0])->BlockNo().GetValue(), 12u);
+    EXPECT_EQ(static_cast<DGrTouchKey*>(keys[1])->Type().GetValue(), 2);
+    upload->CloseChannel();
 }
 
 } // namespace

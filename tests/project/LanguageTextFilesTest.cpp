@@ -227,6 +227,37 @@ TEST_F(LanguageTextFiles, ImportedColumnsUpdateCreateOrStop)
               (std::vector<std::string>{"Update language \"English\" ?", "Update language \"Fran\xe7" "ais\" ?"}));
 }
 
+// The import reads an empty cell as an empty text and a number as atol reads it, and says
+// at its end which texts it emptied and which numbers it read from text that is not wholly
+// a number. Without the mend a translator's missing cell emptied a text a user could not
+// find again, told only as "4 rows taken".
+TEST_F(LanguageTextFiles, TheImportTellsTheTextsItEmptiedAndTheNumbersReadFromOtherText)
+{
+    ASSERT_EQ(m_stop, 1);
+    ASSERT_EQ(m_start, 2);
+    put("\"Index\"\t\"English\"\t\"Deutsch\"\t\r\n"
+        "0\t\"\"\t\"\"\t\r\n"
+        "1.0\t\"Stop\"\t\"Halt\"\t\r\n"
+        " 2 \t\"Go\"\t\"\"\t\r\n"
+        "3x\t\"DEFAULT\"\t\r\n");
+    m_scripted.Script(UserPrompt::Answer::All);
+    EXPECT_TRUE(ImportLanguageTexts(*m_project, file(LanguageTextEncoding::Ansi)));
+    EXPECT_EQ(asked().back(), "\"English\": 4 rows taken.\n"
+                              "Line 3: text number 1 read from \"1.0\".\n"
+                              "Line 5: text number 3 read from \"3x\".\n"
+                              "\"Deutsch\": 4 rows taken.\n"
+                              "Line 3: text number 1 read from \"1.0\".\n"
+                              "Line 4: text number 2 emptied.\n"
+                              "Line 5: text number 3 read from \"3x\".\n"
+                              "Line 5: text number 3 emptied.");
+    EXPECT_EQ(wording(m_stop, 0), "Stop");
+    EXPECT_EQ(wording(m_start, 0), "Go");
+    EXPECT_EQ(wording(3, 0), "DEFAULT");
+    EXPECT_EQ(wording(m_stop, 1), "Halt");
+    EXPECT_EQ(wording(m_start, 1), "");
+    EXPECT_EQ(wording(3, 1), "");
+}
+
 // A language name outside ASCII is compared in the project's own (OEM) form whatever the
 // file's encoding: the project's own export finds its languages again.
 TEST_F(LanguageTextFiles, ALanguageNamedOutsideAsciiIsFoundAgainInEveryEncoding)
@@ -356,8 +387,10 @@ TEST_F(LanguageTextFiles, RowsReadAsTheOtherProgramWritesThemAndTheSkippedAreNam
     EXPECT_TRUE(ImportLanguageTexts(*m_project, file(LanguageTextEncoding::Ansi)));
     EXPECT_EQ(asked(), (std::vector<std::string>{
                            "Update language \"Deutsch\" ?",
-                           "\"Deutsch\": 4 rows taken.\nLine 6 skipped: text number 1 was read before.\n"
-                           "\"English\": 4 rows taken.\nLine 6 skipped: text number 1 was read before."}));
+                           "\"Deutsch\": 4 rows taken.\nLine 5: text number 3 read from \"3x\".\n"
+                           "Line 6 skipped: text number 1 was read before.\n"
+                           "\"English\": 4 rows taken.\nLine 5: text number 3 read from \"3x\".\n"
+                           "Line 6 skipped: text number 1 was read before."}));
     EXPECT_EQ(wording(m_stop, 1), "Aus");
     EXPECT_EQ(wording(m_start, 1), "\"Los");
     EXPECT_EQ(wording(3, 1), "Vorgabe");

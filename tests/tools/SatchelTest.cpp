@@ -310,8 +310,7 @@ TEST_F(SatchelTest, BadTextFailsAndKeepsWhatWasRead)
         {"Begin without class id", "Begin\r\nEnd\r\n", 0},
         {"300 levels", deep, 1},
         {"600 characters", begin + "    A = 1 \r\n    B = \"" + std::string(600, 'x') + "\"\r\nEnd\r\n", 1},
-        {"lower-case blob", begin + "    A = 1 \r\n    BeginBlob\r\n        0a\r\n    EndBlob\r\nEnd\r\n", 1},
-        {"odd blob", begin + "    BeginBlob\r\n        0A1\r\n    EndBlob\r\nEnd\r\n", 0},
+        {"no digit in a blob", begin + "    A = 1 \r\n    BeginBlob\r\n        0G\r\n    EndBlob\r\nEnd\r\n", 1},
         {"long blob", begin + "    BeginBlob\r\n        " + std::string(202, 'A') + "\r\n    EndBlob\r\nEnd\r\n", 0},
         {"no equals", begin + "    A 1\r\nEnd\r\n", 0},
     };
@@ -319,6 +318,67 @@ TEST_F(SatchelTest, BadTextFailsAndKeepsWhatWasRead)
         ComPtr<IJQSatchel> bag;
         EXPECT_EQ(read(c.text, bag), E_FAIL) << c.what;
         EXPECT_EQ(countOf(bag.Get()), c.kept) << c.what;
+    }
+}
+
+// Lines the reader reads on, as a hand edit may leave them. Without the mend each failed
+// the whole read, and the component's state was not loaded.
+TEST_F(SatchelTest, QuotedLinesAfterOtherValuesAndTextAfterAClosingQuoteAreRead)
+{
+    const std::string begin = Begin(CLSID_FixtureBag2, "P", "N");
+    // A quoted line after a value that is no string is a string of its own without a name,
+    // beginning with its line break; it goes back as the same lines.
+    for (const std::string& after : {std::string("    A = 1 \r\n"), std::string()}) {
+        ComPtr<IJQSatchel> bag;
+        ASSERT_EQ(read(begin + after + "    \"one\"\r\n    \"two\"\r\n    B = 2 \r\nEnd\r\n", bag), S_OK) << after;
+        const uint32_t count = after.empty() ? 2u : 3u;
+        EXPECT_EQ(countOf(bag.Get()), count) << after;
+        VARIANT unnamed, b;
+        ASSERT_EQ(readProperty(bag.Get(), u"", unnamed), S_OK) << after;
+        EXPECT_EQ(unnamed.text, u"\r\none\r\ntwo") << after;
+        ASSERT_EQ(readProperty(bag.Get(), u"B", b), S_OK) << after;
+        EXPECT_EQ(b.integer, 2) << after;
+        auto again = newText();
+        ASSERT_EQ(bag->WriteToStream(again.Get()), S_OK) << after;
+        EXPECT_NE(textOf(again.Get()).find(after + "    \"one\"\r\n    \"two\"\r\n    B = 2 \r\n"), std::string::npos)
+            << textOf(again.Get());
+        ComPtr<IJQSatchel> reread;
+        ASSERT_EQ(read(textOf(again.Get()), reread), S_OK) << after;
+        EXPECT_EQ(countOf(reread.Get()), count) << after;
+    }
+    // Whatever follows the quote that closes a continued value is passed over.
+    ComPtr<IJQSatchel> bag;
+    ASSERT_EQ(read(begin + "    T = \"ab\r\n        cd\" ' note\r\n    Count = 3 \r\nEnd\r\n", bag), S_OK);
+    VARIANT text, count;
+    ASSERT_EQ(readProperty(bag.Get(), u"T", text), S_OK);
+    EXPECT_EQ(text.text, u"abcd");
+    ASSERT_EQ(readProperty(bag.Get(), u"Count", count), S_OK);
+    EXPECT_EQ(count.integer, 3);
+}
+
+// Blob lines give their pairs of digits in either case up to the next white space, each
+// line at its place of 100 bytes. Without the mend lower-case digits, a digit without its
+// pair or text after the digits failed the whole read.
+TEST_F(SatchelTest, BlobLinesGiveTheirPairsOfDigitsInEitherCaseAtTheirPlace)
+{
+    const std::string hundred = std::string(200, '1');
+    const struct {
+        const char* what;
+        std::string lines;
+        std::string bytes;
+    } cases[] = {
+        {"lower case", "0a1B\r\n", "\x0a\x1b"},
+        {"text after the digits", "0A1B 2C\r\n", "\x0a\x1b"},
+        {"a digit without its pair", "0A1\r\n", "\x0a"},
+        {"a short line before another", "0A1\r\n            ff\r\n", "\x0a" + std::string(99, '\0') + "\xff"},
+        {"full lines", hundred + "\r\n            " + hundred + "\r\n            2\r\n", std::string(200, '\x11')},
+    };
+    for (const auto& c : cases) {
+        auto loaded = newFixture(CLSID_FixtureStream);
+        const std::string text = Begin(CLSID_FixtureStream, "Fixture.Stream", "Obj") + "    BeginBlob\r\n            " + c.lines +
+                                 "    EndBlob\r\nEnd\r\n";
+        ASSERT_EQ(newBag()->LoadObjectFromStream(newText(text).Get(), loaded.Get()), S_OK) << c.what;
+        EXPECT_EQ(loaded->Bytes(), c.bytes) << c.what;
     }
 }
 

@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 namespace td::test {
 namespace {
@@ -319,6 +320,93 @@ TEST_F(LanguageToolUI, ChooseForOffersSystemTextsOnlyWhenTheProjectHasThemAndCan
     EXPECT_TRUE(choice.findChildren<QRadioButton*>().at(0)->isChecked());
     Press(&choice, QDialogButtonBox::Ok);
     EXPECT_EQ(tool.GetSetting(), 1);
+}
+
+// "System texts" is offered where a language has a user-defined system language, as the
+// languages view shows them. Without the mend the fixture's system language table, which
+// English does not use (its system language is built in), offered it.
+TEST_F(LanguageToolUI, ChooseForOffersSystemTextsOnlyForAUserDefinedSystemLanguageInUse)
+{
+    ASSERT_TRUE(Start());
+    CKDWinDoc* document = OpenProjectDocument(CopyTestProject("lists/languages.hna"));
+    ASSERT_NE(document, nullptr);
+    DProject* project = document->GetProject();
+    ASSERT_NE(project->GetTextTable1200(0), nullptr);
+    Frame()->UpdateCommandStates();
+    const auto offered = [this] {
+        bool system = true;
+        bool user = false;
+        WhenModal([&system, &user](QWidget* choice) {
+            system = choice->findChildren<QRadioButton*>().at(1)->isEnabled();
+            user = choice->findChildren<QRadioButton*>().at(0)->isChecked();
+            Press(choice, QDialogButtonBox::Cancel);
+        });
+        Frame()->OnCommand(30212);
+        EXPECT_TRUE(user) << "the user texts are chosen";
+        return system;
+    };
+    EXPECT_FALSE(offered());
+    document->SetModifiedFlag(false);
+    // English takes the user-defined system language of its index.
+    ASSERT_TRUE(project->GetLangTool().SelectOwnSystemLanguage(project->GetTextTable(0)));
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_TRUE(offered());
+}
+
+// Shows of the separator dialog while it lives, each answered with Cancel.
+class SeparatorWatch : public QObject {
+public:
+    SeparatorWatch() { qApp->installEventFilter(this); }
+    ~SeparatorWatch() override { qApp->removeEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (auto* dialog = qobject_cast<CDiaNamefileSeparator*>(object); dialog && event->type() == QEvent::Show) {
+            ++shown;
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+        }
+        return false;
+    }
+};
+
+// The import opens the file and checks its encoding before it asks for the separator: a
+// file in the other encoding is told at once. Without the mend the separator came first,
+// and its Cancel ended the import without a word about the file.
+TEST_F(LanguageToolUI, ImportChecksTheFilesEncodingBeforeItAsksForTheSeparator)
+{
+    ASSERT_TRUE(Start());
+    CKDWinDoc* document = Open();
+    ASSERT_NE(document, nullptr);
+    DProject* project = document->GetProject();
+    ASSERT_EQ(project->AddLanguage(nullptr, "English"), 0);
+    const std::filesystem::path path = m_temp / "texts.txt";
+    ASSERT_TRUE(ExportLanguageTexts(*project, {1, path.string(), LanguageTextEncoding::Ansi, '\t'}));
+    Frame()->UpdateCommandStates();
+    document->SetModifiedFlag(false);
+
+    {
+        SeparatorWatch separators;
+        WhenModal([&path](QWidget* choice) {
+            WhenModal([&path](QWidget* files) {
+                files->findChild<QComboBox*>("encodingCombo")->setCurrentIndex(2);
+                files->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path.string()));
+                static_cast<QDialog*>(files)->accept();
+            });
+            Press(choice, QDialogButtonBox::Ok);
+        });
+        Frame()->OnCommand(30249);
+        EXPECT_EQ(Messages(), (std::vector<std::string>{"File is in OEM/ANSI but you selected unicode."}));
+        EXPECT_EQ(separators.shown, 0);
+        EXPECT_FALSE(document->IsModified());
+    }
+
+    // The file in its own encoding: the separator is asked, and its Cancel reads nothing.
+    AnswerTextFileDialogs(path, 1, -1);
+    Frame()->OnCommand(30249);
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_FALSE(document->IsModified());
 }
 
 TEST_F(LanguageToolUI, SeparatorDialogOffersFourSeparatorsTabFirst)

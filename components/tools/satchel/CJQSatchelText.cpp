@@ -51,8 +51,6 @@ bool FindDelimiter(const std::string& line, const char* word)
            line.find('=') == std::string::npos;
 }
 
-bool isUpperHex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
-
 std::string ToHex(const std::string& bytes)
 {
     static const char digits[] = "0123456789ABCDEF";
@@ -127,8 +125,11 @@ HRESULT CJQSatchel::WriteDataValue(IStream* stream, int level)
     if ((m_value.vt & VT_ARRAY) || m_value.vt == VT_RECORD)
         return E_NOTIMPL;
     // The reader takes the name as the first token of its line: an empty name, or one with
-    // white space in it, would not read back.
-    if (m_name.empty() || m_name.find_first_of(" \t\r\n") != std::string::npos)
+    // white space in it, would not read back. A string without a name that begins with a
+    // line break is what the reader makes of quoted lines after a value that is no string,
+    // and goes back as those lines.
+    const bool bare = m_name.empty() && m_value.vt == VT_BSTR && m_value.text.starts_with(u"\r\n");
+    if (!bare && (m_name.empty() || m_name.find_first_of(" \t\r\n") != std::string::npos))
         return E_INVALIDARG;
     if (m_value.vt == VT_BSTR)
         return WriteStringValue(stream, level);
@@ -147,20 +148,22 @@ HRESULT CJQSatchel::WriteDataValue(IStream* stream, int level)
 // first one; a quote or backslash in the text gets a backslash before it. A segment longer
 // than a line takes goes on in continuation lines: its line, filled to at least two
 // characters short of the longest line read, ends without the closing quote, and the next
-// line's quoted text joins it without a break.
+// line's quoted text joins it without a break. A string without a name has no "name = ":
+// its segments after its leading break stand on lines of their own at the indentation.
 HRESULT CJQSatchel::WriteStringValue(IStream* stream, int level)
 {
     const std::string text = WideToAnsi(m_value.text);
     const size_t indentation = static_cast<size_t>(level) * 4;
-    const std::string continuation(indentation + m_name.size() + 3, ' ');
+    const std::string lead = m_name.empty() ? std::string() : m_name + " = ";
+    const std::string continuation(indentation + lead.size(), ' ');
     // What a line holds after the indentation, the name (or the blanks under it) and the
     // opening quote: at least one escaped character and the closing quote.
-    const size_t prefix = indentation + m_name.size() + 3 + 1;
+    const size_t prefix = indentation + lead.size() + 1;
     if (prefix + 3 > kMaxLine)
         return E_FAIL;
     const size_t room = kMaxLine - prefix - 1;
-    std::string out = m_name + " = ";
-    size_t i = 0;
+    std::string out = lead;
+    size_t i = m_name.empty() ? 2 : 0;
     for (;;) {
         out += '"';
         size_t used = 0;
@@ -243,12 +246,6 @@ HRESULT CJQSatchel::ReadFromStreamHelper(CBufferedStream& reader, bool top, int 
             kept += WideToAnsi(parsed.value.text);
             continue;
         }
-        // A value without a name that continues no string before it is no property: a bag
-        // holding it could not be written again.
-        if (parsed.name.empty() && !parsed.value.IsObject()) {
-            hr = E_FAIL;
-            break;
-        }
         appendKept();
         CJQSatchel* child = GetNewPropBag();
         child->setName(parsed.name);
@@ -278,12 +275,8 @@ HRESULT CJQSatchel::ReadDataValue(const std::string& line, ParsedLine& parsed)
         return S_OK;
     }
     if (m_openString) {
+        // Whatever follows the quote that closes it is passed over.
         parsed.value = ReadStringValue(line, at, true);
-        // Text after the quote that closes a continued value is none of it: the writer never
-        // puts anything there. It is a quote left open before (a hand edit) that took in the
-        // lines of the properties after it, which then would be lost on the next save.
-        if (!m_openString && skipBlanks(line, at + 1) != line.size())
-            return E_FAIL;
         return S_OK;
     }
     const std::string first = GetNextToken(line, at);
@@ -373,14 +366,17 @@ HRESULT CJQSatchel::SkipObjectContents(CBufferedStream& reader)
     return E_FAIL;
 }
 
-// Hexadecimal lines up to EndBlob into the memory stream. A line of more than 100 bytes, an
-// odd number of digits or anything but upper-case digits fails the read.
+// Hexadecimal lines up to EndBlob into the memory stream. Each line gives the pairs of
+// digits (either case) up to its next white space, placed where the line stands: the place
+// advances by 100 bytes a line, so a line that gives fewer leaves the later lines' bytes
+// where the writer put them. A digit without its pair is passed over. A line of more than
+// 100 bytes, or a character that is no digit, fails the read.
 HRESULT CJQSatchel::ReadStreamedData(CBufferedStream& reader)
 {
     m_hasStreamData = true;
     m_streamData.clear();
     std::string line;
-    for (;;) {
+    for (size_t place = 0;; place += 100) {
         if (const HRESULT hr = reader.ReadString(line, kMaxLine); FAILED(hr))
             return hr;
         if (line.find("EndBlob") != std::string::npos)
@@ -389,14 +385,23 @@ HRESULT CJQSatchel::ReadStreamedData(CBufferedStream& reader)
         size_t end = at;
         while (end < line.size() && !isBlank(line[end]))
             ++end;
-        const size_t digits = end - at;
-        if (digits % 2 != 0 || digits > 200 || skipBlanks(line, end) != line.size())
+        if (end - at > 200)
             return E_FAIL;
-        for (; at < end; at += 2) {
-            if (!isUpperHex(line[at]) || !isUpperHex(line[at + 1]))
+        std::string bytes;
+        for (; at + 1 < end; at += 2) {
+            const int high = HexDigitValue(line[at]);
+            const int low = HexDigitValue(line[at + 1]);
+            if (high < 0 || low < 0)
                 return E_FAIL;
-            m_streamData += static_cast<char>(HexDigitValue(line[at]) << 4 | HexDigitValue(line[at + 1]));
+            bytes += static_cast<char>(high << 4 | low);
         }
+        if (at < end && HexDigitValue(line[at]) < 0)
+            return E_FAIL;
+        if (bytes.empty())
+            continue;
+        if (m_streamData.size() < place + bytes.size())
+            m_streamData.resize(place + bytes.size());
+        m_streamData.replace(place, bytes.size(), bytes);
     }
     m_position = 0;
     return S_OK;

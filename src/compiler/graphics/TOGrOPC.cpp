@@ -199,14 +199,16 @@ int32_t TOGrOPC::Read(TransferMessage& message, DBase& object)
     const bool scaling = terminal.SupportsSymbolScaling();
     if (scaling)
         extent.Read(reader);
-    reader.Short(objectId);
+    // Written as a signed short, read as the other readers read it: an id of the upper half
+    // of its word, which the writer sends as it is, comes back.
+    reader.Word(objectId);
     reader.RequireInteger(x);
     reader.RequireInteger(y);
     reader.RequireUnsigned(level);
     reader.Require(mask, -1, 65535);
     reader.RequireUnsigned(codeOff);
     reader.RequireUnsigned(codeOn);
-    reader.Require(objectId, 0, 32767);
+    reader.RequireUnsigned(objectId);
     extent.Require(reader, x, y);
     if (!reader.Accept())
         return 0;

@@ -10,6 +10,7 @@
 #include "objects/graphics/DGrTouchKey.h"
 #include "objects/graphics/SymbolLeaf.h"
 #include "objects/lists/KeyListSeams.h"
+#include "platform/Numbers.h"
 #include "platform/SettingsStore.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
@@ -61,19 +62,11 @@ bool isAnalogEvent(int32_t event)
     return event >= TouchKeyEvent::SetAnalog && event <= TouchKeyEvent::InpAnalog;
 }
 
-// The digits after a keyword's prefix; none give 0, and a number beyond the field spoils
-// the record.
+// The number after a keyword's prefix, read as an unsigned long: blanks and a sign, then the
+// digits up to the first character that is none; no digits give 0.
 int64_t numberAfter(const std::string& text, size_t prefix)
 {
-    int64_t number = 0;
-    for (size_t i = prefix; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return -1;
-        number = number * 10 + (text[i] - '0');
-        if (number > UINT32_MAX)
-            return -1;
-    }
-    return number;
+    return ParseULong32(std::string_view(text).substr(prefix)).value_or(0);
 }
 
 // A symbol's size as the key shows it: the model's built-in symbol, else the project's,
@@ -480,7 +473,8 @@ int32_t TOGrTouchKey::Read(TransferMessage& message, DBase& object)
             number = numberAfter(action, 2);
         else if (type.GetValue() == TouchKeyFunction::Macro)
             number = numberAfter(action, 5);
-        reader.Require(number, 0, UINT32_MAX);
+        // The block and macro numbers are 16-bit fields.
+        reader.RequireUnsigned(number);
     }
     if (!reader.Accept())
         return 0;

@@ -8,6 +8,7 @@
 #include "objects/lists/LanguageDisplaySeam.h"
 #include "project/DProject.h"
 #include "project/LanguageTextFiles.h"
+#include "setup/DSetupMultiLanguage.h"
 #include "ui/project/CDiaNamefileSeparator.h"
 #include "ui/project/CUserSystem.h"
 #include "ui/project/LanguageMenuItems.h"
@@ -49,11 +50,24 @@ void addItems(QMenu& menu, const std::vector<LanguageMenuItem>& items)
     });
 }
 
+// Whether a user language has a user-defined system language, as the languages view shows
+// them: a system language table that no language uses is none.
+bool hasUserSystemLanguage(DProject& project)
+{
+    CLangTool& tool = project.GetLangTool();
+    for (int32_t index = 0; index < DSetupMultiLanguage::kLanguages; ++index) {
+        const DTextLibraryTable* language = project.GetTextTable(index);
+        if (language && tool.GetUserSystemTable(language))
+            return true;
+    }
+    return false;
+}
+
 void runTextFileCommand(DProject& project, bool exporting)
 {
     CMainFrame* frame = GetMainFrame();
     CLangTool& tool = project.GetLangTool();
-    CUserSystem choice(tool, project.GetSystemLanguageCount() > 0, exporting ? kExportCaption : kImportCaption, frame);
+    CUserSystem choice(tool, hasUserSystemLanguage(project), exporting ? kExportCaption : kImportCaption, frame);
     if (choice.exec() != QDialog::Accepted)
         return;
     const uint32_t flags = exporting ? CKDFileDialog::OverwritePrompt : CKDFileDialog::FileMustExist;
@@ -71,15 +85,21 @@ void runTextFileCommand(DProject& project, bool exporting)
     file.encoding = encoding == CKDFileDialog::Oem   ? LanguageTextEncoding::Oem
                     : encoding == CKDFileDialog::Ansi ? LanguageTextEncoding::Ansi
                                                       : LanguageTextEncoding::Unicode;
-    CDiaNamefileSeparator separator(frame, 1);
-    const bool separatorChosen = separator.exec() == QDialog::Accepted;
-    file.separator = separator.GetSeparator();
+    // The separator is asked before the export writes, and by the import once the file is
+    // open and its encoding checked.
+    const auto askSeparator = [frame](char& chosen) {
+        CDiaNamefileSeparator separator(frame, 1);
+        if (separator.exec() != QDialog::Accepted)
+            return false;
+        chosen = separator.GetSeparator();
+        return true;
+    };
     if (exporting) {
-        if (separatorChosen)
+        if (askSeparator(file.separator))
             ExportLanguageTexts(project, file);
         return;
     }
-    if (separatorChosen && ImportLanguageTexts(project, file)) {
+    if (ImportLanguageTexts(project, file, askSeparator)) {
         SetActiveDocModified(true);
     } else {
         // Without a file read the texts are laid out and the languages told as after one.
