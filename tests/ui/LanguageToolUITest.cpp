@@ -322,19 +322,18 @@ TEST_F(LanguageToolUI, ChooseForOffersSystemTextsOnlyWhenTheProjectHasThemAndCan
     EXPECT_EQ(tool.GetSetting(), 1);
 }
 
-// "System texts" is offered where a language has a user-defined system language, as the
-// languages view shows them. Without the mend the fixture's system language table, which
-// English does not use (its system language is built in), offered it.
-TEST_F(LanguageToolUI, ChooseForOffersSystemTextsOnlyForAUserDefinedSystemLanguageInUse)
+// "System texts" is offered while the project has a system text table, also one that no
+// language uses yet; without one the user texts are chosen.
+TEST_F(LanguageToolUI, ChooseForOffersSystemTextsOnlyWithASystemTextTable)
 {
     ASSERT_TRUE(Start());
     CKDWinDoc* document = OpenProjectDocument(CopyTestProject("lists/languages.hna"));
     ASSERT_NE(document, nullptr);
     DProject* project = document->GetProject();
-    ASSERT_NE(project->GetTextTable1200(0), nullptr);
+    ASSERT_EQ(project->GetSystemLanguageCount(), 1);
     Frame()->UpdateCommandStates();
     const auto offered = [this] {
-        bool system = true;
+        bool system = false;
         bool user = false;
         WhenModal([&system, &user](QWidget* choice) {
             system = choice->findChildren<QRadioButton*>().at(1)->isEnabled();
@@ -342,15 +341,12 @@ TEST_F(LanguageToolUI, ChooseForOffersSystemTextsOnlyForAUserDefinedSystemLangua
             Press(choice, QDialogButtonBox::Cancel);
         });
         Frame()->OnCommand(30212);
-        EXPECT_TRUE(user) << "the user texts are chosen";
-        return system;
+        return std::pair{system, user};
     };
-    EXPECT_FALSE(offered());
-    document->SetModifiedFlag(false);
-    // English takes the user-defined system language of its index.
-    ASSERT_TRUE(project->GetLangTool().SelectOwnSystemLanguage(project->GetTextTable(0)));
-    EXPECT_TRUE(document->IsModified());
-    EXPECT_TRUE(offered());
+    EXPECT_TRUE(offered().first);
+    project->RemoveSystemLanguage(0);
+    ASSERT_EQ(project->GetSystemLanguageCount(), 0);
+    EXPECT_EQ(offered(), std::pair(false, true));
 }
 
 // Shows of the separator dialog while it lives, each answered with Cancel.

@@ -8,7 +8,6 @@
 #include "objects/lists/LanguageDisplaySeam.h"
 #include "project/DProject.h"
 #include "project/LanguageTextFiles.h"
-#include "setup/DSetupMultiLanguage.h"
 #include "ui/project/CDiaNamefileSeparator.h"
 #include "ui/project/CUserSystem.h"
 #include "ui/project/LanguageMenuItems.h"
@@ -50,24 +49,11 @@ void addItems(QMenu& menu, const std::vector<LanguageMenuItem>& items)
     });
 }
 
-// Whether a user language has a user-defined system language, as the languages view shows
-// them: a system language table that no language uses is none.
-bool hasUserSystemLanguage(DProject& project)
-{
-    CLangTool& tool = project.GetLangTool();
-    for (int32_t index = 0; index < DSetupMultiLanguage::kLanguages; ++index) {
-        const DTextLibraryTable* language = project.GetTextTable(index);
-        if (language && tool.GetUserSystemTable(language))
-            return true;
-    }
-    return false;
-}
-
 void runTextFileCommand(DProject& project, bool exporting)
 {
     CMainFrame* frame = GetMainFrame();
     CLangTool& tool = project.GetLangTool();
-    CUserSystem choice(tool, hasUserSystemLanguage(project), exporting ? kExportCaption : kImportCaption, frame);
+    CUserSystem choice(tool, project.GetSystemLanguageCount() > 0, exporting ? kExportCaption : kImportCaption, frame);
     if (choice.exec() != QDialog::Accepted)
         return;
     const uint32_t flags = exporting ? CKDFileDialog::OverwritePrompt : CKDFileDialog::FileMustExist;
