@@ -3,20 +3,14 @@
 // object's EditProperties and driven offscreen, enables exactly the controls of the fields
 // the model's converter supports.
 
-#include "ui-sheets/BoundSheetTest.h"
+#include "ui-sheets/OpenedProjectSheet.h"
 
-#include "core/ProjectAccessors.h"
-#include "objects/blocks/DBlockContainer.h"
 #include "objects/graphics/DGrAlarmBanner.h"
 #include "objects/graphics/DGrStaticText.h"
-#include "project/ProjectFile.h"
 #include "ui/sheets/DiaGrAlarmBannerGeneral.h"
 
 #include <QCheckBox>
 
-#include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,35 +20,8 @@ namespace {
 constexpr const char* kOlderProject = "sheets/taviro70-300.hna";
 constexpr const char* kTaviroProject = "sheets/taviro70-420.hna";
 
-class ModelFieldsSheet : public BoundSheetTest {
+class ModelFieldsSheet : public OpenedProjectSheet {
 protected:
-    void TearDown() override
-    {
-        m_scope.reset();
-        m_project.reset();
-        BoundSheetTest::TearDown();
-    }
-
-    // Opens the project file of tests/data and makes it current.
-    void Open(const char* relative)
-    {
-        m_scope.reset();
-        m_project = OpenProjectFile(std::filesystem::path(TD_TEST_DATA_DIR) / relative);
-        ASSERT_NE(m_project, nullptr) << relative;
-        m_scope.emplace(m_project.get());
-        m_document.modified = false;
-    }
-    // The first object of the type on the project's block 0.
-    DBase& Object(int32_t typeId)
-    {
-        DBlock* block = GetBlockContainer()->FindBlock(0);
-        DContainer::Position position;
-        for (DBase* child = block ? block->GetFirst(position) : nullptr; child; child = block->GetNext(position))
-            if (child->GetTypeId() == typeId)
-                return *child;
-        ADD_FAILURE() << "no object of type " << typeId;
-        return *block;
-    }
     // Whether each bound control of the field named keyword is enabled; none when the
     // sheet binds no control to it.
     static std::vector<bool> EnabledRows(CPropertySheetGeneral& sheet, const std::string& keyword)
@@ -65,9 +32,6 @@ protected:
                 enabled.push_back(row.GetControl()->isEnabled());
         return enabled;
     }
-
-    std::unique_ptr<DProject> m_project;
-    std::optional<CurrentProjectScope> m_scope;
 };
 
 TEST_F(ModelFieldsSheet, EachModelsSheetEnablesTheFieldsItsConverterSupports)

@@ -107,6 +107,8 @@ void DiaGrAlarmBannerGeneral::CreateControls()
     m_groupLabel = DialogItem(new QLabel("Alarm &group:", this), kGroupLabelId);
     m_group = DialogItem(new CUniComboBox(this), kGroupComboId);
     m_groupLabel->setBuddy(m_group);
+    connect(m_group, &QComboBox::activated, this, [this] { m_groupUnlisted = false; });
+    connect(m_group, &QComboBox::currentIndexChanged, this, [this] { m_groupUnlisted = false; });
     layout->addWidget(m_groupLabel, row, 0);
     layout->addWidget(m_group, row++, 1);
     const auto addCheck = [&](const char* text, int32_t id) {
@@ -190,6 +192,10 @@ void DiaGrAlarmBannerGeneral::fillGroupCombo(DGrAlarmBanner& banner)
             selected = item;
     }
     m_group->setCurrentIndex(selected);
+    // A name that no entry shows ("ALL" included) is not taken for "ALL": it stays until the
+    // user chooses an entry.
+    const bool unlisted = unicode ? currentWide != std::u16string(all.begin(), all.end()) : current != all;
+    m_groupUnlisted = selected == 0 && !banner.groupName.GetStoredText().empty() && unlisted;
 }
 
 void DiaGrAlarmBannerGeneral::enableChecks()
@@ -208,7 +214,7 @@ void DiaGrAlarmBannerGeneral::StoreIndexAndGroup()
     if (!banner || !HasControls())
         return;
     banner->index.SetValue(static_cast<uint32_t>(std::max(m_index->currentIndex(), 0)));
-    if (!banner->groupName.IsSupported())
+    if (!banner->groupName.IsSupported() || m_groupUnlisted)
         return;
     const int item = m_group->currentIndex();
     if (IsMultiLanguageTextOn()) {

@@ -4,7 +4,8 @@
 // the sort order, the border style and the background colour. The index and the group are
 // stored by the page itself when it is left and when the sheet's check passes: the group
 // by its library number while the project has multi-language texts, else by its name
-// ("ALL" as an empty name). "Sort descending" is offered only with "Show A&ctive alarms
+// ("ALL" as an empty name); a name that none of the entries shows is kept until the user
+// chooses an entry. "Sort descending" is offered only with "Show A&ctive alarms
 // only" checked.
 
 #include "core/fields/DFColor.h"
@@ -107,6 +108,9 @@ private:
     QCheckBox* m_sortDescending = nullptr;
     std::array<QRadioButton*, 3> m_border{};
     CColorSelectButton* m_bgColor = nullptr;
+    // The banner's group name is none of the box's entries and the user has not chosen one:
+    // the name is stored back as it was, not as the "ALL" the box shows.
+    bool m_groupUnlisted = false;
 };
 
 } // namespace td
