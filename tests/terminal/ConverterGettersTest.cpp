@@ -402,9 +402,10 @@ TEST_F(ConverterGetters, ConvertersWithoutTheirRecordFailInsteadOfWritingNothing
     const std::string slave = "GetTOSetupSlave";
     for (const GetterBindings& row : ConverterBindings()) {
         TObject* converter = (terminal.get()->*row.get)();
-        // The primitives' field converter and the dynamic-text converter have no record to
+        // The primitives' field converter and the two text-font families have no record to
         // write: they succeed writing nothing and support their objects' fields.
         if (!converter || std::string(row.getter) == "GetTOGrPrimitive" || std::string(row.getter) == "GetTOGrDynText" ||
+            std::string(row.getter) == "GetTOGrDynFontFreeSize" ||
             languages.count(row.getter) ||
             row.getter == functions || row.getter == slave)
             continue;
