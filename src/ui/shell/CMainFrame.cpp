@@ -394,6 +394,12 @@ void CMainFrame::createPalettes()
         palette->SetColumns(spec.columns);
         palette->setAllowedAreas(spec.floatingOnly ? Qt::NoDockWidgetArea : Qt::AllDockWidgetAreas);
         m_palettes[size_t(i)] = palette;
+        // The close box turns the palette off as its Toolbox command does; otherwise the
+        // next change in its editor would show it again at once.
+        connect(palette, &CPaletteBar::ClosedByUser, this, [this, i] {
+            if (int* setting = paletteSetting(Palette(i)))
+                *setting = 0;
+        });
         addDockWidget(Qt::RightDockWidgetArea, palette);
         palette->setFloating(true);
         palette->move(paletteHome(Palette(i), palette->sizeHint(), screen));
@@ -1445,17 +1451,26 @@ void CMainFrame::keepPaletteClear(CPaletteBar& bar)
 {
     if (!bar.isFloating())
         return;
-    // A palette that comes up over another floating one moves to its left, so that no
-    // palette hides the tools of another.
+    // A palette that comes up over another floating one, or over the buttons of the window
+    // it serves, moves to their left, so that no palette hides the tools of another or the
+    // commands of the form.
     const QScreen* screen = bar.screen() ? bar.screen() : QGuiApplication::primaryScreen();
     const int leftmost = screen ? screen->availableGeometry().left() : 0;
+    std::vector<QRect> kept;
+    for (const CPaletteBar* other : m_palettes) {
+        if (other != &bar && !other->isHidden() && other->isFloating())
+            kept.push_back(other->frameGeometry());
+    }
+    if (const CKDMdiChildWnd* child = GetActiveChildFrame(); child && !child->isMinimized()) {
+        for (const QPushButton* button : child->findChildren<QPushButton*>()) {
+            if (button->isVisible())
+                kept.emplace_back(button->mapToGlobal(QPoint(0, 0)), button->size());
+        }
+    }
     QRect placed = bar.frameGeometry();
     for (bool moved = true; moved && placed.left() >= leftmost;) {
         moved = false;
-        for (const CPaletteBar* other : m_palettes) {
-            if (other == &bar || other->isHidden() || !other->isFloating())
-                continue;
-            const QRect taken = other->frameGeometry();
+        for (const QRect& taken : kept) {
             if (placed.intersects(taken)) {
                 placed.moveRight(taken.left() - kPaletteGap);
                 moved = true;
@@ -1490,6 +1505,18 @@ void CMainFrame::ToggleEditorPalette(Palette palette)
     int& setting = palette == SymbolPalette ? m_showSymbolEditorPalette : m_view.showTextBlockPalette;
     setting = GetPalette(palette)->isVisible() ? 0 : 1;
     UpdateToolPalettes();
+}
+
+int* CMainFrame::paletteSetting(Palette palette)
+{
+    switch (palette) {
+    case GraphicPalette: return &m_view.showGraphicBlockPalette;
+    case AlignPalette: return &m_view.showAlignPalette;
+    case BlockPalette: return &m_view.showDiagramPalette;
+    case TextPalette: return &m_view.showTextBlockPalette;
+    case SymbolPalette: return &m_showSymbolEditorPalette;
+    default: return nullptr;
+    }
 }
 
 void CMainFrame::ShowRectWizardPalette(bool show)
