@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace td::test {
 
@@ -45,6 +47,29 @@ inline bool ShowsWhole(QLineEdit& edit, const QString& text)
     const int start = caret();
     edit.setCursorPosition(int(text.size()));
     return end - start >= QFontMetrics(edit.font()).horizontalAdvance(text) - 1;
+}
+
+// The address edits of the window (those of the address edit's own class) that are shown
+// narrower than the text, or that a control beside them overlaps, each with its width.
+template <class AddressEdit>
+std::vector<std::string> AddressEditsTooNarrowOrCovered(const QWidget& window, const QString& text)
+{
+    std::vector<std::string> wrong;
+    for (QLineEdit* line : window.findChildren<QLineEdit*>()) {
+        auto* edit = dynamic_cast<AddressEdit*>(line);
+        if (!edit || !edit->isVisibleTo(&window))
+            continue;
+        const std::string width = std::to_string(edit->width());
+        if (!WideEnoughFor(*edit, text))
+            wrong.push_back("narrow " + width);
+        for (const QObject* child : edit->parentWidget()->children()) {
+            const auto* sibling = qobject_cast<const QWidget*>(child);
+            if (sibling && sibling != edit && sibling->isVisibleTo(&window) && !sibling->isWindow() &&
+                sibling->geometry().intersects(edit->geometry()) && !sibling->geometry().contains(edit->geometry()))
+                wrong.push_back("covered " + width + " by " + std::string(sibling->metaObject()->className()));
+        }
+    }
+    return wrong;
 }
 
 } // namespace td::test

@@ -1609,6 +1609,7 @@ TEST_F(AlarmView, TheSignalFieldsShowTheLongestAddressWhole)
     ASSERT_NE(Open(), nullptr);
     const QString longest = LongestAddressText();
     ASSERT_FALSE(longest.isEmpty());
+    EXPECT_EQ(AddressEditsTooNarrowOrCovered<CIOEdit>(*m_view, longest), std::vector<std::string>{});
     const struct {
         int32_t edit, button, name;
     } rows[] = {{CViewAlarm::kIdSignal, CViewAlarm::kIdSignalButton, CViewAlarm::kIdSignalName},
