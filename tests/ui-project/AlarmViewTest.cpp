@@ -1657,13 +1657,21 @@ TEST_F(AlarmView, TheTextPaletteComesUpClearOfTheButtonsAndStaysClosedWhenClosed
     EXPECT_EQ(buttonsCovered(), std::vector<std::string>{});
     // The palette left where Update and Add stand comes back beside them.
     CKDMdiChildWnd* frame = m_view->GetFrame();
-    frame->showMinimized();
-    QApplication::processEvents();
-    ASSERT_FALSE(palette->isVisible());
-    palette->move(onScreen(Item(*m_view, CViewAlarm::kIdUpdate)).topLeft() - QPoint(20, 0));
-    frame->showNormal();
-    QApplication::processEvents();
-    ASSERT_TRUE(palette->isVisible());
+    const auto minimiseAndRestore = [&](const std::function<void()>& meanwhile) {
+        frame->showMinimized();
+        QApplication::processEvents();
+        ASSERT_FALSE(palette->isVisible());
+        meanwhile();
+        frame->showNormal();
+        QApplication::processEvents();
+        ASSERT_TRUE(palette->isVisible());
+    };
+    minimiseAndRestore([] {});
+    const QPoint update = onScreen(Item(*m_view, CViewAlarm::kIdUpdate)).topLeft();
+    ASSERT_LE(update.x() + 40, palette->screen()->availableGeometry().right());
+    // Over the buttons and whole on the screen, where a palette is left as it was placed.
+    minimiseAndRestore([&] { palette->move(update + QPoint(40 - palette->frameGeometry().width(), 0)); });
+    ASSERT_EQ(onScreen(Item(*m_view, CViewAlarm::kIdUpdate)).topLeft(), update);
     EXPECT_EQ(buttonsCovered(), std::vector<std::string>{});
 
     palette->close();

@@ -1424,6 +1424,15 @@ void CMainFrame::showPalette(Palette palette, bool wanted)
         // The stored state may still move a palette once the frame is laid out.
         placeIfStray(palette);
         keepPaletteClear(*bar);
+        // The window it comes with may be laid out only once the events of its showing
+        // are done: its buttons are looked at again then.
+        QMetaObject::invokeMethod(
+            this,
+            [this, bar = QPointer<CPaletteBar>(bar)] {
+                if (bar && bar->isVisible())
+                    keepPaletteClear(*bar);
+            },
+            Qt::QueuedConnection);
     }
     // A palette that appears beside its editor leaves the keyboard with the editor, unless
     // a dialog has it.
@@ -1453,9 +1462,9 @@ void CMainFrame::keepPaletteClear(CPaletteBar& bar)
         return;
     // A palette that comes up over another floating one, or over the buttons of the window
     // it serves, moves to their left, so that no palette hides the tools of another or the
-    // commands of the form.
+    // commands of the form; where the screen leaves no room on the left, it moves below them.
     const QScreen* screen = bar.screen() ? bar.screen() : QGuiApplication::primaryScreen();
-    const int leftmost = screen ? screen->availableGeometry().left() : 0;
+    const QRect area = screen ? screen->availableGeometry() : QRect();
     std::vector<QRect> kept;
     for (const CPaletteBar* other : m_palettes) {
         if (other != &bar && !other->isHidden() && other->isFloating())
@@ -1467,17 +1476,31 @@ void CMainFrame::keepPaletteClear(CPaletteBar& bar)
                 kept.emplace_back(button->mapToGlobal(QPoint(0, 0)), button->size());
         }
     }
-    QRect placed = bar.frameGeometry();
-    for (bool moved = true; moved && placed.left() >= leftmost;) {
-        moved = false;
-        for (const QRect& taken : kept) {
-            if (placed.intersects(taken)) {
-                placed.moveRight(taken.left() - kPaletteGap);
-                moved = true;
+    const auto covers = [&kept](const QRect& placed) {
+        return std::any_of(kept.begin(), kept.end(), [&placed](const QRect& taken) { return placed.intersects(taken); });
+    };
+    const auto moved = [&](QRect placed, bool leftwards) {
+        for (bool again = true; again && (leftwards ? placed.left() >= area.left() : placed.bottom() <= area.bottom());) {
+            again = false;
+            for (const QRect& taken : kept) {
+                if (!placed.intersects(taken))
+                    continue;
+                if (leftwards)
+                    placed.moveRight(taken.left() - kPaletteGap);
+                else
+                    placed.moveTop(taken.bottom() + 1 + kPaletteGap);
+                again = true;
             }
         }
+        return placed;
+    };
+    QRect placed = moved(bar.frameGeometry(), true);
+    placed.moveLeft(std::max(placed.left(), area.left()));
+    if (covers(placed)) {
+        const QRect below = moved(bar.frameGeometry(), false);
+        if (!covers(below) && below.bottom() <= area.bottom())
+            placed = below;
     }
-    placed.moveLeft(std::max(placed.left(), leftmost));
     if (placed.topLeft() != bar.frameGeometry().topLeft())
         bar.move(placed.topLeft());
 }
