@@ -9,14 +9,17 @@
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/graphics/DGrEllipse.h"
+#include "objects/graphics/DGrGroup.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/DGrStaticText.h"
 #include "project/DProject.h"
 #include "support/LanguageTables.h"
 #include "support/PlantProject.h"
+#include "support/ReplaceText.h"
 #include "ui/graphic/CViewGraph.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/graphic/GridSettings.h"
+#include "ui/sheets/DiaGrRectGeneral.h"
 #include "ui/sheets/ObjectSheets.h"
 #include "ui/shell/CIconStatusBar.h"
 #include "ui/shell/CKDDocTemplate.h"
@@ -367,6 +370,62 @@ TEST_F(GraphicViewEditing, ACopiedAndPastedTextLeavesNoUnusedTextsInTheLibrary)
     const LanguageTables after = ReadLanguageTables(path);
     for (const uint32_t table : {1000u, 1001u})
         EXPECT_EQ(after.at(table).size() - before.at(table).size(), expected.size() - numbers.size()) << table;
+}
+
+// A double-click on a group opens the sheet of its member under the pointer, also inside a
+// group of groups, and the member keeps its place with what the sheet changed: the group
+// opened no sheet at all.
+TEST_F(GraphicViewEditing, ADoubleClickOnANestedGroupOpensTheSheetOfTheMemberUnderThePointer)
+{
+    const ObjectSheetsForOneTest realSheets;
+    GetMainFrame()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(GetMainFrame()));
+    // The plant's group of two rectangles (at 240 and 200) joins the ellipse in a group.
+    QTest::mouseClick(view, Qt::LeftButton, {}, At(205, 125));
+    QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, At(90, 30));
+    ASSERT_EQ(view->GetEditor().GetSelectionCount(), 2);
+    view->OnCommand(GraphBlockEditor::kGroup);
+    DGrGroup* outer = nullptr;
+    for (DGrObject* object : Objects())
+        if (auto* group = dynamic_cast<DGrGroup*>(object))
+            outer = group;
+    ASSERT_NE(outer, nullptr);
+    DGrGroup* inner = nullptr;
+    for (DGrObject* member : outer->GetMembers())
+        if (auto* group = dynamic_cast<DGrGroup*>(member))
+            inner = group;
+    ASSERT_NE(inner, nullptr);
+    std::vector<DGrRectangle*> rectangles;
+    for (DGrObject* member : inner->GetMembers())
+        rectangles.push_back(dynamic_cast<DGrRectangle*>(member));
+    ASSERT_EQ(rectangles.size(), 2u);
+    ASSERT_NE(rectangles[1], nullptr);
+    ASSERT_EQ(rectangles[1]->GetX(), 200);
+    const std::string other = ExportedObjectText(*rectangles[0]);
+    document->SetModifiedFlag(false);
+
+    int32_t opened = 0;
+    WhenDialog([&opened](QWidget* modal) {
+        auto* sheet = dynamic_cast<CPropertySheetGeneral*>(modal);
+        ASSERT_NE(sheet, nullptr);
+        auto* edited = dynamic_cast<DGrRectangle*>(sheet->GetEditedObject());
+        ASSERT_NE(edited, nullptr);
+        opened = edited->GetX();
+        QLineEdit* width = nullptr;
+        for (int page = 0; page < sheet->GetPageCount() && !width; ++page)
+            width = qobject_cast<QLineEdit*>(FindDialogItem(sheet->GetPage(page), DiaGrRectGeneral::kLineWidthEditId));
+        ASSERT_NE(width, nullptr);
+        Type(width, "3");
+        QTest::mouseClick(sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    QTest::mouseDClick(view, Qt::LeftButton, {}, At(205, 125));
+    EXPECT_EQ(opened, 200) << "the sheet of the rectangle under the pointer";
+    const std::string changed = ExportedObjectText(*rectangles[1]);
+    EXPECT_NE(changed.find("LineWidth=3"), std::string::npos) << changed;
+    EXPECT_EQ(rectangles[1]->GetX(), 200);
+    EXPECT_EQ(rectangles[1]->GetY(), 120);
+    EXPECT_EQ(ExportedObjectText(*rectangles[0]), other);
+    EXPECT_TRUE(document->IsModified());
 }
 
 } // namespace

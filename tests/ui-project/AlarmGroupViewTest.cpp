@@ -18,6 +18,8 @@
 #include "ui/controls/CUniComboBox.h"
 #include "ui/panels/EditProjectObject.h"
 #include "ui/project/CDiaLrmGrpDeletion.h"
+#include "support/LongestAddress.h"
+#include "ui/dialogs/CIOEdit.h"
 #include "ui/project/CViewAlarmGroup.h"
 #include "ui/shell/ObjectClipboard.h"
 #include "ui/shell/ViewSelections.h"
@@ -484,6 +486,17 @@ TEST_F(AlarmGroupView, PictureOfTheView)
     m_view->GetFrame()->grab().save(
         QString::fromStdString((std::filesystem::current_path() / "alarm-group-view.png").string()));
     EXPECT_GE(m_view->width(), 100);
+}
+
+// The three signal fields show the longest address of the project's driver whole beside
+// their "I/O" buttons: they were 100 pixels wide.
+TEST_F(AlarmGroupView, TheSignalFieldsShowTheLongestAddressWhole)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(Open(), nullptr);
+    const QString longest = LongestAddressText();
+    ASSERT_FALSE(longest.isEmpty());
+    EXPECT_EQ(AddressEditsTooNarrowOrCovered<CIOEdit>(*m_view, longest), std::vector<std::string>{});
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "support/ChooseLanguage.h"
 #include "support/ColumnWidths.h"
 #include "support/LanguageTables.h"
+#include "support/LongestAddress.h"
 #include "support/TagbridgeConnections.h"
 #include "ui/controls/CAlarmEdit.h"
 #include "ui/dialogs/CIOEdit.h"
@@ -38,6 +39,7 @@
 #include "ui/project/CViewTest.h"
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CMainFrame.h"
+#include "ui/shell/CPaletteBar.h"
 #include "ui/shell/ObjectClipboard.h"
 
 #include <fstream>
@@ -1596,6 +1598,135 @@ TEST_F(AlarmSynchronisation, AFailingExchangeLeavesTheProjectAsItWas)
     EXPECT_EQ(LastMessage(), "Vendra Alarm Tag Synchronisation made no changes to the project.");
     ExpectBytesAsBefore(before);
     EXPECT_FALSE(DocumentModified());
+}
+
+// The three signal fields show the longest address of the project's driver whole, each
+// beside its "I/O" button and name: the fields were 110 pixels wide, narrower than an
+// 18-character address.
+TEST_F(AlarmView, TheSignalFieldsShowTheLongestAddressWhole)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(Open(), nullptr);
+    const QString longest = LongestAddressText();
+    ASSERT_FALSE(longest.isEmpty());
+    EXPECT_EQ(AddressEditsTooNarrowOrCovered<CIOEdit>(*m_view, longest), std::vector<std::string>{});
+    const struct {
+        int32_t edit, button, name;
+    } rows[] = {{CViewAlarm::kIdSignal, CViewAlarm::kIdSignalButton, CViewAlarm::kIdSignalName},
+                {CViewAlarm::kIdAck, CViewAlarm::kIdAckButton, CViewAlarm::kIdAckName},
+                {CViewAlarm::kIdRemoteAck, CViewAlarm::kIdRemoteAckButton, CViewAlarm::kIdRemoteAckName}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.edit);
+        auto* edit = Item<QLineEdit>(*m_view, row.edit);
+        EXPECT_TRUE(WideEnoughFor(*edit, longest)) << edit->width();
+        EXPECT_LT(edit->geometry().right(), Item(*m_view, row.button)->geometry().left());
+        EXPECT_LT(Item(*m_view, row.button)->geometry().right(), Item(*m_view, row.name)->geometry().left());
+        EXPECT_LT(Item(*m_view, row.name)->geometry().right(), Item(*m_view, CViewAlarm::kIdReset)->geometry().left());
+    }
+    if (auto* ackRequired = Item<QCheckBox>(*m_view, CViewAlarm::kIdAckRequired); !ackRequired->isChecked())
+        QTest::mouseClick(ackRequired, Qt::LeftButton);
+    for (const int32_t id : {CViewAlarm::kIdSignal, CViewAlarm::kIdAck}) {
+        auto* edit = Item<QLineEdit>(*m_view, id);
+        ASSERT_TRUE(edit->isEnabled()) << id;
+        EXPECT_TRUE(ShowsWhole(*edit, longest)) << id;
+    }
+}
+
+// The text palette that comes up over the view's buttons moves off them, and its close box
+// keeps it closed while the alarm text is edited: every change of the editor showed it again
+// at once, over Update and Add.
+TEST_F(AlarmView, TheTextPaletteComesUpClearOfTheButtonsAndStaysClosedWhenClosed)
+{
+    OpenFixture(kKeysProject);
+    CMainFrame& mainFrame = *App().GetMainFrame();
+    mainFrame.resize(800, 600);
+    mainFrame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainFrame));
+    ASSERT_NE(Open(), nullptr);
+    CPaletteBar* palette = mainFrame.GetPalette(CMainFrame::TextPalette);
+    ASSERT_TRUE(palette->isVisible());
+    ASSERT_TRUE(palette->isFloating());
+    const auto onScreen = [](const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
+    const auto buttonsCovered = [&] {
+        std::vector<std::string> covered;
+        for (const QPushButton* button : m_view->findChildren<QPushButton*>())
+            if (button->isVisible() && onScreen(button).intersects(palette->frameGeometry()))
+                covered.push_back(button->text().toStdString());
+        return covered;
+    };
+    EXPECT_EQ(buttonsCovered(), std::vector<std::string>{});
+    // The palette left where Update and Add stand comes back beside them.
+    CKDMdiChildWnd* frame = m_view->GetFrame();
+    const auto minimiseAndRestore = [&](const std::function<void()>& meanwhile) {
+        frame->showMinimized();
+        QApplication::processEvents();
+        ASSERT_FALSE(palette->isVisible());
+        meanwhile();
+        frame->showNormal();
+        QApplication::processEvents();
+        ASSERT_TRUE(palette->isVisible());
+    };
+    minimiseAndRestore([] {});
+    const QPoint update = onScreen(Item(*m_view, CViewAlarm::kIdUpdate)).topLeft();
+    ASSERT_LE(update.x() + 40, palette->screen()->availableGeometry().right());
+    // Over the buttons and whole on the screen, where a palette is left as it was placed.
+    minimiseAndRestore([&] { palette->move(update + QPoint(40 - palette->frameGeometry().width(), 0)); });
+    ASSERT_EQ(onScreen(Item(*m_view, CViewAlarm::kIdUpdate)).topLeft(), update);
+    EXPECT_EQ(buttonsCovered(), std::vector<std::string>{});
+
+    palette->close();
+    TypeText("Pump");
+    ClickRow(1);
+    QApplication::processEvents();
+    EXPECT_FALSE(palette->isVisible());
+    EXPECT_EQ(mainFrame.GetViewSettings().showTextBlockPalette, 0);
+}
+
+// Maximised, the "Reset" box moves with the right edge as the acknowledge name grows: it
+// stayed where it was and was drawn over the name.
+TEST_F(AlarmView, MaximisedTheResetBoxStaysRightOfTheAcknowledgeName)
+{
+    OpenFixture(kKeysProject);
+    CMainFrame& mainFrame = *App().GetMainFrame();
+    mainFrame.resize(1100, 800);
+    mainFrame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainFrame));
+    ASSERT_NE(Open(), nullptr);
+    QWidget* name = Item(*m_view, CViewAlarm::kIdAckName);
+    QWidget* reset = Item(*m_view, CViewAlarm::kIdReset);
+    const int normalWidth = name->width();
+    const int gap = reset->geometry().left() - name->geometry().right();
+    m_view->GetFrame()->showMaximized();
+    QApplication::processEvents();
+    ASSERT_GT(name->width(), normalWidth);
+    EXPECT_EQ(reset->geometry().left() - name->geometry().right(), gap);
+    EXPECT_LE(reset->geometry().right(), Item(*m_view, CViewAlarm::kIdAdd)->geometry().right());
+}
+
+// An Add refused with nothing edited leaves the title without its "*": the group the Add
+// chose and took back marked the view as edited.
+TEST_F(AlarmView, ARefusedAddLeavesTheViewsMarkAsTheEditsLeftIt)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(Open(), nullptr);
+    const QString title = m_view->GetFrame()->windowTitle();
+    ASSERT_FALSE(title.endsWith('*'));
+    ClickRow(0);
+    CtrlClickRow(1);
+    ASSERT_FALSE(m_view->IsModified());
+    Click(*m_view, CViewAlarm::kIdAdd);
+    ASSERT_FALSE(m_prompt.Asked().empty()) << "the Add was refused with a message";
+    EXPECT_EQ(Alarms().GetCount(), 2);
+    EXPECT_FALSE(m_view->IsModified());
+    EXPECT_EQ(m_view->GetFrame()->windowTitle(), title);
+    // A refused Add after an edit keeps the edit's mark.
+    m_prompt.ClearAsked();
+    QTest::mouseClick(Item<QCheckBox>(*m_view, CViewAlarm::kIdHistory), Qt::LeftButton);
+    ASSERT_TRUE(m_view->IsModified());
+    Click(*m_view, CViewAlarm::kIdAdd);
+    ASSERT_FALSE(m_prompt.Asked().empty()) << "the Add was refused with a message";
+    EXPECT_EQ(Alarms().GetCount(), 2);
+    EXPECT_TRUE(m_view->GetFrame()->windowTitle().endsWith('*'));
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "ui/panels/CDiaTextStrip.h"
 #include "ui/panels/CTextStripEdit.h"
 #include "ui/panels/FrontPainters.h"
+#include "support/LongestAddress.h"
+#include "ui/dialogs/CIOEdit.h"
 #include "ui/project/CViewLed.h"
 #include "ui/shell/ViewOpening.h"
 #include "ui/shell/ViewSelections.h"
@@ -296,6 +298,18 @@ TEST_F(LedView, PictureOfTheView)
     ASSERT_NE(OpenView(), nullptr);
     m_view->GetFrame()->grab().save(QString::fromStdString((std::filesystem::current_path() / "led-view.png").string()));
     EXPECT_GE(m_view->width(), 100);
+}
+
+// The signal field shows the longest address of the project's driver whole beside its
+// "I/O" button: it was 100 pixels wide.
+TEST_F(LedView, TheSignalFieldShowsTheLongestAddressWhole)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(OpenView(), nullptr);
+    const QString longest = LongestAddressText();
+    ASSERT_FALSE(longest.isEmpty());
+    EXPECT_EQ(AddressEditsTooNarrowOrCovered<CIOEdit>(*m_view, longest), std::vector<std::string>{});
+    EXPECT_TRUE(ShowsWhole(*Item<QLineEdit>(*m_view, CViewLed::kAddress), longest));
 }
 
 } // namespace

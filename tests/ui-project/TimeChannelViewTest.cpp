@@ -10,6 +10,8 @@
 #include "ui/controls/CUniCodeEdit.h"
 #include "ui/panels/EditProjectObject.h"
 #include "ui/project/CViewTest.h"
+#include "support/LongestAddress.h"
+#include "ui/dialogs/CIOEdit.h"
 #include "ui/project/CViewTimeCh.h"
 #include "ui/shell/ObjectClipboard.h"
 #include "ui/shell/ViewSelections.h"
@@ -378,6 +380,18 @@ TEST_F(TimeChannelView, PictureOfTheView)
     m_view->GetFrame()->grab().save(
         QString::fromStdString((std::filesystem::current_path() / "time-channel-view.png").string()));
     EXPECT_GE(m_view->width(), 100);
+}
+
+// The signal field shows the longest address of the project's driver whole beside its
+// "I/O" button: it was 120 pixels wide.
+TEST_F(TimeChannelView, TheSignalFieldShowsTheLongestAddressWhole)
+{
+    OpenModel("TAVIRO70_420");
+    ASSERT_NE(Open(), nullptr);
+    const QString longest = LongestAddressText();
+    ASSERT_FALSE(longest.isEmpty());
+    EXPECT_EQ(AddressEditsTooNarrowOrCovered<CIOEdit>(*m_view, longest), std::vector<std::string>{});
+    EXPECT_TRUE(ShowsWhole(*Item<QLineEdit>(*m_view, CViewTimeCh::kIdAddress), longest));
 }
 
 } // namespace

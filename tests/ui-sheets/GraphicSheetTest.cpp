@@ -9,6 +9,7 @@
 #include "ui-sheets/BoundSheetTest.h"
 
 #include "core/FindField.h"
+#include "core/ObjectSheetSeam.h"
 #include "core/Validation.h"
 #include "objects/graphics/DGrAlarmBanner.h"
 #include "objects/graphics/DGrMultiSymbol.h"
@@ -27,6 +28,8 @@
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 #include "ui/controls/CUniComboBox.h"
+#include "ui/dialogs/CIOEdit.h"
+#include "support/LongestAddress.h"
 #include "support/TempDir.h"
 #include "support/TouchModel.h"
 
@@ -587,6 +590,47 @@ TEST_F(GraphicSheet, SheetOpensWithTheFocusInItsFirstField)
             });
         }
     });
+}
+
+// Every signal field of the sheet of every object of the populated blocks is, on each of the
+// sheet's pages, as wide as the longest address of the project's driver.
+TEST_F(GraphicSheet, EverySheetsSignalFieldsAreWideEnoughForTheLongestAddress)
+{
+    const QString longest = LongestAddressText();
+    ASSERT_FALSE(longest.isEmpty());
+    std::vector<DBase*> objects;
+    for (DBlock* block : {&GraphicBlock(), TextBlock()}) {
+        DContainer::Position position;
+        for (DBase* child = block ? block->GetFirst(position) : nullptr; child; child = block->GetNext(position))
+            objects.push_back(child);
+    }
+    int fields = 0;
+    for (DBase* object : objects) {
+        // Only the objects whose type opens a registered sheet.
+        const ObjectSheetLauncher launcher = RegisterObjectSheet(object->GetTypeId(), {});
+        RegisterObjectSheet(object->GetTypeId(), launcher);
+        if (!launcher)
+            continue;
+        SCOPED_TRACE(object->GetTypeId());
+        WorkSheet([&] { return short(object->EditProperties(false)); },
+                  [&](QDialog* dialog) {
+                      if (auto* sheet = dynamic_cast<CPropertySheetGeneral*>(dialog)) {
+                          for (int page = 0; page < sheet->GetPageCount(); ++page) {
+                              EXPECT_TRUE(sheet->SetActivePage(page));
+                              QCoreApplication::processEvents();
+                              for (QLineEdit* line : sheet->GetPage(page)->findChildren<QLineEdit*>()) {
+                                  const auto* edit = dynamic_cast<CIOEdit*>(line);
+                                  if (!edit || !edit->isVisible())
+                                      continue;
+                                  ++fields;
+                                  EXPECT_TRUE(WideEnoughFor(*edit, longest)) << page << ": " << edit->width();
+                              }
+                          }
+                      }
+                      dialog->reject();
+                  });
+    }
+    EXPECT_GT(fields, 10);
 }
 
 } // namespace

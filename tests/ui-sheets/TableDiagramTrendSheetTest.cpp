@@ -16,8 +16,10 @@
 #include "objects/lists/DLogger.h"
 #include "project/ProjectFile.h"
 #include "support/AccessLetters.h"
+#include "support/LongestAddress.h"
 #include "support/SheetUser.h"
 #include "support/TempDir.h"
+#include "ui/dialogs/CIOEdit.h"
 #include "ui/sheets/AnalogGeneralPage.h"
 #include "ui/sheets/CDiaOffsetGainCalc.h"
 #include "ui/sheets/DiaGrDiagram.h"
@@ -854,6 +856,45 @@ TEST_F(TableDiagramTrendSheet, TheTablesRefusedAddressKeepsTheSheetOpenOnTheAddr
     });
     EXPECT_FALSE(accepted);
     EXPECT_EQ(table.startIO.GetAddress(), kWord);
+}
+
+// Every signal field of the three sheets, on each page as the user turns to it, is as wide
+// as the longest address of the project's driver and shows it whole when typed: the trend's
+// six "Analog signal" fields on "Curves" were some 26 pixels wide.
+TEST_F(TableDiagramTrendSheet, EverySignalFieldShowsTheLongestAddressWhole)
+{
+    UseModel("TAVIRO70_420");
+    const QString longest = LongestAddressText();
+    ASSERT_FALSE(longest.isEmpty());
+    for (const int32_t typeId : {DGrNumericTable::kTypeId, DGrDiagram::kTypeId, DGrTrend::kTypeId}) {
+        SCOPED_TRACE(typeId);
+        Edit(ObjectOf(typeId), [&](CPropertySheetGeneral& sheet) {
+            Activate(sheet);
+            int fields = 0;
+            for (const QString& caption : TabCaptions(&sheet)) {
+                SCOPED_TRACE(caption.toStdString());
+                TurnTo(sheet, caption);
+                QCoreApplication::processEvents();
+                for (QLineEdit* line : sheet.GetPage(sheet.GetActiveIndex())->findChildren<QLineEdit*>()) {
+                    auto* edit = dynamic_cast<CIOEdit*>(line);
+                    if (!edit)
+                        continue;
+                    ++fields;
+                    EXPECT_TRUE(WideEnoughFor(*edit, longest)) << edit->width();
+                    if (edit->isEnabled() && edit->isVisible()) {
+                        const QString shown = edit->text();
+                        EXPECT_TRUE(ShowsWhole(*edit, longest)) << edit->width();
+                        // The field's own address again, so that the page may be left.
+                        edit->selectAll();
+                        QTest::keyClick(edit, Qt::Key_Delete);
+                        QTest::keyClicks(edit, shown);
+                    }
+                }
+            }
+            EXPECT_GT(fields, 0);
+            Click(sheet, QDialogButtonBox::Cancel);
+        });
+    }
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #pragma once
-// The address edit of an IO address entry: a plain edit; the entry gives it its meaning.
+// The address edit of an IO address entry: a plain edit; the entry gives it its meaning. It
+// is from the start wide enough to show the longest address of the project's controllers,
+// also on a page that leaves it disabled.
+
+#include "ui/dialogs/IOAddressEntry.h"
 
 #include <QLineEdit>
 
@@ -7,7 +11,10 @@ namespace td {
 
 class CIOEdit : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    explicit CIOEdit(QWidget* parent = nullptr) : QLineEdit(parent)
+    {
+        setMinimumWidth(IOAddressEntry::GetLongestAddressWidth(*this));
+    }
 };
 
 } // namespace td

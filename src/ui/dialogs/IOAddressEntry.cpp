@@ -18,9 +18,11 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QRect>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,6 +36,15 @@ constexpr uint32_t kUndefinedIOError = 14200;
 constexpr uint32_t kInvalidStation = 14235;
 constexpr int kIndexTextLimit = 2;
 constexpr int kDatatypeTextLimit = 20;
+// The controllers a project can hold a driver for.
+constexpr int32_t kControllers[] = {1, 2, 8};
+// A line edit keeps 2 pixels either side of its text, and the caret after the last
+// character takes one more.
+constexpr int kEditTextMargins = 2 * 2 + 1;
+// A signal row of a form laid out by hand.
+constexpr int kRowGap = 4;
+constexpr int kBrowseWidth = 30;
+constexpr int kNarrowestName = 40;
 // The hexadecimal types, which the terminal shows unscaled.
 constexpr uint32_t kHex16 = 0x1000;
 constexpr uint32_t kHex32 = 0x2000;
@@ -117,9 +128,12 @@ void IOAddressEntry::Attach(QWidget* caption, QLineEdit* address, CIOButton* bro
     if (m_field)
         SetController(m_field->GetDriverIndex(false));
     FillDatatypeCombo();
-    if (m_address)
+    if (m_address) {
         if (CPLCDriver* driver = GetPlcDriver(GetController()); driver && driver->MaxLenAddress() > 0)
             m_address->setMaxLength(driver->MaxLenAddress());
+        if (const int width = GetLongestAddressWidth(*m_address); width > m_address->minimumWidth())
+            m_address->setMinimumWidth(width);
+    }
     connectControls();
 }
 
@@ -369,6 +383,37 @@ int IOAddressEntry::GetWidestDatatypeList() const
     return m_datatype->style()
         ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(text, metrics.height()), m_datatype)
         .width();
+}
+
+int IOAddressEntry::GetLongestAddressWidth(const QLineEdit& edit)
+{
+    // One width for every controller, so that an entry keeps its size when its signal
+    // moves to another controller.
+    int characters = 0;
+    for (const int32_t controller : kControllers)
+        if (CPLCDriver* driver = GetPlcDriver(controller))
+            characters = std::max(characters, int(driver->MaxLenAddress()));
+    if (characters <= 0)
+        return 0;
+    const QFontMetrics metrics(edit.font());
+    const QMargins text = edit.textMargins();
+    const QMargins contents = edit.contentsMargins();
+    const int width = metrics.horizontalAdvance(QString(characters, QLatin1Char('0'))) + kEditTextMargins +
+                      text.left() + text.right() + contents.left() + contents.right();
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+    return edit.style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, metrics.height()), &edit).width();
+}
+
+void IOAddressEntry::PlaceRow(QLineEdit& address, QWidget& browse, QWidget& name, const QRect& rect, int right)
+{
+    const int width = std::max(rect.width(), GetLongestAddressWidth(address));
+    address.setGeometry(rect.x(), rect.y(), width, rect.height());
+    const int browseLeft = rect.x() + width + kRowGap;
+    browse.setGeometry(browseLeft, rect.y(), kBrowseWidth, rect.height());
+    const int nameLeft = browseLeft + kBrowseWidth + kRowGap;
+    name.setGeometry(nameLeft, rect.y(), std::max(kNarrowestName, right - nameLeft), rect.height());
 }
 
 void IOAddressEntry::SetController(int32_t controller)

@@ -16,6 +16,7 @@
 class QComboBox;
 class QLineEdit;
 class QObject;
+class QRect;
 class QWidget;
 
 namespace td {
@@ -114,6 +115,15 @@ public:
     // The width the data-type list needs for the widest name among the types of the
     // field's driver; 0 without a list or a driver.
     int GetWidestDatatypeList() const;
+    // The width an address edit needs to show the longest address of the current project's
+    // controllers whole: as many digits as the longest address text their drivers take;
+    // 0 without a driver. Every address edit the entry is given is at least that wide.
+    static int GetLongestAddressWidth(const QLineEdit& edit);
+    // Places a signal row of a form laid out by hand: the address edit on the rectangle,
+    // widened where the longest address needs more, then the browse button (30 pixels) and
+    // the name up to the right end, each 4 pixels further on; the name gives up the room
+    // the address took, down to 40 pixels.
+    static void PlaceRow(QLineEdit& address, QWidget& browse, QWidget& name, const QRect& rect, int right);
 
 private:
     bool hasIndexRegisters() const;

@@ -9,6 +9,7 @@
 #include "core/ProjectAccessors.h"
 #include "core/TypeRegistrySeam.h"
 #include "objects/blocks/DGraphicBlock.h"
+#include "objects/graphics/DGrGroup.h"
 #include "objects/graphics/DGrObject.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/DGrShape.h"
@@ -552,7 +553,13 @@ void GraphBlockEditor::OnLButtonDblClk(const GrPoint& device)
         return;
     }
     const GrPoint point = toTerminal(device);
-    if (DGrObject* object = PickObjectAt(point))
+    DGrObject* object = PickObjectAt(point);
+    // A group opens the sheet of its member under the pointer, also inside nested groups.
+    // That member is the object edited, so that its groups take its new corners instead of
+    // placing it back on those they recorded.
+    if (auto* group = dynamic_cast<DGrGroup*>(object))
+        object = group->FindMemberAt(point);
+    if (object)
         editProperties(*object, &point);
 }
 

@@ -78,9 +78,7 @@ void LedEditor::buildControls()
     m_label->setBuddy(m_address);
 
     m_label->setGeometry(8, 10, 34, kRowHeight);
-    m_address->setGeometry(44, 10, 100, kRowHeight);
-    m_browse->setGeometry(148, 10, 30, kRowHeight);
-    m_name->setGeometry(182, 10, 90, kRowHeight);
+    IOAddressEntry::PlaceRow(*m_address, *m_browse, *m_name, QRect(44, 10, 100, kRowHeight), 272);
     m_list->setGeometry(8, 44, 264, 200);
     m_update->setGeometry(kButtonLeft, 10, kButtonWidth, kRowHeight);
     m_clear->setGeometry(kButtonLeft, 40, kButtonWidth, kRowHeight);

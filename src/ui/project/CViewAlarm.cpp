@@ -55,6 +55,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStyle>
 
 #include <algorithm>
@@ -146,13 +147,11 @@ void CViewAlarm::buildControls()
                                int y, CIOEdit*& edit, CIOButton*& button, QLineEdit*& name) {
         QLabel* caption = label(text, labelId, 8, y, captionWidth);
         edit = DialogItem(new CIOEdit(form), editId);
-        place(edit, 130 + shift, y, 110);
         caption->setBuddy(edit);
         button = DialogItem(new CIOButton(form), buttonId);
-        place(button, 244 + shift, y, 30);
         button->setToolTip(tr("Choose the signal in the IO browser"));
         name = DialogItem(new QLineEdit(form), nameId);
-        place(name, 278 + shift, y, 150 - shift);
+        IOAddressEntry::PlaceRow(*edit, *button, *name, QRect(130 + shift, y, 110, kRowHeight), 428);
         name->setReadOnly(true);
     };
 
@@ -319,7 +318,7 @@ QTreeView* CViewAlarm::GetListCtrl() const
 void CViewAlarm::SetupResizeLayout()
 {
     UIRubberBandDlgMgr& resize = GetResizeManager();
-    for (const int32_t id : {kIdUpdate, kIdAdd, kIdDelete, kIdImport, kIdExit})
+    for (const int32_t id : {kIdUpdate, kIdAdd, kIdDelete, kIdImport, kIdExit, kIdReset})
         resize.AddControl(id, 1, 0, 0, 0);
     resize.AddControl(kIdExit, 0, 0, 1, 0);
     for (const int32_t id : {kIdTagImport, kIdSynchronise, kIdTagbridgeLabel})
@@ -932,6 +931,10 @@ void CViewAlarm::NotifyAlarmViews(DAlarm* alarm, int32_t hint)
 void CViewAlarm::OnAdd()
 {
     CurrentProjectScope current(GetProject());
+    // A refused Add is no edit: what its checks, and the group it chose and took back, put
+    // into the controls leaves the view marked as the user's own edits left it.
+    const bool wasModified = IsModified();
+    auto keepMark = qScopeGuard([this, wasModified] { SetModified(wasModified); });
     DAlarm& edited = GetEditedAlarm();
     m_signalEntry.UpdateData(true);
     if (!checkSignalType())
@@ -995,6 +998,9 @@ void CViewAlarm::OnAdd()
         m_group->setCurrentIndex(-1);
         StoreGroup();
     }
+    keepMark.dismiss();
+    if (!added)
+        SetModified(wasModified);
     advanceSignal();
     m_add->setDefault(true);
 }

@@ -92,12 +92,11 @@ void CViewAlarmGroup::buildControls()
         const int y = 64 + static_cast<int>(i) * 28;
         QLabel* caption = label(captions[i], ids[0], {8, y, 140, kAlarmGroupRowHeight});
         m_addresses[i] = DialogItem(new CIOEdit(form), ids[1]);
-        m_addresses[i]->setGeometry(150, y, 100, kAlarmGroupRowHeight);
         caption->setBuddy(m_addresses[i]);
         m_browses[i] = DialogItem(new CIOButton(form), ids[2]);
-        m_browses[i]->setGeometry(254, y, 30, kAlarmGroupRowHeight);
         m_signalNames[i] = DialogItem(new QLineEdit(form), ids[3]);
-        m_signalNames[i]->setGeometry(288, y, 152, kAlarmGroupRowHeight);
+        IOAddressEntry::PlaceRow(*m_addresses[i], *m_browses[i], *m_signalNames[i],
+                                 QRect(150, y, 100, kAlarmGroupRowHeight), 440);
         m_signalNames[i]->setReadOnly(true);
     }
     summary->setBuddy(m_addresses[0]);

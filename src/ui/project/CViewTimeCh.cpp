@@ -82,12 +82,10 @@ void CViewTimeCh::buildControls()
     textLabel->setBuddy(m_textEdit);
     QLabel* signalLabel = label("&Signal:", kIdSignalLabel, {8, 40, 90, kTimeChannelRowHeight});
     m_address = DialogItem(new CIOEdit(form), kIdAddress);
-    m_address->setGeometry(100, 40, 120, kTimeChannelRowHeight);
     signalLabel->setBuddy(m_address);
     m_browse = DialogItem(new CIOButton(form), kIdBrowse);
-    m_browse->setGeometry(224, 40, 30, kTimeChannelRowHeight);
     m_signalName = DialogItem(new QLineEdit(form), kIdSignalName);
-    m_signalName->setGeometry(258, 40, 182, kTimeChannelRowHeight);
+    IOAddressEntry::PlaceRow(*m_address, *m_browse, *m_signalName, QRect(100, 40, 120, kTimeChannelRowHeight), 440);
     m_signalName->setReadOnly(true);
 
     auto* box = DialogItem(new QGroupBox(tr("Interval"), form), kIdIntervalBox);

@@ -4,6 +4,7 @@
 #include "terminal/Terminal.h"
 #include "ui/dialogs/CDiaGeneral.h"
 #include "ui/dialogs/CIOButton.h"
+#include "ui/dialogs/CIOEdit.h"
 #include "ui/dialogs/IOAddressEntry.h"
 #include "ui/dialogs/NumberRange.h"
 
@@ -139,7 +140,7 @@ void AddOkCancel(QDialog* dialog, QLayout* layout)
 void AddSignalRow(QWidget* owner, QGridLayout* grid, int row, const SignalRow& ids)
 {
     grid->addWidget(SettingsItem(new QLabel(ids.caption, owner), ids.captionId), row, 0);
-    grid->addWidget(SettingsItem(new QLineEdit(owner), ids.addressId), row, 1);
+    grid->addWidget(SettingsItem(new CIOEdit(owner), ids.addressId), row, 1);
     auto* button = SettingsItem(new CIOButton(owner), ids.buttonId);
     button->setText("I/O");
     button->setToolTip("Choose the signal from the controller's signals");

@@ -75,6 +75,9 @@ CPropPage::CPropPage(DBase& object) : m_object(object)
     m_digital->setChecked(true);
     modes->addWidget(m_digital);
     modes->addWidget(m_analog);
+    // The buttons keep the width of their texts, which is where a click takes them, however
+    // wide the signal's address makes the box.
+    modes->addStretch();
     grid->addWidget(mode, 1, 1, 1, 3);
 
     m_signalLabel = new QLabel("&Signal:", this);

@@ -394,6 +394,12 @@ void CMainFrame::createPalettes()
         palette->SetColumns(spec.columns);
         palette->setAllowedAreas(spec.floatingOnly ? Qt::NoDockWidgetArea : Qt::AllDockWidgetAreas);
         m_palettes[size_t(i)] = palette;
+        // The close box turns the palette off as its Toolbox command does; otherwise the
+        // next change in its editor would show it again at once.
+        connect(palette, &CPaletteBar::ClosedByUser, this, [this, i] {
+            if (int* setting = paletteSetting(Palette(i)))
+                *setting = 0;
+        });
         addDockWidget(Qt::RightDockWidgetArea, palette);
         palette->setFloating(true);
         palette->move(paletteHome(Palette(i), palette->sizeHint(), screen));
@@ -1418,6 +1424,15 @@ void CMainFrame::showPalette(Palette palette, bool wanted)
         // The stored state may still move a palette once the frame is laid out.
         placeIfStray(palette);
         keepPaletteClear(*bar);
+        // The window it comes with may be laid out only once the events of its showing
+        // are done: its buttons are looked at again then.
+        QMetaObject::invokeMethod(
+            this,
+            [this, bar = QPointer<CPaletteBar>(bar)] {
+                if (bar && bar->isVisible())
+                    keepPaletteClear(*bar);
+            },
+            Qt::QueuedConnection);
     }
     // A palette that appears beside its editor leaves the keyboard with the editor, unless
     // a dialog has it.
@@ -1445,24 +1460,47 @@ void CMainFrame::keepPaletteClear(CPaletteBar& bar)
 {
     if (!bar.isFloating())
         return;
-    // A palette that comes up over another floating one moves to its left, so that no
-    // palette hides the tools of another.
+    // A palette that comes up over another floating one, or over the buttons of the window
+    // it serves, moves to their left, so that no palette hides the tools of another or the
+    // commands of the form; where the screen leaves no room on the left, it moves below them.
     const QScreen* screen = bar.screen() ? bar.screen() : QGuiApplication::primaryScreen();
-    const int leftmost = screen ? screen->availableGeometry().left() : 0;
-    QRect placed = bar.frameGeometry();
-    for (bool moved = true; moved && placed.left() >= leftmost;) {
-        moved = false;
-        for (const CPaletteBar* other : m_palettes) {
-            if (other == &bar || other->isHidden() || !other->isFloating())
-                continue;
-            const QRect taken = other->frameGeometry();
-            if (placed.intersects(taken)) {
-                placed.moveRight(taken.left() - kPaletteGap);
-                moved = true;
-            }
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    std::vector<QRect> kept;
+    for (const CPaletteBar* other : m_palettes) {
+        if (other != &bar && !other->isHidden() && other->isFloating())
+            kept.push_back(other->frameGeometry());
+    }
+    if (const CKDMdiChildWnd* child = GetActiveChildFrame(); child && !child->isMinimized()) {
+        for (const QPushButton* button : child->findChildren<QPushButton*>()) {
+            if (button->isVisible())
+                kept.emplace_back(button->mapToGlobal(QPoint(0, 0)), button->size());
         }
     }
-    placed.moveLeft(std::max(placed.left(), leftmost));
+    const auto covers = [&kept](const QRect& placed) {
+        return std::any_of(kept.begin(), kept.end(), [&placed](const QRect& taken) { return placed.intersects(taken); });
+    };
+    const auto moved = [&](QRect placed, bool leftwards) {
+        for (bool again = true; again && (leftwards ? placed.left() >= area.left() : placed.bottom() <= area.bottom());) {
+            again = false;
+            for (const QRect& taken : kept) {
+                if (!placed.intersects(taken))
+                    continue;
+                if (leftwards)
+                    placed.moveRight(taken.left() - kPaletteGap);
+                else
+                    placed.moveTop(taken.bottom() + 1 + kPaletteGap);
+                again = true;
+            }
+        }
+        return placed;
+    };
+    QRect placed = moved(bar.frameGeometry(), true);
+    placed.moveLeft(std::max(placed.left(), area.left()));
+    if (covers(placed)) {
+        const QRect below = moved(bar.frameGeometry(), false);
+        if (!covers(below) && below.bottom() <= area.bottom())
+            placed = below;
+    }
     if (placed.topLeft() != bar.frameGeometry().topLeft())
         bar.move(placed.topLeft());
 }
@@ -1490,6 +1528,18 @@ void CMainFrame::ToggleEditorPalette(Palette palette)
     int& setting = palette == SymbolPalette ? m_showSymbolEditorPalette : m_view.showTextBlockPalette;
     setting = GetPalette(palette)->isVisible() ? 0 : 1;
     UpdateToolPalettes();
+}
+
+int* CMainFrame::paletteSetting(Palette palette)
+{
+    switch (palette) {
+    case GraphicPalette: return &m_view.showGraphicBlockPalette;
+    case AlignPalette: return &m_view.showAlignPalette;
+    case BlockPalette: return &m_view.showDiagramPalette;
+    case TextPalette: return &m_view.showTextBlockPalette;
+    case SymbolPalette: return &m_showSymbolEditorPalette;
+    default: return nullptr;
+    }
 }
 
 void CMainFrame::ShowRectWizardPalette(bool show)

@@ -261,6 +261,9 @@ private:
     void relabelBars();
     void showPalette(Palette palette, bool wanted);
     void keepPaletteClear(CPaletteBar& bar);
+    // The setting that shows the palette with its editors; null for the rectangle wizard,
+    // which comes with its tool.
+    int* paletteSetting(Palette palette);
     // A floating palette that lies off the screen or over the menu bar goes to its place at
     // the right edge of the client area.
     void placeIfStray(Palette palette);

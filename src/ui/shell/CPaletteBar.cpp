@@ -5,6 +5,7 @@
 #include "ui/shell/ResourceBitmaps.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
@@ -93,6 +94,13 @@ bool CPaletteBar::event(QEvent* event)
     if (event->type() == QEvent::StatusTip && isFloating() && parentWidget())
         return QCoreApplication::sendEvent(parentWidget(), event);
     return QDockWidget::event(event);
+}
+
+void CPaletteBar::closeEvent(QCloseEvent* event)
+{
+    QDockWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit ClosedByUser();
 }
 
 QAction* CPaletteBar::GetButton(uint32_t id) const

@@ -41,7 +41,12 @@ public:
     // Where the slot stands in the grid: row and column (a control spans the columns).
     QPoint GetSlotCell(int slot) const;
 
+signals:
+    // The user closed the palette with its close box.
+    void ClosedByUser();
+
 protected:
+    void closeEvent(QCloseEvent* event) override;
     // A floating palette is a window of its own: the prompts of its buttons go on to the
     // main frame's status bar.
     bool event(QEvent* event) override;
