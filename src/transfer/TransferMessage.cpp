@@ -693,7 +693,7 @@ void TransferMessage::ResetCounters()
     m_noReplies = 0;
     m_naks = 0;
     m_failure.clear();
-    skippedObjects = 0;
+    leftOut.clear();
     progressBytes = 0;
     blockNumber = 0;
     m_percent = 0;
@@ -701,6 +701,21 @@ void TransferMessage::ResetCounters()
     projectInfo = ProjectInformation();
     currentItem.clear();
     alarmGroupName.clear();
+}
+
+void TransferMessage::LeaveOut(std::string kind, int32_t number)
+{
+    const int32_t block = status == TransferStatus::Block ? blockNumber : 0;
+    leftOut.push_back(LeftOutObject {std::move(kind), status, block, number});
+}
+
+int32_t TransferMessage::NextListNumber(const std::string& kind, int32_t kept) const
+{
+    const int32_t block = status == TransferStatus::Block ? blockNumber : 0;
+    const auto before = std::count_if(leftOut.begin(), leftOut.end(), [&](const LeftOutObject& object) {
+        return object.status == status && object.block == block && (kind.empty() || object.kind == kind);
+    });
+    return kept + static_cast<int32_t>(before) + 1;
 }
 
 void TransferMessage::SetPump(TransferPump* pump)

@@ -210,7 +210,7 @@ TEST_F(AlarmRecords, NumbersTheFieldsCannotHoldAreRefused)
         DAlarm read;
         EXPECT_EQ(converter.Get(*received, read), 0);
         EXPECT_LT(received->status, TransferStatus::FirstFinal);
-        EXPECT_EQ(received->skippedObjects, 1);
+        EXPECT_EQ(received->GetLeftOutCount(), 1);
     }
 }
 
@@ -337,7 +337,7 @@ TEST_F(AlarmRecords, GroupsReadBackAndRefuseColoursOfMoreThanSixteenBits)
     DAlarmGroup refused;
     EXPECT_EQ(converter.Get(*received, refused), 0);
     EXPECT_LT(received->status, TransferStatus::FirstFinal);
-    EXPECT_EQ(received->skippedObjects, 1);
+    EXPECT_EQ(received->GetLeftOutCount(), 1);
     // A group cut before its colours keeps their defaults.
     received.reset();
     received = line.Received(Fields({"", "", ""}));

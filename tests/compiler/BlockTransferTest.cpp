@@ -251,10 +251,10 @@ TEST_F(BlockTransfer, NewestHeaderAndBodyReadBackWhatWasSent)
         ASSERT_TRUE(GetTOBlockForCurrentTerminal()->ReadHeader(*message, received, graphic));
         EXPECT_TRUE(graphic);
         ASSERT_TRUE(message->SkipToGroup());
-        message->skippedObjects = 0;
+        message->leftOut.clear();
         auto* converter = GetFamilyConverter<TOGraphicBlock>(DGraphicBlock::kTypeId);
         ASSERT_TRUE(converter->Read(*message, received));
-        EXPECT_EQ(message->skippedObjects, 1);
+        EXPECT_EQ(message->GetLeftOutCount(), 1);
         EXPECT_EQ(received.GetCount(), 2);
         EXPECT_TRUE(received.IsEqualTo(sent));
         EXPECT_TRUE(received.GetKeyContainer().IsEqualTo(sent.GetKeyContainer()));
@@ -306,7 +306,7 @@ TEST_F(BlockTransfer, HeaderNumbersBeyondTheirFieldsLeaveTheBlockAsItWas)
     message->status = 0;
     EXPECT_TRUE(GetTOBlockForCurrentTerminal()->ReadHeader(*message, block, graphic));
     EXPECT_EQ(message->status, 0);
-    EXPECT_EQ(message->skippedObjects, 1);
+    EXPECT_EQ(message->GetLeftOutCount(), 1);
     EXPECT_EQ(block.GetNo(), 7);
     message->CloseChannel();
 }
@@ -364,7 +364,7 @@ TEST_F(BlockTransfer, BodyRecordsThatCannotBeMadeEndOrAreSkipped)
         auto* converter = GetFamilyConverter<TOGraphicBlock>(DGraphicBlock::kTypeId);
         EXPECT_EQ(converter->Read(*message, block), c.result);
         EXPECT_EQ(message->status, c.status);
-        EXPECT_EQ(message->skippedObjects, c.skipped);
+        EXPECT_EQ(message->GetLeftOutCount(), c.skipped);
         EXPECT_EQ(block.GetCount(), c.objects);
         message->CloseChannel();
     }

@@ -6,6 +6,7 @@
 #include "compiler/blocks/MailToCheck.h"
 #include "compiler/blocks/ObjectCodeLength.h"
 #include "core/ProjectAccessors.h"
+#include "core/TypeRegistrySeam.h"
 #include "objects/lists/DAlarm.h"
 #include "objects/lists/DAlarmGroupContainer.h"
 #include "objects/text/TextModes.h"
@@ -342,7 +343,7 @@ int32_t TOAlarm::Get(TransferMessage& message, DBase& object)
         return 0;
     if (!Read(message, *alarm)) {
         // An alarm that cannot be read is left out; the upload goes on.
-        ++message.skippedObjects;
+        message.LeaveOut(td::GetTypeDisplayName(DAlarm::kTypeId), message.GetCurrentItemNumber());
         return 0;
     }
     RebuildTextObjects(*alarm);
@@ -626,7 +627,7 @@ int32_t TOAlarm_Q700::Get(TransferMessage& message, DBase& object)
         return 0;
     if (message.GetReceiveFrame().sequence == 0 || !EmbedsObjects()) {
         if (!Read(message, *alarm)) {
-            ++message.skippedObjects;
+            message.LeaveOut(td::GetTypeDisplayName(DAlarm::kTypeId), message.GetCurrentItemNumber());
             return 0;
         }
         message.SkipToGroup();
@@ -661,16 +662,18 @@ int32_t TOAlarm::ReadObjects(TransferMessage& message, DAlarm& alarm)
             message.status = TransferStatus::AllocFailed;
             return 0;
         }
+        // An object that cannot be read, or finds no place in the text, is left out; only a
+        // failed allocation ends the transfer. The number says in which alarm it came.
         if (!object) {
-            ++message.skippedObjects;
+            message.LeaveOut(UnknownObjectKind(code), message.GetCurrentItemNumber());
         } else if (!object->CheckCompile(message)) {
-            // An object that cannot be read is left out; only a failed allocation ends
-            // the transfer.
             if (message.status >= TransferStatus::FirstFinal)
                 return 0;
-            ++message.skippedObjects;
-        } else if (!placeObject(alarm, std::move(object), message)) {
-            ++message.skippedObjects;
+            message.LeaveOut(td::GetTypeDisplayName(object->GetTypeId()), message.GetCurrentItemNumber());
+        } else {
+            const int32_t type = object->GetTypeId();
+            if (!placeObject(alarm, std::move(object), message))
+                message.LeaveOut(td::GetTypeDisplayName(type), message.GetCurrentItemNumber());
         }
         message.SkipRecord();
     }

@@ -4,6 +4,7 @@
 #include "compiler/ValidationCodes.h"
 #include "compiler/blocks/CheckRun.h"
 #include "core/ProjectAccessors.h"
+#include "core/TypeRegistrySeam.h"
 #include "objects/lists/DAlarm.h"
 #include "objects/lists/DAlarmContainer.h"
 #include "objects/lists/DAlarmGroup.h"
@@ -203,7 +204,7 @@ int32_t TOAlarmGroup::Get(TransferMessage& message, DBase& object)
         // A group that cannot be read is left out, and the alarms that follow it come back
         // without a group rather than in the one before; the upload goes on.
         message.alarmGroupName.clear();
-        ++message.skippedObjects;
+        message.LeaveOut(td::GetTypeDisplayName(DAlarmGroup::kTypeId), message.GetCurrentItemNumber());
         return 0;
     }
     // The alarms that follow take this group as theirs.

@@ -25,6 +25,11 @@
 
 namespace td {
 
+void LeaveOutOfBlock(TransferMessage& message, const DBlock& block, const std::string& kind)
+{
+    message.LeaveOut(kind, message.NextListNumber(std::string(), block.GetCount()));
+}
+
 namespace {
 
 constexpr int32_t kBackgroundNotGraphic = 1084;

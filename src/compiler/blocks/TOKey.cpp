@@ -4,6 +4,7 @@
 #include "compiler/ValidationCodes.h"
 #include "compiler/blocks/CheckRun.h"
 #include "compiler/blocks/TOQkey.h"
+#include "core/TypeRegistrySeam.h"
 #include "objects/lists/DKey.h"
 #include "objects/lists/KeyListSeams.h"
 #include "platform/SettingsStore.h"
@@ -435,9 +436,10 @@ int32_t TOKey::Read(TransferMessage& message, DKey& key)
             key.eventValue.SetText(eventValue);
     }
     if (refused) {
-        // The key comes back undefined, counted as skipped.
+        // The key comes back undefined: its definition is left out.
+        const auto number = static_cast<int32_t>(key.no.GetValue());
         SetDefaults(key);
-        ++message.skippedObjects;
+        message.LeaveOut(td::GetTypeDisplayName(DKey::kTypeId), number);
     }
     return 1;
 }
