@@ -213,6 +213,11 @@ public:
     bool ReadEscapedByte(uint8_t& byte);
     uint8_t PeekByte() const;
     bool WasFieldEmpty() const { return m_lastFieldEmpty; }
+    // The last field read was a number that its number reader cannot give as it was sent
+    // (beyond 32 bits; for ReadInt also -2147483648): its output holds the conversion's
+    // nearest end, a value cut from the one sent, so the record's reader refuses the object
+    // rather than keep it cut.
+    bool WasNumberBeyond() const { return m_lastNumberBeyond; }
     int32_t GetUnreadCount() const { return m_readLeft; }
 
     // --- exchange ------------------------------------------------------------------------
@@ -384,6 +389,7 @@ private:
     const uint8_t* m_readCursor = nullptr;
     int32_t m_readLeft = 0;
     bool m_lastFieldEmpty = false;
+    bool m_lastNumberBeyond = false;
     bool m_fileMode = false;
     std::unique_ptr<BaseIO> m_channel;
     std::string m_channelError;

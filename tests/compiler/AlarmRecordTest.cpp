@@ -199,9 +199,11 @@ TEST_F(AlarmRecords, NumbersTheFieldsCannotHoldAreRefused)
         size_t field;
         const char* value;
     };
-    // Without the refusal the reader stored a block number cut to 16 bits. The alarm is
+    // Without the refusal the reader stored a block number cut to 16 bits, and a flag sent
+    // as a number beyond 32 bits (printer, acknowledge reset, repeat) as set. The alarm is
     // left out, counted as skipped, and the upload goes on (before, it ended there).
-    for (const Case& c : std::vector<Case>{{7, "70000"}, {7, "-2"}, {12, "70000"}}) {
+    for (const Case& c : std::vector<Case>{{7, "70000"}, {7, "-2"}, {12, "70000"}, {1, "4294967299"},
+                                           {5, "4294967299"}, {10, "4294967299"}}) {
         SCOPED_TRACE(std::to_string(c.field) + " " + c.value);
         std::vector<std::string> fields = good;
         fields[c.field] = c.value;

@@ -839,8 +839,8 @@ TEST_F(TransferDialogTest, AReceiveFromATerminalWithoutAProjectLeavesTheOpenOneA
 }
 
 // The frames of a terminal that holds what was sent, but with an object code no model
-// knows at the start of the graphic block's objects and a time channel whose start hour
-// is 123.
+// knows at the start of the graphic block's objects, an alarm whose printer flag is beyond
+// what any field holds and a time channel whose start hour is 123.
 std::string damagedProject(const TerminalSimulator& terminal)
 {
     auto withField = [](const std::string& data, size_t field, const std::string& value) {
@@ -850,7 +850,7 @@ std::string damagedProject(const TerminalSimulator& terminal)
         return data.substr(0, from) + value + data.substr(data.find('\n', from));
     };
     std::string bytes = terminal.DataFrame("PM", "");
-    bool blockDone = false, channelDone = false;
+    bool blockDone = false, alarmDone = false, channelDone = false;
     for (const TerminalSimulator::Frame& frame : terminal.ProjectFrames()) {
         std::string data = frame.data;
         const size_t body = data.find('\x05');
@@ -858,20 +858,23 @@ std::string damagedProject(const TerminalSimulator& terminal)
             body != std::string::npos) {
             data.insert(body + 1, "ZZ\n1\n2\n\x01");
             blockDone = true;
+        } else if (frame.type == "AO" && !alarmDone && frame.sequence == 0) {
+            data = withField(data, 1, "4294967299");
+            alarmDone = true;
         } else if (frame.type == "TO" && !channelDone) {
             data = withField(data, 4, "123");
             channelDone = true;
         }
         bytes += terminal.DataFrame(frame.type, data, frame.sequence);
     }
-    EXPECT_TRUE(blockDone && channelDone);
+    EXPECT_TRUE(blockDone && alarmDone && channelDone);
     return bytes;
 }
 
 // Tried as a new user would: a Receive from a terminal holding a time channel whose start
 // hour is 123 and a block with an object code the model does not list ended with "Ready",
-// 100 %, the channel gone and the object dropped, and nothing told the user. The rest of
-// the project still comes back;
+// 100 %, the channel gone and the object dropped, and nothing told the user; an alarm's
+// printer flag sent as 4294967299 came back set. The rest of the project still comes back;
 // the status says, in the language in use, how many objects were left out, of what kind,
 // and where, after the Receive and after a Verify.
 TEST_F(TransferDialogTest, AReceiveThatLeavesObjectsOutSaysWhatAndWhere)
@@ -892,14 +895,14 @@ TEST_F(TransferDialogTest, AReceiveThatLeavesObjectsOutSaysWhatAndWhere)
         std::string status;
     };
     const Case cases[] = {
-        {nullptr, "Ready: 2 objects could not be read and were left out: object code ZZ (Block 3, number 1); "
-                  "Time channel (Timechannels, number 1)"},
+        {nullptr, "Ready: 3 objects could not be read and were left out: object code ZZ (Block 3, number 1); "
+                  "Alarm (Alarms, number 1); Time channel (Timechannels, number 1)"},
         {"13018=Fertig\n13004=Bild\n13005=Alarme\n13006=Zeitkanaele\n17143=Zeitkanal\n17145=Alarm\n"
          "29121=Objektcode %s\n29122=%s (%s, Nummer %s)\n29123=%s (%s)\n"
          "29124=1 Objekt war nicht lesbar und wurde ausgelassen: %s\n"
          "29125=%s Objekte waren nicht lesbar und wurden ausgelassen: %s\n",
-         "Fertig: 2 Objekte waren nicht lesbar und wurden ausgelassen: Objektcode ZZ (Bild 3, Nummer 1); "
-         "Zeitkanal (Zeitkanaele, Nummer 1)"},
+         "Fertig: 3 Objekte waren nicht lesbar und wurden ausgelassen: Objektcode ZZ (Bild 3, Nummer 1); "
+         "Alarm (Alarme, Nummer 1); Zeitkanal (Zeitkanaele, Nummer 1)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
@@ -915,7 +918,9 @@ TEST_F(TransferDialogTest, AReceiveThatLeavesObjectsOutSaysWhatAndWhere)
         // What could be read came back; what was left out is gone, nothing is changed.
         EXPECT_EQ(GetCurrentProject(), &project);
         EXPECT_EQ(GetBlockContainer()->FindBlock(PopulatedProject::kGraphicBlockNo)->GetCount(), objects);
-        EXPECT_EQ(GetAlarmContainer()->GetCount(), alarms);
+        EXPECT_EQ(GetAlarmContainer()->GetCount(), alarms - 1);
+        for (int32_t n = 0; n < GetAlarmContainer()->GetCount(); ++n)
+            EXPECT_FALSE(GetAlarmContainer()->GetAlarmAt(n)->printer.GetValue());
         EXPECT_EQ(GetTimeChContainer()->GetCount(), 0);
         EXPECT_TRUE(terminal.WaitForUploadDone(kEventually));
     }

@@ -154,7 +154,7 @@ bool getColor(TransferMessage& message, DFColor& color)
     std::string text;
     if (!message.ReadString(text) || message.WasFieldEmpty() || text.empty())
         return true;
-    const int64_t value = ParseLong32(text);
+    const int64_t value = ParseLongWide(text);
     if (value < 0 || value > 65535)
         return false;
     color.SetValue(static_cast<uint32_t>(value));

@@ -294,7 +294,7 @@ bool HeaderFieldReader::Number(DUnsigned& field)
     uint32_t value = 0;
     if (!m_message.ReadUnsignedLong(value) || m_message.WasFieldEmpty())
         return false;
-    if (value > field.GetMax()) {
+    if (value > field.GetMax() || m_message.WasNumberBeyond()) {
         m_broken = true;
         return false;
     }
