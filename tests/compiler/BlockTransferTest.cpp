@@ -309,6 +309,18 @@ TEST_F(BlockTransfer, HeaderNumbersBeyondTheirFieldsLeaveTheBlockAsItWas)
     EXPECT_EQ(message->GetLeftOutCount(), 1);
     EXPECT_EQ(block.GetNo(), 7);
     message->CloseChannel();
+    // Received by the block list, the key left out is named with its block, which the
+    // header names only after the key was read.
+    message = openMessage();
+    receive(*message, header("7", "4", "2", "3") + "70000\nMAIN\n0\n" + keyRecords(2, 16));
+    message->status = 0;
+    GetBlockContainer()->CheckCompile(*message);
+    ASSERT_EQ(message->GetLeftOutCount(), 1);
+    EXPECT_EQ(message->leftOut[0].kind, "Function key");
+    EXPECT_EQ(message->leftOut[0].status, 7);
+    EXPECT_EQ(message->leftOut[0].block, 7);
+    EXPECT_NE(GetBlockContainer()->FindBlock(7), nullptr);
+    message->CloseChannel();
 }
 
 TEST_F(BlockTransfer, CutHeaderKeepsTheFieldsThatDidNotCome)

@@ -301,8 +301,12 @@ bool DBlockContainer::CheckCompile(TransferMessage& message)
             return refuse();
         DTextBlock header;
         bool graphic = false;
+        const size_t leftBefore = message.leftOut.size();
         if (!converter->ReadHeader(message, header, graphic))
             return message.status >= TransferStatus::FirstFinal ? refuse() : leaveOut(graphic, 0);
+        // What the header's keys left out stood in the block the header names.
+        for (size_t n = leftBefore; n < message.leftOut.size(); ++n)
+            message.leftOut[n].block = header.GetNo();
         // Every body starts after the header, at row 0, column 0.
         message.SkipToGroup();
         message.uploadRow = 0;
