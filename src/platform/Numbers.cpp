@@ -117,6 +117,13 @@ int32_t ParseLong32(std::string_view text)
                : static_cast<int32_t>(digits.magnitude);
 }
 
+int64_t ParseLongWide(std::string_view text)
+{
+    const SignedDigits digits = readSignedDigits(text);
+    const auto magnitude = static_cast<int64_t>(digits.magnitude);
+    return digits.negative ? -magnitude : magnitude;
+}
+
 std::optional<uint32_t> ParseULong32(std::string_view text)
 {
     const SignedDigits digits = readSignedDigits(text);

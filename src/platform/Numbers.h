@@ -30,6 +30,12 @@ inline int32_t SaturateInt32(int64_t value)
 // non-digit; no digits gives 0; a value outside 32 bits saturates at INT32_MIN/INT32_MAX.
 int32_t ParseLong32(std::string_view text);
 
+// atol without its 32-bit limit, for readers that check the range their field holds: a
+// value beyond 32 bits keeps a magnitude beyond 32 bits (exact up to 2^33, at least 2^33
+// above), never the nearest 32-bit end, so that the check refuses it rather than taking a
+// value cut to 32 bits.
+int64_t ParseLongWide(std::string_view text);
+
 // 32-bit strtoul (as behind "%lu"): white space, optional sign, digits; a minus sign
 // negates modulo 2^32; overflow saturates at UINT32_MAX. Empty when there are no digits.
 std::optional<uint32_t> ParseULong32(std::string_view text);

@@ -6,6 +6,7 @@
 #include "driverhost/ProjectTest.h"
 #include "driverhost/VerifyList.h"
 #include "platform/CodePage.h"
+#include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
 #include "project/DProject.h"
 #include "terminal/Terminal.h"
@@ -35,6 +36,33 @@ TransferChoices g_choices = initialChoices();
 bool g_speedManual = false;
 
 constexpr const char* kTestingProject = "Testing Project";
+
+// What a receive says of the objects it left out.
+constexpr uint32_t kLeftOutWithNumber = 29122;
+constexpr uint32_t kLeftOutWithoutNumber = 29123;
+constexpr uint32_t kOneObjectLeftOut = 29124;
+constexpr uint32_t kObjectsLeftOut = 29125;
+
+// The objects a receive left out: how many, and each with its kind, its list (its block
+// in the block step) and its number there.
+std::string leftOutText(const TransferMessage& message)
+{
+    std::string objects;
+    for (const LeftOutObject& object : message.leftOut) {
+        std::string place = TransferStepText(object.status);
+        if (object.block > 0)
+            place += " " + std::to_string(object.block);
+        const std::string kind = OemToAnsi(object.kind);
+        if (!objects.empty())
+            objects += "; ";
+        objects += object.number > 0
+                       ? FillInResString(kLeftOutWithNumber, {kind, place, std::to_string(object.number)})
+                       : FillInResString(kLeftOutWithoutNumber, {kind, place});
+    }
+    const int32_t count = message.GetLeftOutCount();
+    return count == 1 ? FillInResString(kOneObjectLeftOut, {objects})
+                      : FillInResString(kObjectsLeftOut, {std::to_string(count), objects});
+}
 
 bool isYes(const char* text, const char* caption, UserPrompt::Answer defaultAnswer)
 {
@@ -152,6 +180,12 @@ std::string TransferSession::StatusLine(const TransferMessage& message)
         // The status alone does not tell the user what failed, nor on which line.
         if (const std::string& failure = message.GetFailureText(); !failure.empty())
             line += ": " + failure;
+        break;
+    case TransferStatus::TransmissionReady:
+    case TransferStatus::Ready:
+        // A receive that read the rest of the project says what it left out.
+        if (!message.leftOut.empty())
+            line += ": " + leftOutText(message);
         break;
     default:
         break;

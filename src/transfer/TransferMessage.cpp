@@ -468,6 +468,7 @@ uint8_t TransferMessage::PeekByte() const
 
 bool TransferMessage::ReadField(char* buffer, size_t size)
 {
+    m_lastNumberBeyond = false;
     if (size == 0)
         return false;
     buffer[0] = 0;
@@ -526,6 +527,8 @@ bool TransferMessage::ReadUnsigned(uint32_t& n)
     if (!readNumberField(text))
         return false;
     n = ParseULong32(text).value_or(0);
+    const int64_t wide = ParseLongWide(text);
+    m_lastNumberBeyond = wide > int64_t(UINT32_MAX) || wide < -int64_t(UINT32_MAX);
     return true;
 }
 
@@ -539,10 +542,11 @@ bool TransferMessage::ReadInt(int32_t& n)
     std::string text;
     if (!readNumberField(text))
         return false;
-    if (!text.empty() && text[0] == '-')
-        n = static_cast<int32_t>(-int64_t(ParseLong32(std::string_view(text).substr(1))));
-    else
-        n = ParseLong32(text);
+    const bool negated = !text.empty() && text[0] == '-';
+    const std::string_view remainder = negated ? std::string_view(text).substr(1) : std::string_view(text);
+    n = negated ? static_cast<int32_t>(-int64_t(ParseLong32(remainder))) : ParseLong32(remainder);
+    const int64_t wide = ParseLongWide(remainder);
+    m_lastNumberBeyond = wide > INT32_MAX || wide < INT32_MIN;
     return true;
 }
 
@@ -555,6 +559,7 @@ bool TransferMessage::ReadAbsInt(int32_t& n)
     if (!digits.empty() && digits[0] == '-')
         digits.remove_prefix(1);
     n = ParseLong32(digits);
+    m_lastNumberBeyond = ParseLongWide(digits) > INT32_MAX;
     return true;
 }
 
@@ -693,7 +698,7 @@ void TransferMessage::ResetCounters()
     m_noReplies = 0;
     m_naks = 0;
     m_failure.clear();
-    skippedObjects = 0;
+    leftOut.clear();
     progressBytes = 0;
     blockNumber = 0;
     m_percent = 0;
@@ -701,6 +706,21 @@ void TransferMessage::ResetCounters()
     projectInfo = ProjectInformation();
     currentItem.clear();
     alarmGroupName.clear();
+}
+
+void TransferMessage::LeaveOut(std::string kind, int32_t number)
+{
+    const int32_t block = status == TransferStatus::Block ? blockNumber : 0;
+    leftOut.push_back(LeftOutObject {std::move(kind), status, block, number});
+}
+
+int32_t TransferMessage::NextListNumber(const std::string& kind, int32_t kept) const
+{
+    const int32_t block = status == TransferStatus::Block ? blockNumber : 0;
+    const auto before = std::count_if(leftOut.begin(), leftOut.end(), [&](const LeftOutObject& object) {
+        return object.status == status && object.block == block && (kind.empty() || object.kind == kind);
+    });
+    return kept + static_cast<int32_t>(before) + 1;
 }
 
 void TransferMessage::SetPump(TransferPump* pump)

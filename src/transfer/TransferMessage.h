@@ -87,6 +87,16 @@ struct TransferFrame {
     int32_t GetType() const { return type; }
 };
 
+// A received object that a reader left out, and where it stood: the step it came in (the
+// status, which names its list), the block it stood in during the block step, and its
+// number in its list or block.
+struct LeftOutObject {
+    std::string kind;     // its type's name, or the object code the model does not know (OEM)
+    int32_t status = 0;
+    int32_t block = 0;    // 0 outside the block step, and for a block left out whole
+    int32_t number = 0;   // 0 when it has none
+};
+
 // What a received "PR" message tells about the terminal's project.
 struct ProjectInformation {
     uint32_t totalBytes = 110000;
@@ -203,6 +213,11 @@ public:
     bool ReadEscapedByte(uint8_t& byte);
     uint8_t PeekByte() const;
     bool WasFieldEmpty() const { return m_lastFieldEmpty; }
+    // The last field read was a number that its number reader cannot give as it was sent
+    // (beyond 32 bits; for ReadInt also -2147483648): its output holds the conversion's
+    // nearest end, a value cut from the one sent, so the record's reader refuses the object
+    // rather than keep it cut.
+    bool WasNumberBeyond() const { return m_lastNumberBeyond; }
     int32_t GetUnreadCount() const { return m_readLeft; }
 
     // --- exchange ------------------------------------------------------------------------
@@ -291,6 +306,18 @@ public:
     // transfer stops), the record named as the current item; answers 0 for the caller.
     int32_t FailCutRecord(std::string item);
 
+    // --- objects a receive leaves out ------------------------------------------------------
+    // A received object that cannot be read, or that has no place in the project, is left
+    // out and the rest of the project is read. Its reader names what it was and its number
+    // in its list or block (0 when it has none); the step in work, and during the block
+    // step the block, say where. ResetCounters forgets them.
+    void LeaveOut(std::string kind, int32_t number);
+    int32_t GetLeftOutCount() const { return static_cast<int32_t>(leftOut.size()); }
+    // The number of the next element of a list or block: the elements kept, those of that
+    // kind (of any kind when empty) left out so far in the step in work and its block, and
+    // 1.
+    int32_t NextListNumber(const std::string& kind, int32_t kept) const;
+
     // --- state the converters and the download keep in the message ----------------------
     // The project being sent or received (the received one during an upload).
     void SetProject(DBase* project) { m_project = project; }
@@ -308,14 +335,14 @@ public:
     void SetPendingSymbol(DBase* symbol) { m_pendingSymbol = symbol; }
     DBase* GetPendingSymbol() const { return m_pendingSymbol; }
     void ClearPendingSymbol() { m_pendingSymbol = nullptr; }
-    // The number of the item in work (the block number while blocks are sent, read or
-    // fixed up).
+    // The number of the item in work: the block number while blocks are sent, read or fixed
+    // up; while a list is read, the number of its element in work (1 for the first).
     void SetCurrentItemNumber(int32_t number) { blockNumber = number; }
     int32_t GetCurrentItemNumber() const { return blockNumber; }
 
     int32_t status = 0;
     uint32_t progressBytes = 0;
-    int32_t skippedObjects = 0;
+    std::vector<LeftOutObject> leftOut;
     int32_t uploadRow = 0;
     int32_t uploadColumn = 0;
     std::string currentItem;
@@ -362,6 +389,7 @@ private:
     const uint8_t* m_readCursor = nullptr;
     int32_t m_readLeft = 0;
     bool m_lastFieldEmpty = false;
+    bool m_lastNumberBeyond = false;
     bool m_fileMode = false;
     std::unique_ptr<BaseIO> m_channel;
     std::string m_channelError;

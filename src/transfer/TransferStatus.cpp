@@ -21,7 +21,14 @@ constexpr uint32_t kStatusStrings[] = {
     13018, 13019, 13020, 13021, 13022, 13023, 13033, 13034, 13035,
 };
 
+constexpr uint32_t kUnknownObjectCode = 29121;
+
 } // namespace
+
+std::string UnknownObjectKind(const std::string& code)
+{
+    return FillInResString(kUnknownObjectCode, {code});
+}
 
 std::string TransferStepText(int32_t status)
 {

@@ -14,6 +14,8 @@ inline constexpr int32_t SettingSpeed = 1;
 inline constexpr int32_t SwitchingToRun = 2;
 inline constexpr int32_t SwitchingToTransfer = 3;
 inline constexpr int32_t InitSend = 4;
+// The blocks are sent or read; the message's block number names the block in work.
+inline constexpr int32_t Block = 7;
 inline constexpr int32_t SettingClock = 23;
 inline constexpr int32_t ExpansionKeyboards = 31;
 inline constexpr int32_t TransmissionReady = 33;
@@ -33,5 +35,9 @@ inline constexpr int32_t FirstFinal = Ready;
 
 // The text shown for a status; "???" for a number without one.
 std::string TransferStepText(int32_t status);
+
+// What a received object is whose object code the model does not know: "object code"
+// and the code.
+std::string UnknownObjectKind(const std::string& code);
 
 } // namespace td

@@ -199,9 +199,11 @@ TEST_F(AlarmRecords, NumbersTheFieldsCannotHoldAreRefused)
         size_t field;
         const char* value;
     };
-    // Without the refusal the reader stored a block number cut to 16 bits. The alarm is
+    // Without the refusal the reader stored a block number cut to 16 bits, and a flag sent
+    // as a number beyond 32 bits (printer, acknowledge reset, repeat) as set. The alarm is
     // left out, counted as skipped, and the upload goes on (before, it ended there).
-    for (const Case& c : std::vector<Case>{{7, "70000"}, {7, "-2"}, {12, "70000"}}) {
+    for (const Case& c : std::vector<Case>{{7, "70000"}, {7, "-2"}, {12, "70000"}, {1, "4294967299"},
+                                           {5, "4294967299"}, {10, "4294967299"}}) {
         SCOPED_TRACE(std::to_string(c.field) + " " + c.value);
         std::vector<std::string> fields = good;
         fields[c.field] = c.value;
@@ -210,7 +212,7 @@ TEST_F(AlarmRecords, NumbersTheFieldsCannotHoldAreRefused)
         DAlarm read;
         EXPECT_EQ(converter.Get(*received, read), 0);
         EXPECT_LT(received->status, TransferStatus::FirstFinal);
-        EXPECT_EQ(received->skippedObjects, 1);
+        EXPECT_EQ(received->GetLeftOutCount(), 1);
     }
 }
 
@@ -337,7 +339,7 @@ TEST_F(AlarmRecords, GroupsReadBackAndRefuseColoursOfMoreThanSixteenBits)
     DAlarmGroup refused;
     EXPECT_EQ(converter.Get(*received, refused), 0);
     EXPECT_LT(received->status, TransferStatus::FirstFinal);
-    EXPECT_EQ(received->skippedObjects, 1);
+    EXPECT_EQ(received->GetLeftOutCount(), 1);
     // A group cut before its colours keeps their defaults.
     received.reset();
     received = line.Received(Fields({"", "", ""}));

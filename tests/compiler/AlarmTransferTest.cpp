@@ -56,7 +56,7 @@ protected:
                                              : static_cast<DBase*>(GetAlarmContainer());
             ASSERT_TRUE(list->CheckCompile(*message)) << frame.type << " " << message->status;
         }
-        EXPECT_EQ(message->skippedObjects, 0);
+        EXPECT_EQ(message->GetLeftOutCount(), 0);
     }
 
     // The group "DEFAULT" with the defaults of the current model, as a project of that
@@ -206,7 +206,7 @@ TEST_F(AlarmTransfer, ReceivedObjectsTakeThePlaceholdersAndTheRestIsSkipped)
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->GetChar(), 'X');
     EXPECT_EQ(placed->GetColumn(), 3);
-    EXPECT_EQ(message->skippedObjects, 3);
+    EXPECT_EQ(message->GetLeftOutCount(), 3);
     EXPECT_EQ(message->status, 8);
 
     m_project->SetTerminal(std::make_unique<WithUncreatableCode>());

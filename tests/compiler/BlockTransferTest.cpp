@@ -251,10 +251,10 @@ TEST_F(BlockTransfer, NewestHeaderAndBodyReadBackWhatWasSent)
         ASSERT_TRUE(GetTOBlockForCurrentTerminal()->ReadHeader(*message, received, graphic));
         EXPECT_TRUE(graphic);
         ASSERT_TRUE(message->SkipToGroup());
-        message->skippedObjects = 0;
+        message->leftOut.clear();
         auto* converter = GetFamilyConverter<TOGraphicBlock>(DGraphicBlock::kTypeId);
         ASSERT_TRUE(converter->Read(*message, received));
-        EXPECT_EQ(message->skippedObjects, 1);
+        EXPECT_EQ(message->GetLeftOutCount(), 1);
         EXPECT_EQ(received.GetCount(), 2);
         EXPECT_TRUE(received.IsEqualTo(sent));
         EXPECT_TRUE(received.GetKeyContainer().IsEqualTo(sent.GetKeyContainer()));
@@ -306,8 +306,20 @@ TEST_F(BlockTransfer, HeaderNumbersBeyondTheirFieldsLeaveTheBlockAsItWas)
     message->status = 0;
     EXPECT_TRUE(GetTOBlockForCurrentTerminal()->ReadHeader(*message, block, graphic));
     EXPECT_EQ(message->status, 0);
-    EXPECT_EQ(message->skippedObjects, 1);
+    EXPECT_EQ(message->GetLeftOutCount(), 1);
     EXPECT_EQ(block.GetNo(), 7);
+    message->CloseChannel();
+    // Received by the block list, the key left out is named with its block, which the
+    // header names only after the key was read.
+    message = openMessage();
+    receive(*message, header("7", "4", "2", "3") + "70000\nMAIN\n0\n" + keyRecords(2, 16));
+    message->status = 0;
+    GetBlockContainer()->CheckCompile(*message);
+    ASSERT_EQ(message->GetLeftOutCount(), 1);
+    EXPECT_EQ(message->leftOut[0].kind, "Function key");
+    EXPECT_EQ(message->leftOut[0].status, 7);
+    EXPECT_EQ(message->leftOut[0].block, 7);
+    EXPECT_NE(GetBlockContainer()->FindBlock(7), nullptr);
     message->CloseChannel();
 }
 
@@ -364,7 +376,7 @@ TEST_F(BlockTransfer, BodyRecordsThatCannotBeMadeEndOrAreSkipped)
         auto* converter = GetFamilyConverter<TOGraphicBlock>(DGraphicBlock::kTypeId);
         EXPECT_EQ(converter->Read(*message, block), c.result);
         EXPECT_EQ(message->status, c.status);
-        EXPECT_EQ(message->skippedObjects, c.skipped);
+        EXPECT_EQ(message->GetLeftOutCount(), c.skipped);
         EXPECT_EQ(block.GetCount(), c.objects);
         message->CloseChannel();
     }

@@ -190,11 +190,11 @@ TEST_F(CutAndOddRecords, AGraphicBlockKeepsWhatItCanReadAndSkipsWhatNoFieldHolds
         receive(*message, record + follower + test::kGroupEnd);
         DGraphicBlock block(4);
         message->status = 0;
-        message->skippedObjects = 0;
+        message->leftOut.clear();
         auto* converter = GetFamilyConverter<TOGraphicBlock>(DGraphicBlock::kTypeId);
         EXPECT_EQ(converter->Read(*message, block), 1);
         EXPECT_EQ(message->status, 0);
-        EXPECT_EQ(message->skippedObjects, c.kept ? 0 : 1);
+        EXPECT_EQ(message->GetLeftOutCount(), c.kept ? 0 : 1);
         std::vector<DBase*> objects;
         block.CollectChildren(objects);
         ASSERT_EQ(objects.size(), c.kept ? 2u : 1u);

@@ -119,7 +119,7 @@ TEST_F(KeyFieldRecords, SizeBeyondItsFieldKeepsTheSizeAndTheLabelsAreRead)
     message->status = 0;
     EXPECT_TRUE(converter().Get(*message, keyField));
     EXPECT_EQ(message->status, 0);
-    EXPECT_EQ(message->skippedObjects, 1);
+    EXPECT_EQ(message->GetLeftOutCount(), 1);
     EXPECT_EQ(keyField.size.GetValue(), 1u);
     EXPECT_EQ(keyField.lower[0].GetCurrentText(), "Go");
     // A size the field holds is taken as sent.

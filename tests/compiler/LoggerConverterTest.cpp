@@ -187,7 +187,7 @@ TEST_F(LoggerConverter, RecordsWithNumbersTheFieldsCannotHoldAreRefused)
         message->status = 0;
         EXPECT_FALSE(loggers().CheckCompile(*message));
         EXPECT_LT(message->status, 36);
-        EXPECT_EQ(message->skippedObjects, 1);
+        EXPECT_EQ(message->GetLeftOutCount(), 1);
         message->CloseChannel();
         EXPECT_EQ(loggers().GetCount(), 0);
     }

@@ -316,11 +316,11 @@ TEST_F(TextBlockTransfer, BodiesReadBackIntoEqualBlocks)
         back.CopyHeaderFrom(sent);
         back.SetNo(7);
         back.blockWidth.SetValue(static_cast<uint32_t>(width));
-        message->skippedObjects = 0;
+        message->leftOut.clear();
         message->uploadRow = 0;
         message->uploadColumn = 0;
         ASSERT_TRUE(converter.Read(*message, back));
-        EXPECT_EQ(message->skippedObjects, width == 0 ? 1 : 0);
+        EXPECT_EQ(message->GetLeftOutCount(), width == 0 ? 1 : 0);
         ASSERT_EQ(sent.RenderRows().size(), 3u);
         EXPECT_EQ(back.RenderRows(), sent.RenderRows());
         VerifyScope verify(true);
@@ -357,10 +357,10 @@ TEST_F(TextBlockTransfer, ReceivedRecordsThatCannotBePlacedAreSkipped)
         std::unique_ptr<TransferMessage> message = received(c.body + kGroupEnd);
         DTextBlock block(4);
         message->status = 0;
-        message->skippedObjects = 0;
+        message->leftOut.clear();
         EXPECT_EQ(TextBlockConverter().Read(*message, block), c.result);
         EXPECT_EQ(message->status, c.status);
-        EXPECT_EQ(message->skippedObjects, c.skipped);
+        EXPECT_EQ(message->GetLeftOutCount(), c.skipped);
         EXPECT_EQ(block.GetCount(), c.objects);
         message->CloseChannel();
     }
@@ -466,9 +466,9 @@ TEST_F(TextBlockTransfer, BlockListsComeBackEqualFromTheTerminal)
             if (data.rfind("5\nLevels\n", 0) == 0)
                 data.insert(data.find(kGroupStart) + 1, "ZZ\n1\n2\n\x01");
             ASSERT_NO_FATAL_FAILURE(m_line.Receive(*message, "TX", data, frames[i].sequence));
-            message->skippedObjects = 0;
+            message->leftOut.clear();
             ASSERT_TRUE(received.CheckCompile(*message)) << message->status << " in " << visible(data);
-            skipped += message->skippedObjects;
+            skipped += message->GetLeftOutCount();
         }
         message->CloseChannel();
         EXPECT_EQ(skipped, 1);
@@ -654,18 +654,18 @@ TEST_F(EveryTextObject, TextBlocksHoldingEveryTextObjectComeBackEqualFromTheTerm
             const std::string body = joinedFrames(data).substr(header);
             ASSERT_EQ(body.substr(0, 1), kGroupStart);
             message = received(body.substr(1));
-            message->skippedObjects = 0;
+            message->leftOut.clear();
             message->uploadRow = 0;
             message->uploadColumn = 0;
             ASSERT_TRUE(TextBlockConverter().Read(*message, back)) << message->status;
-            EXPECT_EQ(message->skippedObjects, 0);
+            EXPECT_EQ(message->GetLeftOutCount(), 0);
         } else {
             message = openMessage();
             for (size_t i = before; i < frames.size(); ++i) {
                 ASSERT_NO_FATAL_FAILURE(m_line.Receive(*message, "TX", frames[i].data, frames[i].sequence));
-                message->skippedObjects = 0;
+                message->leftOut.clear();
                 ASSERT_TRUE(uploaded.CheckCompile(*message)) << message->status << " in " << visible(frames[i].data);
-                EXPECT_EQ(message->skippedObjects, 0);
+                EXPECT_EQ(message->GetLeftOutCount(), 0);
             }
         }
         message->CloseChannel();

@@ -4,6 +4,7 @@
 
 #include "compiler/blocks/TOTxObject.h"
 #include "core/fields/DFGain.h"
+#include "core/fields/DIOValue.h"
 #include "core/fields/DFMan.h"
 #include "core/fields/DFPosition.h"
 #include "objects/lists/DMultiLangString.h"
@@ -108,17 +109,24 @@ TEST_F(TextObjectRules, FieldReaderKeepsFieldsOfEmptyFieldsAndRefusesNumbersBeyo
         EXPECT_FALSE(flag.GetValue());
         EXPECT_EQ(text.GetCurrentText(), "kept");
     }
-    // Without the refusal a row or a number beyond its field was stored cut to the field.
+    // Without the refusal a row or a number beyond its field was stored cut to the field,
+    // and a flag or data type sent as a number beyond 32 bits read as the 32-bit end.
     const uint32_t rowMax = DTxObject::TxRowField().GetMax();
-    for (const std::string& record : {std::to_string(rowMax + 1) + "\n0\n", std::string("0\n0\n70000\n")}) {
+    for (const std::string& record : {std::to_string(rowMax + 1) + "\n0\n", std::string("0\n0\n70000\n"),
+                                      std::string("0\n0\n\n4294967299\n"), std::string("0\n0\n\n\n4294967298\n")}) {
         std::unique_ptr<TransferMessage> message = link.Received(record);
         TxFieldReader reader(*message, *project.GetTerminal());
         int32_t row = 0;
         int32_t column = 0;
         DFPosition number;
+        DFMan flag;
+        DIOValue io;
         reader.Position(row, column);
         reader.Number(number);
+        reader.Flag(flag);
+        reader.IOType(io);
         EXPECT_EQ(reader.Result(), 0) << record;
+        EXPECT_FALSE(flag.GetValue()) << record;
         EXPECT_EQ(message->status, 0);
     }
 }

@@ -344,11 +344,11 @@ TEST_F(DataExchange, CutAndHostileReceivedRecordsKeepWhatCanBeRead)
         DDDXContainer list;
         Receive(*message, "DX", c.record);
         message->status = 0;
-        message->skippedObjects = 0;
+        message->leftOut.clear();
         EXPECT_EQ(list.CheckCompile(*message), c.channels > 0) << c.record;
         EXPECT_LT(message->status, TransferStatus::FirstFinal) << c.record;
         EXPECT_EQ(list.GetCount(), c.channels) << c.record;
-        EXPECT_EQ(message->skippedObjects, c.skipped) << c.record;
+        EXPECT_EQ(message->GetLeftOutCount(), c.skipped) << c.record;
     }
 }
 

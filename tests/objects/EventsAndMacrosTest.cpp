@@ -418,11 +418,11 @@ TEST_F(EventsAndMacros, ReceivedMacrosAreNamedOrDroppedAndBadNumbersRefused)
     // A macro number its field cannot hold leaves the macro out, counted as skipped; before,
     // it ended the whole upload.
     message->status = 0;
-    message->skippedObjects = 0;
+    message->leftOut.clear();
     Receive(*message, "MC", "MC\n70000\nX\n" + empty + "8\n\n0\n");
     EXPECT_FALSE(Macros().CheckCompile(*message));
     EXPECT_LT(message->status, TransferStatus::FirstFinal);
-    EXPECT_EQ(message->skippedObjects, 1);
+    EXPECT_EQ(message->GetLeftOutCount(), 1);
     EXPECT_EQ(Macros().GetCount(), 1);
     // A step whose position or block its field cannot hold is left out of its macro, counted
     // as skipped; the macro and its other steps are kept.
@@ -434,11 +434,11 @@ TEST_F(EventsAndMacros, ReceivedMacrosAreNamedOrDroppedAndBadNumbersRefused)
     for (const std::string& data : badSteps) {
         DMacrosContainer macros;
         message->status = 0;
-        message->skippedObjects = 0;
+        message->leftOut.clear();
         Receive(*message, "MC", data);
         EXPECT_TRUE(macros.CheckCompile(*message)) << data;
         EXPECT_LT(message->status, TransferStatus::FirstFinal) << data;
-        EXPECT_EQ(message->skippedObjects, 1) << data;
+        EXPECT_EQ(message->GetLeftOutCount(), 1) << data;
         ASSERT_EQ(macros.GetCount(), 1) << data;
         DMacroEventContainer& macro = *macros.GetMacroAt(0);
         EXPECT_EQ(macro.name.Get(), "X");

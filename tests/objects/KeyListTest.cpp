@@ -379,11 +379,11 @@ TEST_F(KeyList, ReceivedKeysLandInTheirPlacesAndRefusedRecordsStoreNothing)
     // A block number beyond its field leaves that key out, counted as skipped, and the keys
     // after it are read; a record cut after its function keeps the defaults of the rest.
     // Before, both ended the whole upload.
-    message->skippedObjects = 0;
+    message->leftOut.clear();
     Receive(*message, "FK", "5\nBL70000\n0\n7\nBL2\n0\n");
     EXPECT_TRUE(Keys().CheckCompile(*message));
     EXPECT_LT(message->status, TransferStatus::FirstFinal);
-    EXPECT_EQ(message->skippedObjects, 1);
+    EXPECT_EQ(message->GetLeftOutCount(), 1);
     Receive(*message, "FK", "6\nRET\n");
     EXPECT_TRUE(Keys().CheckCompile(*message));
     EXPECT_EQ(Numbers(), (std::vector<uint32_t>{1, 3, 6, 7, 102}));

@@ -123,11 +123,11 @@ TEST_F(LEDList, ReceivedLEDsInsideTheModelAreStoredAndOthersLeftOut)
     // An LED the model does not have is left out, counted as skipped, and the LEDs after it
     // are read; a record cut after its number is an LED without a signal, which stores
     // nothing. Before, both ended the whole upload.
-    message->skippedObjects = 0;
+    message->leftOut.clear();
     Receive(*message, "LD", "9\nD8193@8\n2\nD8194@8\n3\n");
     EXPECT_TRUE(LEDs().CheckCompile(*message));
     EXPECT_LT(message->status, TransferStatus::FirstFinal);
-    EXPECT_EQ(message->skippedObjects, 1);
+    EXPECT_EQ(message->GetLeftOutCount(), 1);
     EXPECT_EQ(Numbers(LEDs()), (std::vector<uint32_t>{1, 2, 4}));
 }
 

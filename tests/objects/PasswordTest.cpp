@@ -227,11 +227,11 @@ TEST_F(Passwords, ReceivedLevelOutsideTheEightIsLeftOutAndACutRecordKeepsWhatItC
     UseVersion<TOPassword_Q300>();
     Fill(Settings());
     auto message = OpenMessage();
-    message->skippedObjects = 0;
+    message->leftOut.clear();
     Receive(*message, "PW", "\n\n5\n9\nnine\nq\n2\ntwo\nsure\n");
     EXPECT_TRUE(Settings().CheckCompile(*message));
     EXPECT_LT(message->status, TransferStatus::FirstFinal);
-    EXPECT_EQ(message->skippedObjects, 1);
+    EXPECT_EQ(message->GetLeftOutCount(), 1);
     EXPECT_EQ(Settings().timeoutLimit.GetValue(), 5u);
     EXPECT_EQ(Settings().passwords[0].Get(), "1111");
     EXPECT_EQ(Settings().passwords[1].Get(), "two");

@@ -277,10 +277,10 @@ TEST_F(Qkeys, OrphanAndUnreadableFramesAreLeftOutAndTheUploadGoesOn)
     EXPECT_FALSE(receive("1\nRET\n0\n", 1));
     EXPECT_LT(message->status, TransferStatus::FirstFinal);
     // A header without a station appends nothing and is counted as skipped ...
-    message->skippedObjects = 0;
+    message->leftOut.clear();
     EXPECT_FALSE(receive("\x05", 0));
     EXPECT_LT(message->status, TransferStatus::FirstFinal);
-    EXPECT_EQ(message->skippedObjects, 1);
+    EXPECT_EQ(message->GetLeftOutCount(), 1);
     EXPECT_EQ(list.GetCount(), 0);
     // ... and leaves no keyboard to read the LEDs into.
     EXPECT_FALSE(receive("5\nD8192@8\n", 2));
@@ -297,9 +297,9 @@ TEST_F(Qkeys, OrphanAndUnreadableFramesAreLeftOutAndTheUploadGoesOn)
                                                  {"\x05" "3\nY\n\n\n70000\n12\n", 3, 16, 12, true},
                                                  {"\x05" "3\nN\n\n\n12\n-4\n", 3, 12, 16, false}}) {
         const int32_t count = list.GetCount();
-        message->skippedObjects = 0;
+        message->leftOut.clear();
         EXPECT_TRUE(receive(c.header, 0)) << c.header;
-        EXPECT_EQ(message->skippedObjects, 0) << c.header;
+        EXPECT_EQ(message->GetLeftOutCount(), 0) << c.header;
         ASSERT_EQ(list.GetCount(), count + 1) << c.header;
         const DQkey& keyboard = *static_cast<DQkey*>(list.GetLast());
         EXPECT_EQ(keyboard.station.GetValue(), c.station) << c.header;

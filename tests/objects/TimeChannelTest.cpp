@@ -272,10 +272,10 @@ TEST_F(TimeChannels, CutAndOddReceivedRecordsReadAsFarAsTheyGo)
     for (const char* record : {"M8192@8\nPump\n1\n5\n123\n17\n0\n30\n", "M8192@8\nPump\n1\n5\n8\n17\n-1\n30\n"}) {
         DTimeChContainer list;
         Receive(*message, "TO", record);
-        message->skippedObjects = 0;
+        message->leftOut.clear();
         EXPECT_FALSE(list.CheckCompile(*message)) << record;
         EXPECT_LT(message->status, TransferStatus::FirstFinal) << record;
-        EXPECT_EQ(message->skippedObjects, 1) << record;
+        EXPECT_EQ(message->GetLeftOutCount(), 1) << record;
         EXPECT_EQ(list.GetCount(), 0) << record;
     }
     // Day 0 is Sunday, any number but 1 to 6 too; empty is no day.

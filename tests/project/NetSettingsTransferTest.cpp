@@ -259,9 +259,9 @@ TEST_F(NetTransfer, ConnectionsTravelWithJoinedLogonScriptsAndComeBackEqual)
 
     // A message for a connection the list lacks is left out, counted as skipped, and the
     // upload goes on.
-    const int32_t skipped = message->skippedObjects;
+    const int32_t skipped = message->GetLeftOutCount();
     EXPECT_TRUE(receive(*message, target, "NC", "Other\n", 4));
-    EXPECT_EQ(message->skippedObjects, skipped + 1);
+    EXPECT_EQ(message->GetLeftOutCount(), skipped + 1);
     EXPECT_EQ(target.GetCount(), 2);
 }
 

@@ -8,6 +8,7 @@
 #include "compiler/settings/SettingsRecordFields.h"
 #include "core/DDataField.h"
 #include "core/fields/DIOValue.h"
+#include "transfer/TransferMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,29 @@ TEST_F(SettingsRecordFields, EmptyFieldsAreStoredOrKeptByTheRecordsRuleAndACutFr
         EXPECT_EQ(forced.GetAddress(), "");
         EXPECT_EQ(afterEnd.GetAddress(), "D7");
     }
+}
+
+// Without the refusal a number beyond 32 bits was stored as the 32-bit end (4294967299 as
+// 4294967295, a flag as set): the setting keeps its value, the receive counts it as left
+// out, and the fields after it are read.
+TEST_F(SettingsRecordFields, ANumberBeyond32BitsLeavesItsSettingAsItWasAndIsCounted)
+{
+    DProject project(kFirstGeneration, &kSample);
+    CurrentProjectScope current(&project);
+    RecordReadBack readBack;
+    auto message = readBack.Received("4294967299\n-2147483649\n7\nY\n");
+    message->status = 11;
+    SettingsRecordReader reader(*message, true);
+    EXPECT_EQ(reader.Unsigned(), std::nullopt);
+    EXPECT_EQ(reader.Int(), std::nullopt);
+    EXPECT_EQ(reader.Unsigned(), std::optional<uint32_t>(7));
+    Flag yes;
+    reader.YesNo(yes);
+    EXPECT_TRUE(yes.GetValue());
+    EXPECT_TRUE(reader.IsWhole());
+    ASSERT_EQ(message->GetLeftOutCount(), 2);
+    EXPECT_EQ(message->leftOut[0].kind, "Setting");
+    EXPECT_EQ(message->leftOut[0].status, 11);
 }
 
 } // namespace

@@ -215,7 +215,7 @@ TEST_F(SymbolObjectsTransfer, ASymbolWhoseExtentEndsBeforeItIsLeftOutAndTheBlock
     message->status = 0;
     EXPECT_EQ(readBlock(*message, blockFrame, received), 1);
     EXPECT_NE(message->status, 41);
-    EXPECT_EQ(message->skippedObjects, 1);
+    EXPECT_EQ(message->GetLeftOutCount(), 1);
     std::vector<DBase*> objects;
     received.CollectChildren(objects);
     for (const DBase* object : objects)

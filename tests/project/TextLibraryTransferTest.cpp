@@ -303,7 +303,7 @@ TEST_F(TextLibraryTransfer, TableNamesAreReadAsFarAsTheirNumberGoes)
         EXPECT_LT(message->status, TransferStatus::FirstFinal);
         if (!c.read) {
             EXPECT_EQ(target->GetTextLibrary()->GetCount(), 0);
-            EXPECT_EQ(message->skippedObjects, 1);
+            EXPECT_EQ(message->GetLeftOutCount(), 1);
             continue;
         }
         EXPECT_EQ(target->GetTextLibrary()->GetCount(), 1);

@@ -346,6 +346,52 @@ TEST_F(SerialExchange, ReadersTakeAReceivedRecordApart)
     EXPECT_EQ(frames[0].type, "ACK");
 }
 
+// A number the reader cannot give as it was sent (beyond 32 bits, or -2147483648, whose
+// digits after the sign the conversion caps) reads as the conversion gives it, and the
+// reader says so: 4294967299 must not pass as a cut value (it read as 4294967295, or as a
+// set flag). A field after it reads as before.
+TEST_F(SerialExchange, NumbersBeyond32BitsAreMarkedAsSuch)
+{
+    ZEV90_TransferMessage message;
+    ASSERT_TRUE(open(message));
+    struct Case {
+        const char* field;
+        char reader;        // 'u' ReadUnsigned, 'i' ReadInt, 'a' ReadAbsInt
+        int64_t value;
+        bool beyond;
+    };
+    const Case cases[] = {
+        {"4294967295", 'u', 4294967295, false}, {"4294967299", 'u', 4294967295, true},
+        {"-5", 'u', 4294967291, false},         {"99999999999999999999", 'u', 4294967295, true},
+        {"-2147483647", 'i', -2147483647, false}, {"-2147483648", 'i', -2147483647, true},
+        {"2147483647", 'i', INT32_MAX, false},  {"4294967299", 'i', INT32_MAX, true},
+        {"-4294967299", 'a', INT32_MAX, true},  {"-12", 'a', 12, false},
+    };
+    std::string data;
+    for (const Case& c : cases)
+        data += std::string(c.field) + "\n";
+    ASSERT_NO_FATAL_FAILURE(line.Receive(message, "AO", data + "TEXT\n"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        int64_t value = 0;
+        if (c.reader == 'u') {
+            uint32_t n = 0;
+            ASSERT_TRUE(message.ReadUnsigned(n));
+            value = n;
+        } else {
+            int32_t n = 0;
+            ASSERT_TRUE(c.reader == 'i' ? message.ReadInt(n) : message.ReadAbsInt(n));
+            value = n;
+        }
+        EXPECT_EQ(value, c.value);
+        EXPECT_EQ(message.WasNumberBeyond(), c.beyond);
+    }
+    std::string text;
+    EXPECT_TRUE(message.ReadString(text));
+    EXPECT_EQ(text, "TEXT");
+    EXPECT_FALSE(message.WasNumberBeyond());
+}
+
 TEST_F(SerialExchange, ReceiveAndAcknowledgeRefusesABadFrameAndTakesItsRepetition)
 {
     ZEV90_TransferMessage message;

@@ -37,6 +37,9 @@
 #include "ui/shell/ShellAccessors.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
+#include "objects/lists/DAlarm.h"
+#include "objects/lists/DAlarmContainer.h"
+#include "objects/lists/DTimeChContainer.h"
 #include "widgets/CJQListCtrl.h"
 #include "ui/project/CDiaVerifyErrors.h"
 #include "ui/transfer/CDiaComParam.h"
@@ -833,6 +836,103 @@ TEST_F(TransferDialogTest, AReceiveFromATerminalWithoutAProjectLeavesTheOpenOneA
     EXPECT_TRUE(Messages().empty()) << testing::PrintToString(Messages());
     EXPECT_FALSE(document->IsModified());
     EXPECT_EQ(partCounts(project), before);
+}
+
+// The frames of a terminal that holds what was sent, but with an object code no model
+// knows at the start of the graphic block's objects, an alarm whose printer flag is beyond
+// what any field holds and a time channel whose start hour is 123.
+std::string damagedProject(const TerminalSimulator& terminal)
+{
+    auto withField = [](const std::string& data, size_t field, const std::string& value) {
+        size_t from = 0;
+        for (size_t n = 0; n < field; ++n)
+            from = data.find('\n', from) + 1;
+        return data.substr(0, from) + value + data.substr(data.find('\n', from));
+    };
+    std::string bytes = terminal.DataFrame("PM", "");
+    bool blockDone = false, alarmDone = false, channelDone = false;
+    for (const TerminalSimulator::Frame& frame : terminal.ProjectFrames()) {
+        std::string data = frame.data;
+        const size_t body = data.find('\x05');
+        if (frame.type == "TX" && !blockDone && data.rfind(std::to_string(PopulatedProject::kGraphicBlockNo) + "\n", 0) == 0 &&
+            body != std::string::npos) {
+            data.insert(body + 1, "ZZ\n1\n2\n\x01");
+            blockDone = true;
+        } else if (frame.type == "AO" && !alarmDone && frame.sequence == 0) {
+            data = withField(data, 1, "4294967299");
+            alarmDone = true;
+        } else if (frame.type == "TO" && !channelDone) {
+            data = withField(data, 4, "123");
+            channelDone = true;
+        }
+        bytes += terminal.DataFrame(frame.type, data, frame.sequence);
+    }
+    EXPECT_TRUE(blockDone && alarmDone && channelDone);
+    return bytes;
+}
+
+// Tried as a new user would: a Receive from a terminal holding a time channel whose start
+// hour is 123 and a block with an object code the model does not list ended with "Ready",
+// 100 %, the channel gone and the object dropped, and nothing told the user; an alarm's
+// printer flag sent as 4294967299 came back set. The rest of the project still comes back;
+// the status says, in the language in use, how many objects were left out, of what kind,
+// and where, after the Receive and after a Verify.
+TEST_F(TransferDialogTest, AReceiveThatLeavesObjectsOutSaysWhatAndWhere)
+{
+    DProject& project = usePopulated();
+    auto dialog = open();
+    m_prompt.Script(UserPrompt::Answer::Yes);
+    QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kSend)), Qt::LeftButton);
+    ASSERT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)), "Ready");
+    const int32_t objects = GetBlockContainer()->FindBlock(PopulatedProject::kGraphicBlockNo)->GetCount();
+    const int32_t alarms = GetAlarmContainer()->GetCount();
+    ASSERT_EQ(GetTimeChContainer()->GetCount(), 1);
+    ASSERT_GT(alarms, 0);
+    terminal.LoadProjectSection(damagedProject(terminal));
+
+    struct Case {
+        const char* strings;  // the language file's lines; null: none in use
+        std::string status;
+    };
+    const Case cases[] = {
+        {nullptr, "Ready: 3 objects could not be read and were left out: object code ZZ (Block 3, number 1); "
+                  "Alarm (Alarms, number 1); Time channel (Timechannels, number 1)"},
+        {"13018=Fertig\n13004=Bild\n13005=Alarme\n13006=Zeitkanaele\n17143=Zeitkanal\n17145=Alarm\n"
+         "29121=Objektcode %s\n29122=%s (%s, Nummer %s)\n29123=%s (%s)\n"
+         "29124=1 Objekt war nicht lesbar und wurde ausgelassen: %s\n"
+         "29125=%s Objekte waren nicht lesbar und wurden ausgelassen: %s\n",
+         "Fertig: 3 Objekte waren nicht lesbar und wurden ausgelassen: Objektcode ZZ (Bild 3, Nummer 1); "
+         "Alarm (Alarme, Nummer 1); Zeitkanal (Zeitkanaele, Nummer 1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        std::unique_ptr<ProgramLanguageFile> language;
+        if (c.strings)
+            language = std::make_unique<ProgramLanguageFile>(m_temp / "langdeu.lng", c.strings);
+        m_prompt.ClearAsked();
+        m_prompt.Script(UserPrompt::Answer::Yes);
+        QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kReceive)), Qt::LeftButton);
+        EXPECT_EQ(Messages(), std::vector<std::string> {"Receive project from terminal?"});
+        EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)).toStdString(), c.status);
+        EXPECT_EQ(static_cast<QLabel*>(dialog->Item(CDiaTransfer::kPercent))->text(), "100%");
+        // What could be read came back; what was left out is gone, nothing is changed.
+        EXPECT_EQ(GetCurrentProject(), &project);
+        EXPECT_EQ(GetBlockContainer()->FindBlock(PopulatedProject::kGraphicBlockNo)->GetCount(), objects);
+        EXPECT_EQ(GetAlarmContainer()->GetCount(), alarms - 1);
+        for (int32_t n = 0; n < GetAlarmContainer()->GetCount(); ++n)
+            EXPECT_FALSE(GetAlarmContainer()->GetAlarmAt(n)->printer.GetValue());
+        EXPECT_EQ(GetTimeChContainer()->GetCount(), 0);
+        EXPECT_TRUE(terminal.WaitForUploadDone(kEventually));
+    }
+
+    // A Verify reads the same: the open project holds what came back, and the status says
+    // what the terminal's project holds beyond it.
+    m_prompt.ClearAsked();
+    QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kVerify)), Qt::LeftButton);
+    EXPECT_EQ(Messages(), std::vector<std::string> {"No differences found"});
+    EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)).toStdString(), cases[0].status);
+    dialog->Session()->Message().CloseChannel();
+    EXPECT_TRUE(terminal.WaitForUploadDone(kEventually));
 }
 
 // Over TCP/IP a terminal lost in the middle of a send left a bare "Transmission error"; the

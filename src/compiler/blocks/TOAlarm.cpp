@@ -6,6 +6,7 @@
 #include "compiler/blocks/MailToCheck.h"
 #include "compiler/blocks/ObjectCodeLength.h"
 #include "core/ProjectAccessors.h"
+#include "core/TypeRegistrySeam.h"
 #include "objects/lists/DAlarm.h"
 #include "objects/lists/DAlarmGroupContainer.h"
 #include "objects/text/TextModes.h"
@@ -236,19 +237,21 @@ bool readNumber(TransferMessage& message, int64_t min, int64_t max, int64_t& val
     empty = !message.ReadString(text) || message.WasFieldEmpty() || text.empty();
     if (empty)
         return true;
-    const int64_t number = ParseLong32(text);
+    const int64_t number = ParseLongWide(text);
     if (number < min || number > max)
         return false;
     value = number;
     return true;
 }
 
-// A received 0/1 short into a boolean; an empty or missing field leaves it.
+// A received 0/1 short into a boolean, set by any number but 0; an empty or missing field
+// leaves it. False for a number beyond 32 bits, which no field can have been sent with.
 bool readFlag(TransferMessage& message, DBoolean& flag)
 {
     int64_t value = 0;
     bool empty = false;
-    readNumber(message, INT32_MIN, INT32_MAX, value, empty);
+    if (!readNumber(message, INT32_MIN, INT32_MAX, value, empty))
+        return false;
     if (!empty)
         flag.SetValue(value != 0);
     return true;
@@ -342,7 +345,7 @@ int32_t TOAlarm::Get(TransferMessage& message, DBase& object)
         return 0;
     if (!Read(message, *alarm)) {
         // An alarm that cannot be read is left out; the upload goes on.
-        ++message.skippedObjects;
+        message.LeaveOut(td::GetTypeDisplayName(DAlarm::kTypeId), message.GetCurrentItemNumber());
         return 0;
     }
     RebuildTextObjects(*alarm);
@@ -449,7 +452,7 @@ int32_t TOAlarm::WriteSignalsAndText(TransferMessage& message, DAlarm& alarm, bo
     return ack && message.AddString(TerminalText(alarm));
 }
 
-void TOAlarm::ReadSignalsAndText(TransferMessage& message, DAlarm& alarm, bool marked)
+bool TOAlarm::ReadSignalsAndText(TransferMessage& message, DAlarm& alarm, bool marked)
 {
     // The signal readers fail only where the record ended, and then every later read finds
     // no field and leaves its default.
@@ -457,16 +460,18 @@ void TOAlarm::ReadSignalsAndText(TransferMessage& message, DAlarm& alarm, bool m
         GetIOText(message, alarm.ioActive, alarm.alarmOnFalling);
     else
         ReadTerminalIO(message, alarm.ioActive, false);
-    readFlag(message, alarm.printer);
-    readFlag(message, alarm.acknowledge);
-    readFlag(message, alarm.history);
+    bool sound = readFlag(message, alarm.printer);
+    sound = readFlag(message, alarm.acknowledge) && sound;
+    sound = readFlag(message, alarm.history) && sound;
     if (marked) {
         GetIO(message, alarm.ioAck, alarm.ackIOReset);
+        sound = !message.WasNumberBeyond() && sound;
     } else {
         ReadTerminalIO(message, alarm.ioAck, false);
-        readFlag(message, alarm.ackIOReset);
+        sound = readFlag(message, alarm.ackIOReset) && sound;
     }
     readAlarmText(message, alarm.text, true);
+    return sound;
 }
 
 void TOAlarm::TakeGroupName(TransferMessage& message, DAlarm& alarm)
@@ -484,7 +489,8 @@ int32_t TOAlarm_Q700::Write(TransferMessage& message, DAlarm& alarm)
 int32_t TOAlarm_Q700::Read(TransferMessage& message, DAlarm& alarm)
 {
     SetDefaults(alarm);
-    ReadSignalsAndText(message, alarm, false);
+    if (!ReadSignalsAndText(message, alarm, false))
+        return 0;
     TakeGroupName(message, alarm);
     return 1;
 }
@@ -498,8 +504,7 @@ int32_t TOAlarm_Q700_200::Write(TransferMessage& message, DAlarm& alarm)
 int32_t TOAlarm_Q700_200::Read(TransferMessage& message, DAlarm& alarm)
 {
     SetDefaults(alarm);
-    ReadSignalsAndText(message, alarm, false);
-    if (!getBlockNo(message, alarm.blockNo))
+    if (!ReadSignalsAndText(message, alarm, false) || !getBlockNo(message, alarm.blockNo))
         return 0;
     TakeGroupName(message, alarm);
     return 1;
@@ -514,7 +519,8 @@ int32_t TOAlarm_TAVIRO20::Write(TransferMessage& message, DAlarm& alarm)
 int32_t TOAlarm_TAVIRO20::Read(TransferMessage& message, DAlarm& alarm)
 {
     SetDefaults(alarm);
-    ReadSignalsAndText(message, alarm, true);
+    if (!ReadSignalsAndText(message, alarm, true))
+        return 0;
     ReadTerminalIO(message, alarm.ioRemoteAck, false);
     TakeGroupName(message, alarm);
     return 1;
@@ -541,14 +547,13 @@ int32_t TOAlarm_Q700_400::Write(TransferMessage& message, DAlarm& alarm)
 int32_t TOAlarm_Q700_400::Read(TransferMessage& message, DAlarm& alarm)
 {
     SetDefaults(alarm);
-    ReadSignalsAndText(message, alarm, true);
-    if (!getBlockNo(message, alarm.blockNo))
+    if (!ReadSignalsAndText(message, alarm, true) || !getBlockNo(message, alarm.blockNo))
         return 0;
     ReadTerminalIO(message, alarm.ioRemoteAck, false);
     if (IsMailToSupported(alarm.mailTo))
         readAlarmText(message, alarm.mailTo, true);
-    if (IsRepeatSupported(alarm.repeat))
-        readFlag(message, alarm.repeat);
+    if (IsRepeatSupported(alarm.repeat) && !readFlag(message, alarm.repeat))
+        return 0;
     if (IsConditionSupported(alarm.condition)) {
         readConditionValue(message, alarm.conditionValue);
         int64_t condition = 0;
@@ -626,7 +631,7 @@ int32_t TOAlarm_Q700::Get(TransferMessage& message, DBase& object)
         return 0;
     if (message.GetReceiveFrame().sequence == 0 || !EmbedsObjects()) {
         if (!Read(message, *alarm)) {
-            ++message.skippedObjects;
+            message.LeaveOut(td::GetTypeDisplayName(DAlarm::kTypeId), message.GetCurrentItemNumber());
             return 0;
         }
         message.SkipToGroup();
@@ -661,16 +666,18 @@ int32_t TOAlarm::ReadObjects(TransferMessage& message, DAlarm& alarm)
             message.status = TransferStatus::AllocFailed;
             return 0;
         }
+        // An object that cannot be read, or finds no place in the text, is left out; only a
+        // failed allocation ends the transfer. The number says in which alarm it came.
         if (!object) {
-            ++message.skippedObjects;
+            message.LeaveOut(UnknownObjectKind(code), message.GetCurrentItemNumber());
         } else if (!object->CheckCompile(message)) {
-            // An object that cannot be read is left out; only a failed allocation ends
-            // the transfer.
             if (message.status >= TransferStatus::FirstFinal)
                 return 0;
-            ++message.skippedObjects;
-        } else if (!placeObject(alarm, std::move(object), message)) {
-            ++message.skippedObjects;
+            message.LeaveOut(td::GetTypeDisplayName(object->GetTypeId()), message.GetCurrentItemNumber());
+        } else {
+            const int32_t type = object->GetTypeId();
+            if (!placeObject(alarm, std::move(object), message))
+                message.LeaveOut(td::GetTypeDisplayName(type), message.GetCurrentItemNumber());
         }
         message.SkipRecord();
     }

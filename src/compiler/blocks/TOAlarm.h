@@ -90,8 +90,9 @@ protected:
     // The parts of formats B to E up to the text. Marked: the signals carry the falling
     // edge and the acknowledge reset (formats D and E).
     int32_t WriteSignalsAndText(TransferMessage& message, DAlarm& alarm, bool marked);
-    // A record that ends early leaves the fields after its end as they were.
-    void ReadSignalsAndText(TransferMessage& message, DAlarm& alarm, bool marked);
+    // A record that ends early leaves the fields after its end as they were; false for a
+    // flag sent as a number beyond 32 bits.
+    bool ReadSignalsAndText(TransferMessage& message, DAlarm& alarm, bool marked);
     // The group name the message keeps from the group read last, where supported.
     void TakeGroupName(TransferMessage& message, DAlarm& alarm);
     // The alarm's text objects rebuilt from its received flat text: static strings, '#'

@@ -4,6 +4,7 @@
 #include "compiler/ValidationCodes.h"
 #include "compiler/blocks/CheckRun.h"
 #include "core/ProjectAccessors.h"
+#include "core/TypeRegistrySeam.h"
 #include "objects/lists/DAlarm.h"
 #include "objects/lists/DAlarmContainer.h"
 #include "objects/lists/DAlarmGroup.h"
@@ -153,7 +154,7 @@ bool getColor(TransferMessage& message, DFColor& color)
     std::string text;
     if (!message.ReadString(text) || message.WasFieldEmpty() || text.empty())
         return true;
-    const int64_t value = ParseLong32(text);
+    const int64_t value = ParseLongWide(text);
     if (value < 0 || value > 65535)
         return false;
     color.SetValue(static_cast<uint32_t>(value));
@@ -203,7 +204,7 @@ int32_t TOAlarmGroup::Get(TransferMessage& message, DBase& object)
         // A group that cannot be read is left out, and the alarms that follow it come back
         // without a group rather than in the one before; the upload goes on.
         message.alarmGroupName.clear();
-        ++message.skippedObjects;
+        message.LeaveOut(td::GetTypeDisplayName(DAlarmGroup::kTypeId), message.GetCurrentItemNumber());
         return 0;
     }
     // The alarms that follow take this group as theirs.

@@ -25,6 +25,11 @@
 
 namespace td {
 
+void LeaveOutOfBlock(TransferMessage& message, const DBlock& block, const std::string& kind)
+{
+    message.LeaveOut(kind, message.NextListNumber(std::string(), block.GetCount()));
+}
+
 namespace {
 
 constexpr int32_t kBackgroundNotGraphic = 1084;
@@ -289,7 +294,7 @@ bool HeaderFieldReader::Number(DUnsigned& field)
     uint32_t value = 0;
     if (!m_message.ReadUnsignedLong(value) || m_message.WasFieldEmpty())
         return false;
-    if (value > field.GetMax()) {
+    if (value > field.GetMax() || m_message.WasNumberBeyond()) {
         m_broken = true;
         return false;
     }

@@ -40,6 +40,10 @@ private:
     bool m_broken = false;
 };
 
+// Leaves a received object of a block out: its kind (a type's name, or the unknown object
+// code) and its number among the objects the terminal sent for the block.
+void LeaveOutOfBlock(TransferMessage& message, const DBlock& block, const std::string& kind);
+
 // The root answers the questions of the header fields every block has; the cursor and
 // preload questions depend on the block's kind and go to the converter of that kind.
 class TOBlock : public TObject {

@@ -21,7 +21,7 @@ bool readFieldNumber(TransferMessage& message, DUnsigned& field)
     std::string text;
     if (!message.ReadString(text) || text.empty())
         return true;
-    const int64_t number = ParseLong32(text);
+    const int64_t number = ParseLongWide(text);
     if (number < 0 || number > int64_t(field.GetMax()))
         return false;
     field.SetValue(static_cast<uint32_t>(number));

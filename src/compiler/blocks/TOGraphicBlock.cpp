@@ -6,6 +6,7 @@
 #include "compiler/blocks/TOTextBlock.h"
 #include "core/FuncContainerSeam.h"
 #include "core/ProjectAccessors.h"
+#include "core/TypeRegistrySeam.h"
 #include "core/fields/DFScreenSize.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DKeyField.h"
@@ -157,13 +158,16 @@ int32_t TOGraphicBlock::Read(TransferMessage& message, DBlock& block)
             message.status = TransferStatus::AllocFailed;
             return 0;
         }
-        if (!object || unsupported) {
-            ++message.skippedObjects;
+        if (!object) {
+            LeaveOutOfBlock(message, block, UnknownObjectKind(code));
+        } else if (unsupported) {
+            LeaveOutOfBlock(message, block, td::GetTypeDisplayName(object->GetTypeId()));
         } else if (!object->CheckCompile(message)) {
-            // A reader that found a value its field cannot hold ends the transfer.
+            // An object that cannot be read is left out; a failed allocation ends the
+            // transfer.
             if (message.status >= TransferStatus::FirstFinal)
                 return 0;
-            ++message.skippedObjects;
+            LeaveOutOfBlock(message, block, td::GetTypeDisplayName(object->GetTypeId()));
         } else {
             const int32_t type = object->GetTypeId();
             // Received functions join the block as they come; the upload attaches them to
@@ -174,7 +178,7 @@ int32_t TOGraphicBlock::Read(TransferMessage& message, DBlock& block)
                 if (TObject* converter = terminal.GetTOForType(type))
                     message.progressBytes += static_cast<uint32_t>(converter->GetCompiledSize(added));
             } else {
-                ++message.skippedObjects;
+                LeaveOutOfBlock(message, block, td::GetTypeDisplayName(type));
             }
         }
         message.SkipRecord();

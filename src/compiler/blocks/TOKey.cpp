@@ -4,6 +4,7 @@
 #include "compiler/ValidationCodes.h"
 #include "compiler/blocks/CheckRun.h"
 #include "compiler/blocks/TOQkey.h"
+#include "core/TypeRegistrySeam.h"
 #include "objects/lists/DKey.h"
 #include "objects/lists/KeyListSeams.h"
 #include "platform/SettingsStore.h"
@@ -374,8 +375,8 @@ int32_t TOKey::Read(TransferMessage& message, DKey& key)
     // Past the number a record that ends early keeps the defaults of the fields after its
     // end. A number its field cannot take refuses the key, but the rest of its record is
     // still read, so that the keys after it stay in step.
-    bool refused = false;
-    if (!message.WasFieldEmpty() || record == Record::K1) {
+    bool refused = message.WasNumberBeyond();
+    if (!refused && (!message.WasFieldEmpty() || record == Record::K1)) {
         if (message.GetReceiveFrame().type == kMacroKeyMessage)
             if (const TFKey* macroKeys = GetTerminal()->GetMacroKeys())
                 number = number + static_cast<uint32_t>(macroKeys->GetFirstKeyNo()) - 1;
@@ -418,7 +419,7 @@ int32_t TOKey::Read(TransferMessage& message, DKey& key)
     if (record != Record::K1) {
         uint32_t level = 0;
         if (message.ReadUnsignedLong(level) && !message.WasFieldEmpty()) {
-            if (level > key.securityLevel.GetMax())
+            if (level > key.securityLevel.GetMax() || message.WasNumberBeyond())
                 refused = true;
             else
                 key.securityLevel.SetValue(level);
@@ -426,8 +427,12 @@ int32_t TOKey::Read(TransferMessage& message, DKey& key)
     }
     if (record == Record::K2E || record == Record::K6) {
         int32_t code = 0;
-        if (message.ReadInt(code))
-            SetEventFromCode(key, code);
+        if (message.ReadInt(code)) {
+            if (message.WasNumberBeyond())
+                refused = true;
+            else
+                SetEventFromCode(key, code);
+        }
     }
     if (record == Record::K6) {
         std::string eventValue;
@@ -435,9 +440,10 @@ int32_t TOKey::Read(TransferMessage& message, DKey& key)
             key.eventValue.SetText(eventValue);
     }
     if (refused) {
-        // The key comes back undefined, counted as skipped.
+        // The key comes back undefined: its definition is left out.
+        const auto number = static_cast<int32_t>(key.no.GetValue());
         SetDefaults(key);
-        ++message.skippedObjects;
+        message.LeaveOut(td::GetTypeDisplayName(DKey::kTypeId), number);
     }
     return 1;
 }

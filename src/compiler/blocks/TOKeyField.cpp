@@ -2,6 +2,7 @@
 
 #include "compiler/blocks/CheckRun.h"
 #include "compiler/blocks/KeyLabelPainter.h"
+#include "core/TypeRegistrySeam.h"
 #include "objects/blocks/DKeyField.h"
 #include "objects/lists/CMultiLangText.h"
 #include "objects/lists/LanguageProject.h"
@@ -59,7 +60,7 @@ int32_t TOKeyField::Read(TransferMessage& message, DKeyField& keyField)
     uint32_t size = 0;
     if (message.ReadUnsignedLong(size) && !message.WasFieldEmpty()) {
         if (size > keyField.size.GetMax())
-            ++message.skippedObjects;
+            message.LeaveOut(td::GetTypeDisplayName(DKeyField::kTypeId), 0);
         else
             keyField.size.SetValue(size);
     }

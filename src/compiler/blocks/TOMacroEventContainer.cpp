@@ -1,6 +1,7 @@
 #include "compiler/blocks/TOMacroEventContainer.h"
 
 #include "compiler/blocks/TOMacroKey.h"
+#include "core/TypeRegistrySeam.h"
 #include "objects/lists/DMacroEventContainer.h"
 #include "transfer/TransferMessage.h"
 #include "transfer/TransferStatus.h"
@@ -39,7 +40,7 @@ int32_t TOMacroEventContainer::Get(TransferMessage& message, DBase& object)
     message.ReadUnsignedLong(number);
     message.ReadString(name);
     if (number > macro->no.GetMax()) {
-        ++message.skippedObjects;
+        message.LeaveOut(td::GetTypeDisplayName(DMacroEventContainer::kTypeId), 0);
         return 0;
     }
     macro->RemoveAll();

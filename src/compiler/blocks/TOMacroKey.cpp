@@ -3,6 +3,7 @@
 #include "compiler/SharedConversions.h"
 #include "compiler/ValidationCodes.h"
 #include "compiler/blocks/CheckRun.h"
+#include "core/TypeRegistrySeam.h"
 #include "objects/lists/DMacroKey.h"
 #include "terminal/TFSecurityLevel.h"
 #include "terminal/Terminal.h"
@@ -38,13 +39,13 @@ std::optional<uint32_t> leadingNumber(std::string_view text)
 }
 
 // A step with a number its field cannot hold is left out of its macro: it comes back as a
-// step that does nothing, counted as skipped. Its whole record was read, so that the steps
-// after it stay in step.
+// step that does nothing. Its whole record was read, so that the steps after it stay in
+// step.
 int32_t leaveStepOut(TransferMessage& message, DMacroKey& step)
 {
     step.type.SetValue(KeyFunction::IO);
     step.io.SetRawText("");
-    ++message.skippedObjects;
+    message.LeaveOut(td::GetTypeDisplayName(DMacroKey::kTypeId), 0);
     return 1;
 }
 

@@ -3,6 +3,7 @@
 #include "compiler/SharedConversions.h"
 #include "compiler/ValidationCodes.h"
 #include "compiler/blocks/CheckRun.h"
+#include "core/TypeRegistrySeam.h"
 #include "objects/lists/DPassword.h"
 #include "transfer/TransferMessage.h"
 #include "transfer/TransferStatus.h"
@@ -153,7 +154,7 @@ int32_t TOPassword::ReadLevels(TransferMessage& message, DPassword& password, bo
         // The settings hold eight levels: the texts of any other level have no place; they
         // are read past and left out.
         if (index < 0) {
-            ++message.skippedObjects;
+            message.LeaveOut(td::GetTypeDisplayName(DPassword::kTypeId), level);
             std::string unplaced;
             if ((withPassword && !message.ReadString(unplaced)) || (withConfirm && !message.ReadString(unplaced)))
                 return 0;

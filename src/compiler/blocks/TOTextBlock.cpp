@@ -6,6 +6,7 @@
 #include "compiler/blocks/ObjectCodeLength.h"
 #include "compiler/settings/TOSetup.h"
 #include "core/DDataField.h"
+#include "core/TypeRegistrySeam.h"
 #include "core/fields/DFColor.h"
 #include "core/fields/DFScreenSize.h"
 #include "core/fields/DIOValue.h"
@@ -760,7 +761,7 @@ int32_t TOTextBlock::Write(TransferMessage& message, DBlock& block)
     return EndBlockMessage(message) ? 1 : 0;
 }
 
-std::unique_ptr<DBase> TOTextBlock::createObject(TransferMessage& message, const char* code)
+std::unique_ptr<DBase> TOTextBlock::createObject(TransferMessage& message, DTextBlock& block, const char* code)
 {
     Terminal& terminal = *GetTerminal();
     std::unique_ptr<DBase> object = terminal.CreateObjectOfCode(code);
@@ -768,8 +769,12 @@ std::unique_ptr<DBase> TOTextBlock::createObject(TransferMessage& message, const
         message.status = TransferStatus::AllocFailed;
         return nullptr;
     }
-    if (!object || !terminal.GetTOForType(object->GetTypeId())) {
-        ++message.skippedObjects;
+    if (!object) {
+        LeaveOutOfBlock(message, block, UnknownObjectKind(code));
+        return nullptr;
+    }
+    if (!terminal.GetTOForType(object->GetTypeId())) {
+        LeaveOutOfBlock(message, block, td::GetTypeDisplayName(object->GetTypeId()));
         return nullptr;
     }
     return object;
@@ -777,14 +782,14 @@ std::unique_ptr<DBase> TOTextBlock::createObject(TransferMessage& message, const
 
 void TOTextBlock::takeObject(TransferMessage& message, DTextBlock& block, std::unique_ptr<DBase> object)
 {
+    const int32_t type = object->GetTypeId();
     auto* character = dynamic_cast<DTxStaticChar*>(object.get());
     if (character && character->GetChar() == ' ') {
-        ++message.skippedObjects;
+        LeaveOutOfBlock(message, block, td::GetTypeDisplayName(type));
         return;
     }
-    const int32_t type = object->GetTypeId();
     if (!dynamic_cast<DTxObject*>(object.get()) || !block.CanContain(type) || !block.AddTail(object.get())) {
-        ++message.skippedObjects;
+        LeaveOutOfBlock(message, block, td::GetTypeDisplayName(type));
         return;
     }
     DBase& added = *object.release();
@@ -809,20 +814,20 @@ int32_t TOTextBlock::Read(TransferMessage& message, DBlock& block)
                 if (text->AddTail(character.get()))
                     character.release();
                 else
-                    ++message.skippedObjects;
+                    LeaveOutOfBlock(message, *text, td::GetTypeDisplayName(character->GetTypeId()));
             }
             NextCell(message.uploadRow, message.uploadColumn, c, width);
             ++message.progressBytes;
             continue;
         }
         std::unique_ptr<DBase> object =
-            message.ReadObjectCode(code, kMaxObjectCodeLength) ? createObject(message, code) : nullptr;
+            message.ReadObjectCode(code, kMaxObjectCodeLength) ? createObject(message, *text, code) : nullptr;
         if (message.status == TransferStatus::AllocFailed)
             return 0;
         if (object && !object->CheckCompile(message)) {
             if (message.status >= TransferStatus::FirstFinal)
                 return 0;
-            ++message.skippedObjects;
+            LeaveOutOfBlock(message, *text, td::GetTypeDisplayName(object->GetTypeId()));
         } else if (object) {
             // The record carries no place: the object stands where its record came.
             auto* placed = dynamic_cast<DTxObject*>(object.get());
@@ -843,14 +848,15 @@ int32_t TOTextBlock::readRecords(TransferMessage& message, DTextBlock& block)
 {
     char code[kMaxObjectCodeLength + 1] = {};
     while (message.ReadObjectCode(code, kMaxObjectCodeLength)) {
-        std::unique_ptr<DBase> object = createObject(message, code);
+        std::unique_ptr<DBase> object = createObject(message, block, code);
         if (message.status == TransferStatus::AllocFailed)
             return 0;
         if (object && !object->CheckCompile(message)) {
-            // A reader that found a value its field cannot hold ends the transfer.
+            // An object that cannot be read is left out; a failed allocation ends the
+            // transfer.
             if (message.status >= TransferStatus::FirstFinal)
                 return 0;
-            ++message.skippedObjects;
+            LeaveOutOfBlock(message, block, td::GetTypeDisplayName(object->GetTypeId()));
         } else if (object) {
             takeObject(message, block, std::move(object));
         }

@@ -104,11 +104,11 @@ protected:
     // Reads object records up to the body end (the reader of every later encoding).
     int32_t readRecords(TransferMessage& message, DTextBlock& block);
     // Places a received object in the block: a static blank is dropped and, like an
-    // object the block refuses, counted as skipped.
+    // object the block refuses, left out.
     void takeObject(TransferMessage& message, DTextBlock& block, std::unique_ptr<DBase> object);
     // Creates the object of a received code; a known code that cannot be made sets status
-    // 41, an unknown one counts as skipped. Null in both cases.
-    std::unique_ptr<DBase> createObject(TransferMessage& message, const char* code);
+    // 41, an unknown one is left out. Null in both cases.
+    std::unique_ptr<DBase> createObject(TransferMessage& message, DTextBlock& block, const char* code);
 };
 
 // The oldest text terminals: no printer signals and rows of a fixed width.

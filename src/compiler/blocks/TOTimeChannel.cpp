@@ -3,6 +3,7 @@
 #include "compiler/SharedConversions.h"
 #include "compiler/ValidationCodes.h"
 #include "compiler/blocks/CheckRun.h"
+#include "core/TypeRegistrySeam.h"
 #include "platform/Numbers.h"
 #include "terminal/TFunction.h"
 #include "terminal/Terminal.h"
@@ -127,7 +128,7 @@ int32_t TOTimeChannel::Get(TransferMessage& message, DBase& object)
     DTimeChannel received(*channel);
     if (!Read(message, received)) {
         // A channel that cannot be read is left out; the upload goes on.
-        ++message.skippedObjects;
+        message.LeaveOut(td::GetTypeDisplayName(DTimeChannel::kTypeId), message.GetCurrentItemNumber());
         return 0;
     }
     channel->Assign(received);

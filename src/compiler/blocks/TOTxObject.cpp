@@ -207,14 +207,22 @@ void TxFieldReader::YesNo(DBoolean& field)
 void TxFieldReader::Flag(DBoolean& field)
 {
     uint32_t value = 0;
-    if (Message().ReadUnsignedLong(value) && !Message().WasFieldEmpty())
+    if (!Message().ReadUnsignedLong(value) || Message().WasFieldEmpty())
+        return;
+    if (Message().WasNumberBeyond())
+        Break();
+    else
         field.SetValue(value != 0);
 }
 
 void TxFieldReader::IOType(DIOValue& io)
 {
     uint32_t code = 0;
-    if (Message().ReadUnsignedLong(code) && !Message().WasFieldEmpty())
+    if (!Message().ReadUnsignedLong(code) || Message().WasFieldEmpty())
+        return;
+    if (Message().WasNumberBeyond())
+        Break();
+    else
         m_terminal.DecodeIOType(io, static_cast<int32_t>(code));
 }
 

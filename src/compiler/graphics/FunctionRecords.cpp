@@ -83,7 +83,7 @@ FunctionRecordReader& FunctionRecordReader::Number(uint32_t& value, uint32_t max
     if (!read(text))
         return *this;
     // Read as far as the text is a number (none reads as 0).
-    const int64_t number = text.empty() ? 0 : ParseLong32(text);
+    const int64_t number = text.empty() ? 0 : ParseLongWide(text);
     if (number < 0 || number > int64_t(max)) {
         m_refused = true;
         return *this;

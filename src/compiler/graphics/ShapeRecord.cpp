@@ -164,6 +164,11 @@ ShapeRecordReader& ShapeRecordReader::read(int64_t& value, bool isSigned, bool k
     }
     if (keepEmpty && m_message.WasFieldEmpty())
         return *this;
+    // A number beyond 32 bits is no value of any field: the record is refused, not cut.
+    if (m_message.WasNumberBeyond()) {
+        m_sound = false;
+        return *this;
+    }
     value = isSigned ? int64_t(signedValue) : int64_t(unsignedValue);
     return *this;
 }

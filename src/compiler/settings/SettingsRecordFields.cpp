@@ -4,10 +4,18 @@
 #include "core/DDataField.h"
 #include "core/fields/DIOValue.h"
 #include "platform/CodePage.h"
+#include "platform/StringTable.h"
 #include "terminal/Terminal.h"
 #include "transfer/TransferMessage.h"
 
 namespace td {
+
+namespace {
+
+// What a receive names a setting it left out.
+constexpr uint32_t kSettingKind = 29126;
+
+} // namespace
 
 void SettingsRecordWriter::IO(DIOValue& io)
 {
@@ -85,6 +93,12 @@ bool SettingsRecordReader::take(bool read, bool takeEmpty)
 {
     if (!read) {
         m_ended = true;
+        return false;
+    }
+    // A number cut to 32 bits is not the one sent: the setting keeps its value, and the
+    // receive says that it left one out.
+    if (m_message.WasNumberBeyond()) {
+        m_message.LeaveOut(AnsiToOem(LoadResString(kSettingKind)), 0);
         return false;
     }
     return takeEmpty || !m_keepOnEmpty || !m_message.WasFieldEmpty();

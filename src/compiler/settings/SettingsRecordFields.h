@@ -5,8 +5,9 @@
 // whole or known to be cut. The reader takes the fields in the same order: a field the
 // frame lacks (it ended early) is never taken and leaves its setting unchanged, and so do
 // all fields after it; with the empty-field rule an empty field is read and skipped too,
-// unless the record says to take that field even when empty. Nothing is read past the
-// frame.
+// unless the record says to take that field even when empty. A number its reader cannot
+// give as it was sent (beyond 32 bits) is not taken either: its setting stays, and the
+// message counts a setting left out. Nothing is read past the frame.
 
 #include <cstdint>
 #include <optional>

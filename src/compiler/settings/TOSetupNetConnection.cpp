@@ -4,6 +4,7 @@
 #include "compiler/settings/NetRecords.h"
 #include "compiler/settings/NetTextLength.h"
 #include "compiler/settings/TOSetupObject.h"
+#include "core/TypeRegistrySeam.h"
 #include "setup/DSetupNetConn.h"
 #include "setup/DSetupNetConnections.h"
 #include "terminal/Terminal.h"
@@ -212,8 +213,8 @@ int32_t TOSetupNetConnection::ReadConnection(TransferMessage& message, DSetupNet
     DSetupNetConn* c = list.FindConnection(number);
     if (!c) {
         // No connection of that number: the terminal's settings have no place here. They
-        // are left out, counted as skipped, and the upload goes on.
-        ++message.skippedObjects;
+        // are left out, and the upload goes on.
+        message.LeaveOut(td::GetTypeDisplayName(DSetupNetConn::kTypeId), number);
         return 1;
     }
     ReadNetText(message, c->connectionName);

@@ -8,6 +8,7 @@
 #include "core/ProjectTestSeam.h"
 #include "core/ReportCheckResult.h"
 #include "core/SizeTracking.h"
+#include "core/TypeRegistrySeam.h"
 #include "core/Validation.h"
 #include "core/TypeRegistry.h"
 #include "objects/graphics/DGrObject.h"
@@ -281,25 +282,31 @@ bool DBlockContainer::CheckCompile(TransferMessage& message)
         message.status = kUploadRefused;
         return false;
     };
-    // A block whose header cannot be read is left out, counted as skipped, with the frames
-    // of its body; the upload goes on.
-    const auto leaveOut = [&message, this] {
+    // A block whose header cannot be read, or whose number the model does not have, is
+    // left out with the frames of its body; the upload goes on.
+    const auto leaveOut = [&message, this](bool graphic, int32_t blockNo) {
         m_uploadBlockNo = -1;
         m_uploadMessage = nullptr;
-        ++message.skippedObjects;
+        message.LeaveOut(td::GetTypeDisplayName(graphic ? TypeId::GraphicBlock : TypeId::TextBlock), blockNo);
         return false;
     };
     if (!terminal)
         return refuse();
     if (message.GetReceiveFrame().sequence == 0) {
         m_uploadMessage = nullptr;
+        // No block is in work until its header was read.
+        message.blockNumber = 0;
         auto* converter = dynamic_cast<TOBlock*>(terminal->GetTOTextBlock());
         if (!converter)
             return refuse();
         DTextBlock header;
         bool graphic = false;
+        const size_t leftBefore = message.leftOut.size();
         if (!converter->ReadHeader(message, header, graphic))
-            return message.status >= TransferStatus::FirstFinal ? refuse() : leaveOut();
+            return message.status >= TransferStatus::FirstFinal ? refuse() : leaveOut(graphic, 0);
+        // What the header's keys left out stood in the block the header names.
+        for (size_t n = leftBefore; n < message.leftOut.size(); ++n)
+            message.leftOut[n].block = header.GetNo();
         // Every body starts after the header, at row 0, column 0.
         message.SkipToGroup();
         message.uploadRow = 0;
@@ -307,7 +314,7 @@ bool DBlockContainer::CheckCompile(TransferMessage& message)
         const int32_t blockNo = header.GetNo();
         // A number the model has neither as a user nor as a system block makes nothing.
         if (!terminal->IsUserBlockNo(blockNo) && !terminal->IsSystemBlockNo(blockNo))
-            return leaveOut();
+            return leaveOut(graphic, blockNo);
         message.blockNumber = blockNo;
         const bool special = blockNo == terminal->GetSystemBlockNo0() || blockNo == terminal->GetSystemBlockNo2();
         DBlock* block = special ? FindBlock(blockNo) : CreateBlock(blockNo, graphic);

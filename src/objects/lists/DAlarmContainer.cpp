@@ -4,6 +4,7 @@
 #include "core/PrintContext.h"
 #include "core/TabStopsScope.h"
 #include "core/TypeRegistry.h"
+#include "core/TypeRegistrySeam.h"
 #include "core/VerifySeam.h"
 #include "objects/lists/CLangTool.h"
 #include "objects/lists/DAlarm.h"
@@ -153,9 +154,11 @@ bool DAlarmContainer::CheckCompile(TransferMessage& message)
         Position last;
         if (!m_lastRead || GetLast(last) != m_lastRead)
             return false;
+        message.SetCurrentItemNumber(message.NextListNumber(td::GetTypeDisplayName(DAlarm::kTypeId), GetCount()) - 1);
         return m_lastRead->CheckCompile(message);
     }
     m_lastRead = nullptr;
+    message.SetCurrentItemNumber(message.NextListNumber(td::GetTypeDisplayName(DAlarm::kTypeId), GetCount()));
     auto alarm = std::make_unique<DAlarm>();
     if (!alarm->CheckCompile(message) || !AddTail(alarm.get()))
         return false;

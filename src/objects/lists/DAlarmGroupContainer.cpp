@@ -4,6 +4,7 @@
 #include "core/PrintContext.h"
 #include "core/ProjectAccessors.h"
 #include "core/TabStopsScope.h"
+#include "core/TypeRegistrySeam.h"
 #include "objects/lists/AlarmGroupSeams.h"
 #include "objects/lists/DAlarm.h"
 #include "objects/lists/DAlarmContainer.h"
@@ -185,6 +186,8 @@ bool DAlarmGroupContainer::Compile(TransferMessage& message)
 
 bool DAlarmGroupContainer::CheckCompile(TransferMessage& message)
 {
+    message.status = kAlarmGroupStatus;
+    message.SetCurrentItemNumber(message.NextListNumber(td::GetTypeDisplayName(DAlarmGroup::kTypeId), GetCount()));
     DAlarmGroup received;
     if (!received.CheckCompile(message))
         return false;

@@ -5,6 +5,7 @@
 #include "core/PrintContext.h"
 #include "core/ProjectAccessors.h"
 #include "core/TypeRegistry.h"
+#include "core/TypeRegistrySeam.h"
 #include "core/VerifySeam.h"
 #include "objects/lists/DDriverDataExchange.h"
 #include "platform/StringTable.h"
@@ -105,10 +106,12 @@ bool DDDXContainer::CheckCompile(TransferMessage& message)
             continue;
         auto channel = std::make_unique<DDriverDataExchange>();
         // A channel with a number its field cannot hold is left out; the others are read.
+        const std::string kind = td::GetTypeDisplayName(DDriverDataExchange::kTypeId);
+        const int32_t number = message.NextListNumber(kind, static_cast<int32_t>(received.size()));
         if (converter->Get(message, *channel))
             received.push_back(std::move(channel));
         else
-            ++message.skippedObjects;
+            message.LeaveOut(kind, number);
     } while (message.SkipRecord());
     for (auto& channel : received) {
         if (!AddTail(channel.get())) {

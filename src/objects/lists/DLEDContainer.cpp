@@ -6,6 +6,7 @@
 #include "core/ProjectAccessors.h"
 #include "core/TabStopsScope.h"
 #include "core/TypeRegistry.h"
+#include "core/TypeRegistrySeam.h"
 #include "objects/lists/DLED.h"
 #include "objects/lists/DQkey.h"
 #include "objects/lists/NumberedList.h"
@@ -147,7 +148,7 @@ bool DLEDContainer::CheckCompile(TransferMessage& message)
         // An LED the model does not have has no place in the list: it is left out and the
         // LEDs after it are read.
         if (converter->CheckNo(received.no) != 0) {
-            ++message.skippedObjects;
+            message.LeaveOut(td::GetTypeDisplayName(DLED::kTypeId), static_cast<int32_t>(received.no.GetValue()));
             continue;
         }
         if (!StoreLED(static_cast<int32_t>(received.no.GetValue()), received)) {

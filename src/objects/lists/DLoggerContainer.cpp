@@ -4,6 +4,7 @@
 #include "core/PrintContext.h"
 #include "core/TypeRegistry.h"
 #include "core/ChildSections.h"
+#include "core/TypeRegistrySeam.h"
 #include "core/VerifySeam.h"
 #include "objects/lists/DLogger.h"
 #include "platform/StringTable.h"
@@ -97,7 +98,8 @@ bool DLoggerContainer::CheckCompile(TransferMessage& message)
     DLogger logger;
     if (!converter->Get(message, logger)) {
         // A logger that cannot be read is left out; the upload goes on.
-        ++message.skippedObjects;
+        const std::string kind = td::GetTypeDisplayName(DLogger::kTypeId);
+        message.LeaveOut(kind, message.NextListNumber(kind, GetCount()));
         return false;
     }
     if (!AddLogger(logger)) {

@@ -7,6 +7,7 @@
 #include "core/ProjectAccessors.h"
 #include "core/ReportCheckResult.h"
 #include "core/TypeRegistry.h"
+#include "core/TypeRegistrySeam.h"
 #include "core/VerifySeam.h"
 #include "core/fields/DFName.h"
 #include "core/fields/RefinementKinds.h"
@@ -331,7 +332,8 @@ bool DSymbolContainer::CheckCompile(TransferMessage& message)
             if (message.GetPendingSymbol() == m_lastReceived)
                 message.ClearPendingSymbol();
             Remove(m_lastReceived);
-            ++message.skippedObjects;
+            const std::string kind = td::GetTypeDisplayName(DSymbol::kTypeId);
+            message.LeaveOut(kind, message.NextListNumber(kind, GetCount()));
         }
         m_lastReceived = nullptr;
         return false;
@@ -340,8 +342,10 @@ bool DSymbolContainer::CheckCompile(TransferMessage& message)
     DSymbol received;
     if (!received.CheckCompile(message)) {
         // A symbol whose header cannot be read is left out, with its later messages.
-        if (message.status < TransferStatus::FirstFinal)
-            ++message.skippedObjects;
+        if (message.status < TransferStatus::FirstFinal) {
+            const std::string kind = td::GetTypeDisplayName(DSymbol::kTypeId);
+            message.LeaveOut(kind, message.NextListNumber(kind, GetCount()));
+        }
         return false;
     }
     message.currentItem = received.name.Get();

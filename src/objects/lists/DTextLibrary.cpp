@@ -4,6 +4,7 @@
 #include "core/ActiveDocumentSeam.h"
 #include "core/PrintContext.h"
 #include "core/TypeRegistry.h"
+#include "core/TypeRegistrySeam.h"
 #include "platform/StringTable.h"
 #include "objects/lists/DTextLibraryTable.h"
 #include "objects/lists/DTextLibraryText.h"
@@ -201,8 +202,10 @@ bool DTextLibrary::CheckCompile(TransferMessage& message)
     if (!ok && message.status < TransferStatus::FirstFinal) {
         // A table whose name cannot be read, or a message of a table left out, is passed
         // over; the upload goes on.
-        if (first)
-            ++message.skippedObjects;
+        if (first) {
+            const std::string kind = td::GetTypeDisplayName(DTextLibraryTable::kTypeId);
+            message.LeaveOut(kind, message.NextListNumber(kind, GetCount()));
+        }
         m_receiving = nullptr;
         return false;
     }

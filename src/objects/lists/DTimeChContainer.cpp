@@ -3,6 +3,7 @@
 #include "core/PrintContext.h"
 #include "core/TabStopsScope.h"
 #include "core/TypeRegistry.h"
+#include "core/TypeRegistrySeam.h"
 #include "objects/lists/DTimeChannel.h"
 #include "platform/StringTable.h"
 #include "transfer/TransferMessage.h"
@@ -62,6 +63,7 @@ bool DTimeChContainer::CanContain(int32_t typeId) const
 bool DTimeChContainer::CheckCompile(TransferMessage& message)
 {
     message.status = kTimeChannelStatus;
+    message.SetCurrentItemNumber(message.NextListNumber(td::GetTypeDisplayName(DTimeChannel::kTypeId), GetCount()));
     DTimeChannel received;
     return received.CheckCompile(message) && AppendCopy(received) != nullptr;
 }
