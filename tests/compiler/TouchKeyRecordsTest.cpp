@@ -9,6 +9,7 @@
 #include "compiler/blocks/TOGraphicBlock.h"
 #include "compiler/graphics/TOGrTouchKey.h"
 #include "core/TextArchive.h"
+#include "core/TypeRegistrySeam.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/graphics/DGrTouchKey.h"
@@ -397,7 +398,9 @@ TEST_F(TouchKeyRecords, AKeyWhoseNumberItsFieldCannotHoldIsLeftOutOfItsBlockAndC
     ASSERT_TRUE(GetTOBlockForCurrentTerminal()->ReadHeader(*upload, *received, graphic));
     ASSERT_TRUE(upload->SkipToGroup());
     ASSERT_TRUE(GetFamilyConverter<TOGraphicBlock>(DGraphicBlock::kTypeId)->Read(*upload, *received));
-    EXPECT_EQ(upload->skippedObjects, 1);
+    ASSERT_EQ(upload->GetLeftOutCount(), 1);
+    EXPECT_EQ(upload->leftOut[0].kind, GetTypeDisplayName(DGrTouchKey::kTypeId));
+    EXPECT_EQ(upload->leftOut[0].number, 1) << "the first object of its block";
     std::vector<DBase*> keys;
     received->CollectChildren(keys);
     ASSERT_EQ(keys.size(), 2u);
