@@ -288,6 +288,8 @@ TEST_F(TrendConverter, TimesAreNormalisedPerVersion)
         {make<ZEV90_100>(), "12:60", 1046, "12:60"},       {make<ZEVQ700_100>(), "100:75:80", 0, "99:59:59"},
         {make<ZEVQ700_100>(), "12:30", 0, "12:30:00"},     {make<ZEVQ700_100>(), "12-30", 1046, "12-30"},
         {make<ZEVQ700_100>(), " 1 : 2 : 3 ", 0, "01:02:03"}, {make<ZEVQ700_100>(), "1:2:3:4", 1046, "1:2:3:4"},
+        // A blank after the last separator without a number was taken as the end of the time.
+        {make<ZEV90_100>(), "12:30: ", 1046, "12:30: "},   {make<ZEVQ700_100>(), "12: ", 1046, "12: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

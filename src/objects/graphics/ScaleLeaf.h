@@ -23,7 +23,7 @@ public:
     using Leaf::Leaf;
 
     bool SupportsSizeFunc() const override { return CurrentTerminalHas(&Terminal::GetTOSizeFunc); }
-    bool Check(DBase*) override { return this->CheckThroughConverter(&self().io); }
+    bool Check(DBase*) override { return this->CheckThroughConverter(&self().io, Leaf::SignalTest::WhenPassed); }
     bool OnTerminalChange(bool apply) override { return this->CommonTerminalChange(apply); }
     // The converter fits the rectangle; without one it is taken as it is.
     void SetRect(const GrRect& rect) override
