@@ -14,7 +14,7 @@ namespace td {
 // "min - max scaling", the reals as their fields print them.
 std::string FormatRangeSummary(const DDataField& minValue, const DDataField& maxValue, double offset, double gain);
 // A detail line of a field the model has; a field it lacks prints nothing and passes.
-bool PrintSupportedField(PrintContext& page, uint32_t labelId, const DDataField& field);
+bool PrintSupportedField(PrintContext& page, uint32_t labelId, DDataField& field);
 
 template <class Self, class Family, TObject* (Terminal::*Getter)(), int32_t Type, uint32_t NameId>
 class ScaleLeaf : public ConverterLeaf<Self, DGrDynFontFreeSize, Family, Getter, Type, NameId> {
