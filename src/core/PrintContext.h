@@ -140,9 +140,9 @@ public:
     {
         return value.empty() || PrintLabelValueMode(label, value, kLineMode);
     }
-    // The labelled line of a field the terminal supports and that holds a text; nothing
-    // (true) for any other field (PrintWalker.cpp).
-    bool PrintField(uint32_t labelId, const DDataField& field);
+    // The labelled line of a field the terminal supports and that holds a text, a signal as
+    // its signal line; nothing (true) for any other field (PrintWalker.cpp).
+    bool PrintField(uint32_t labelId, DDataField& field);
     // Tab stops given as column widths in characters of the page font, each column starting
     // where the one before it ends; returns the previous stops.
     TabStops SetTabStopsInChars(const std::vector<int32_t>& columns)

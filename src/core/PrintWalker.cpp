@@ -168,10 +168,16 @@ bool PrintIOFieldRes(PrintContext& page, uint32_t captionId, DIOValue& io, const
     return PrintIOField(page, LoadResString(captionId), io, extra);
 }
 
-bool PrintContext::PrintField(uint32_t labelId, const DDataField& field)
+bool PrintContext::PrintField(uint32_t labelId, DDataField& field)
 {
     if (!field.IsSupported())
         return true;
+    // A signal prints as every signal line does, with its controller and its name: its text
+    // alone is the driver's address.
+    if (field.IsFieldKind(FieldKind::IOValue)) {
+        if (auto* io = dynamic_cast<DIOValue*>(&field))
+            return PrintIOField(*this, LoadResString(labelId), *io, std::string());
+    }
     const std::string value = field.GetTextValue();
     return value.empty() || PrintLabelValue(LoadResString(labelId), value);
 }

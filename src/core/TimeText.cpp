@@ -54,9 +54,10 @@ bool ParseTimeParts(std::string_view text, int32_t& hours, int32_t& minutes, int
     Cursor cursor(text);
     int32_t* parts[] = {&hours, &minutes, &seconds};
     for (int part = 0; part < 3; ++part) {
-        cursor.SkipBlanks();
+        // A separator may end the text; anything after it, blanks too, must lead to a number.
         if (part > 0 && cursor.AtEnd())
             return true;
+        cursor.SkipBlanks();
         int32_t value = 0;
         if (!cursor.Number(value))
             return false;

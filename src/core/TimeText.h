@@ -13,7 +13,8 @@ class DDataField;
 
 // Up to three numbers separated by the separator, blanks allowed around each; the parts
 // that are not present keep the caller's values. False for an empty text, a text that
-// does not begin with a digit, a wrong separator or anything after the third number.
+// does not begin with a digit, a wrong separator, a separator followed by blanks without a
+// number or anything after the third number.
 bool ParseTimeParts(std::string_view text, int32_t& hours, int32_t& minutes, int32_t& seconds, char separator);
 // "%02d<sep>%02d<sep>%02d".
 std::string FormatTimeParts(int32_t a, int32_t b, int32_t c, char separator);

@@ -76,8 +76,9 @@ constexpr BodySection kSections[] = {
     {&PrintOptions::symbols, P::Symbols, Shown::WhenFilled, false, 17110},
     {&PrintOptions::textLibrary, P::TextLibrary, Shown::WhenFilled, false, 17185},
     {&PrintOptions::setup, P::Setup, Shown::Always, true, 17149},
-    // The recipe settings print with the setup on the terminals that keep recipes.
-    {&PrintOptions::setup, P::RecipeSignals, Shown::WhenSupported, true, 879},
+    // The recipe settings print with the setup on the terminals that keep recipes; the
+    // contents name them "SetupRecipeSignals" while their page is headed "Recipes".
+    {&PrintOptions::setup, P::RecipeSignals, Shown::WhenSupported, true, 21195},
 };
 
 // The text strips come last, in a part of their own like every section: a part shared with

@@ -224,6 +224,10 @@ QString CJQListCtrl::FitTextWithEllipsis(const QFontMetrics& metrics, const QStr
     if (metrics.horizontalAdvance(text) <= usable)
         return text;
     const int room = usable - metrics.horizontalAdvance(kEllipsis);
+    // Where not even the ellipsis fits the text stays whole and drawing clips it; where only
+    // the ellipsis fits, it stands alone.
+    if (room < 0)
+        return text;
     // The longest start that fits, found by halving: a longer start is never narrower.
     qsizetype fits = 0;
     qsizetype tooLong = text.size();
@@ -234,8 +238,6 @@ QString CJQListCtrl::FitTextWithEllipsis(const QFontMetrics& metrics, const QStr
     // A start never ends in the first half of a surrogate pair.
     if (fits > 0 && text[fits - 1].isHighSurrogate())
         --fits;
-    if (fits == 0)
-        return text;
     return text.left(fits) + kEllipsis;
 }
 

@@ -372,8 +372,29 @@ TEST_F(PaintWindow, EditCommandsFollowTheHistoryAndTheClipboard)
     EXPECT_FALSE(enabled(CPntCtrl::ID_EDIT_UNDO));
     EXPECT_FALSE(enabled(CPntCtrl::ID_EDIT_REDO));
     EXPECT_FALSE(enabled(CPntCtrl::ID_EDIT_PASTE));
+    // Cut and Copy were offered in every tool: they are for a selection that is shown, or
+    // for the text tool's text.
+    struct Offer {
+        int tool;
+        bool showSelection;
+        QRect selection;
+        bool offered;
+    };
+    const Offer offers[] = {
+        {CPntCtrl::ToolPen, false, QRect(0, 0, 16, 16), false}, {CPntCtrl::ToolPen, true, QRect(0, 0, 16, 16), true},
+        {CPntCtrl::ToolText, false, QRect(0, 0, 16, 16), true}, {CPntCtrl::ToolSelect, false, QRect(2, 2, 3, 3), true},
+        {CPntCtrl::ToolSelect, true, QRect(), false},
+    };
+    for (const Offer& offer : offers) {
+        SCOPED_TRACE(offer.tool);
+        control.SetToolMode(offer.tool);
+        control.SetShowSelectionRect(offer.showSelection);
+        control.SetSelectionRect(offer.selection, false);
+        EXPECT_EQ(enabled(CPntCtrl::ID_EDIT_COPY), offer.offered);
+        EXPECT_EQ(enabled(CPntCtrl::ID_EDIT_CUT), offer.offered);
+    }
+    control.SetToolMode(CPntCtrl::ToolSelect);
     EXPECT_TRUE(enabled(CPntCtrl::ID_EDIT_COPY));
-    EXPECT_TRUE(enabled(CPntCtrl::ID_EDIT_CUT));
     EXPECT_TRUE(control.OnCommand(CPntCtrl::ID_EDIT_COPY));
     EXPECT_TRUE(enabled(CPntCtrl::ID_EDIT_PASTE)) << "the copied image";
     control.ClearRect(nullptr, true);

@@ -5,12 +5,15 @@
 #include "PaintFixture.h"
 
 #include "CPntIconEditDlg.h"
+#include "CPntTextFmtBar.h"
 #include "CPntToolCtrl.h"
 #include "CatalogueProfile.h"
 #include "platform/SettingsStore.h"
 
 #include <QClipboard>
+#include <QKeySequence>
 #include <QSizeGrip>
+#include <QTextEdit>
 
 #include <cstdlib>
 
@@ -201,12 +204,22 @@ TEST_F(IconEditor, OpensShowingTheWholeIconCentredAndItsTools)
     SavePicture(dialog, "icon-editor-opened");
 }
 
-TEST_F(IconEditor, TheClipboardKeysWorkAsTheButtons)
+TEST_F(IconEditor, TheClipboardKeysWorkWhereTheirCommandsAreOffered)
 {
     Open();
-    // Only the palette's buttons cut, copied and pasted; the keys did nothing.
+    // Only the palette's buttons cut, copied and pasted; the keys did nothing. Then they cut
+    // and copied in every tool; Cut and Copy are offered on a selection that is shown.
     EXPECT_EQ(QApplication::focusWidget(), &Paint()) << "the icon takes the keys at once";
+    ASSERT_EQ(Paint().GetToolMode(), CPntCtrl::ToolPen);
     QApplication::clipboard()->clear();
+    QTest::keyClick(&Paint(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(&Paint(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(QApplication::clipboard()->image().isNull()) << "the pen shows no selection";
+    EXPECT_EQ(Paint().GetDIBsection().GetPixel(5, 5), MakeColorRef(255, 0, 0));
+    EXPECT_FALSE(Paint().CanUndo());
+
+    QTest::mouseClick(&Palette(), Qt::LeftButton, {}, Palette().GetItemRect(Palette().CommandToIndex(52777)).center());
+    ASSERT_EQ(Paint().GetToolMode(), CPntCtrl::ToolSelect);
     QTest::keyClick(&Paint(), Qt::Key_C, Qt::ControlModifier);
     const QImage copied = QApplication::clipboard()->image();
     ASSERT_EQ(copied.size(), QSize(32, 32));
@@ -222,6 +235,29 @@ TEST_F(IconEditor, TheClipboardKeysWorkAsTheButtons)
     QTest::keyClick(&Paint(), Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(32, 32));
     EXPECT_NE(Paint().GetDIBsection().GetPixel(5, 5), MakeColorRef(255, 0, 0)) << "cut away";
+}
+
+// In the text tool the clipboard keys took the text window's text and left it there: every
+// Ctrl key of the text tool also empties the text window.
+TEST_F(IconEditor, TheTextToolsCtrlKeysEmptyItsTextWindow)
+{
+    Open();
+    QTest::mouseClick(&Palette(), Qt::LeftButton, {}, Palette().GetItemRect(Palette().CommandToIndex(52780)).center());
+    ASSERT_EQ(Paint().GetToolMode(), CPntCtrl::ToolText);
+    CPntTextFmtBar& bar = Paint().GetTextBar();
+    QTextEdit* edit = bar.GetEditControl(bar.GetAlignment());
+    ASSERT_NE(edit, nullptr);
+    for (const Qt::Key key : {Qt::Key_C, Qt::Key_X, Qt::Key_Z}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        edit->setPlainText("Pump");
+        edit->selectAll();
+        QApplication::clipboard()->clear();
+        Paint().setFocus();
+        QTest::keyClick(&Paint(), key, Qt::ControlModifier);
+        EXPECT_TRUE(edit->toPlainText().isEmpty());
+        if (key != Qt::Key_Z)
+            EXPECT_EQ(QApplication::clipboard()->text(), "Pump") << "the text window's text is taken first";
+    }
 }
 
 TEST_F(IconEditor, TheTextToolStartsItsTextWhereClicked)

@@ -92,13 +92,13 @@ TEST_F(OldestTextPreview, StaticTextShowsItsTerminalTextInTheModelsFont)
         int64_t font;
         std::string drawn;
     };
-    // The text is drawn as the terminal holds it: an 'Ä' of the project's code page is
-    // the OEM glyph 0x8E.
+    // The text is drawn as the terminal holds it: the text keeps its OEM bytes, an 'Ä' is
+    // the glyph 0x8E (its bytes were converted once more, as if they were ANSI text).
     const Case cases[] = {
         {"8 x 8", "AB", 1, "AB"},
         {"8 x 16", "AB", 2, "AB"},
         {"5 x 5", "A1", 0, "A1"},
-        {"OEM glyph", "\xC4" "A", 1, "\x8E" "A"},
+        {"OEM glyph", "\x8E" "A", 1, "\x8E" "A"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

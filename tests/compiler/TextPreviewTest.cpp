@@ -11,6 +11,8 @@
 #include "objects/graphics/DGrMultipleChoice.h"
 #include "objects/graphics/DGrStaticSymbol.h"
 #include "objects/graphics/DGrStaticText.h"
+#include "render/CharSetCodePage.h"
+#include "render/RenderText.h"
 #include "render/RasterPaintScope.h"
 #include "render/RasterPrimitives.h"
 #include "render/RasterQ300.h"
@@ -134,6 +136,33 @@ TEST_P(TextPreview, StaticTextsAreDrawnAsTheirFields)
             }
         }
     }
+}
+
+// A text of a language whose character set is Swedish showed "St?rt" for "St\x94rt": the
+// preview took its OEM bytes for ANSI text and converted them once more. It shows the bytes
+// the terminal receives, in the glyphs of the code page the editor selects for the language.
+TEST_P(TextPreview, ATextBeyondAsciiShowsTheTerminalsGlyphs)
+{
+    // The code page the editor selects for the Swedish character set, a new language's.
+    constexpr int32_t kSwedish = 1;
+    terminal().SelectCodePage(CodePageOfCharSet(kSwedish));
+    const std::string oem = "St\x94rt \x99";  // "Stört Ö" in the terminal's code page
+    DGrStaticText text(10, 12);
+    text.text = oem;
+    text.textColor.SetValue(4);
+    text.bgColor.SetValue(2);
+    SetFontOfIndex(terminal(), text, 2);
+    ASSERT_EQ(text.text.GetCurrentText(), oem);
+    TextField field = fieldOf(text, AlignmentCode(text.adjust), text.frame.GetValue(), 2, 4);
+    field.length = int32_t(oem.size());
+    field.frameDrawing = true;
+    const RenderText shown = OemToText(oem);
+    expectPreview(text, [&] { DrawTextField(set(), field, &shown); });
+    // The glyphs of the third and the last character are the code page's, not a '?'.
+    const RenderText asked = OemToText("St?rt ?");
+    EXPECT_NE(painted(background(), [&] { text.Draw(nullptr, 0); }),
+              painted(background(), [&] { DrawTextField(set(), field, &asked); }));
+    terminal().ResetCodePage();
 }
 
 // Objects without texts show their placeholders, so that the engineer sees them at all.

@@ -288,6 +288,8 @@ TEST_F(TrendConverter, TimesAreNormalisedPerVersion)
         {make<ZEV90_100>(), "12:60", 1046, "12:60"},       {make<ZEVQ700_100>(), "100:75:80", 0, "99:59:59"},
         {make<ZEVQ700_100>(), "12:30", 0, "12:30:00"},     {make<ZEVQ700_100>(), "12-30", 1046, "12-30"},
         {make<ZEVQ700_100>(), " 1 : 2 : 3 ", 0, "01:02:03"}, {make<ZEVQ700_100>(), "1:2:3:4", 1046, "1:2:3:4"},
+        // A blank after the last separator without a number was taken as the end of the time.
+        {make<ZEV90_100>(), "12:30: ", 1046, "12:30: "},   {make<ZEVQ700_100>(), "12: ", 1046, "12: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -504,6 +506,49 @@ TEST_F(TrendConverter, ReadersKeepDefaultsAndRefuseNumbersTheirFieldsCannotHold)
         SCOPED_TRACE(rest);
         ExpectRefused(withLineEnds(head + rest));
     }
+}
+
+// Only the oldest trend kept the font of its preview: the later ones sent the font they
+// were given, whatever font their preview laid the labels out in.
+TEST_F(TrendConverter, EveryPreviewKeepsTheFontItsLayoutChose)
+{
+    struct Case {
+        const char* name;
+        test::ModelMaker model;
+    };
+    const Case cases[] = {{"Q700", make<ZEVQ700_100>()},
+                          {"Q700_200 and later", make<ZEVQ700_400>()},
+                          {"TAVIRO41_420", make<TAVIRO41_420>()},
+                          {"Q300", make<ZEVQ300_100>()},
+                          {"Q600", make<ZEVQ600_400>()}};
+    int changed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.model);
+        Terminal& terminal = *GetCurrentTerminal();
+        DGrTrend trend;
+        fourCurves(trend);
+        auto& converter = dynamic_cast<TOGrTrend_Q700&>(trendConverter());
+        // A large and a small trend, each starting in every font: the layout takes the font
+        // the size allows.
+        for (const GrRect rect : {GrRect(0, 0, 199, 199), GrRect(0, 0, 159, 59)}) {
+            trend.DGrObject::SetRect(rect);
+            for (int32_t start = 0; start < 4; ++start) {
+                terminal.GetFontName(start, trend.Font());
+                // The layout as the preview runs it, on a screen.
+                uint32_t font = 0;
+                const GrRect stored(trend.GetX(), trend.GetY(), trend.GetRight(), trend.GetBottom());
+                test::DrawnBy([&] { converter.LayoutCurveArea(trend, stored, font); });
+                DFFont chosen;
+                chosen.CopyFrom(trend.Font());
+                terminal.GetFontName(int32_t(font), chosen);
+                changed += !chosen.IsEqual(trend.Font());
+                test::PaintedPoints(trend);
+                EXPECT_TRUE(trend.Font().IsEqual(chosen)) << start << " " << font;
+            }
+        }
+    }
+    EXPECT_GT(changed, 0) << "some preview chose another font than the trend had";
 }
 
 // A trend from 0 to 30000 labelled every 1000 on the TAVIRO41 showed a single "0" on its

@@ -305,8 +305,8 @@ TEST_F(TrendObject, PrintOutsListTheCurvesAndTheLimitsInUse)
     // Without this the fixed minimum was left out on every model that has the signal.
     EXPECT_TRUE(has("Y Minimum value\t: -5"));
     EXPECT_FALSE(has("Y Maximum value"));
-    // The limit's signal is a field line of its address.
-    EXPECT_TRUE(has("Y Max value reg\t: D8196"));
+    // The limit's signal is a field line, printed as every signal line is.
+    EXPECT_TRUE(has("\tY Max value reg\t: D8196"));
     EXPECT_TRUE(has("Offset 5\t: 0"));
     EXPECT_TRUE(has("Grid\t: YES"));
     for (size_t accepted : {size_t(0), size_t(3), page.lines.size() - 1}) {

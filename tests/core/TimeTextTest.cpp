@@ -27,6 +27,8 @@ TEST(TimeText, PartsParseWithBlanksAndUpToThreeNumbers)
         {"12", true, 12, 0, 0},          {"12:30", true, 12, 30, 0}, {"12:", true, 12, 0, 0},
         {" 12 : 30 : 15 ", true, 12, 30, 15}, {"", false, 0, 0, 0}, {"a", false, 0, 0, 0},
         {"12-30", false, 12, 0, 0},      {"12:30:15:1", false, 12, 30, 15},
+        // A blank after the last separator must lead to a number; it was taken as the end.
+        {"12: ", false, 12, 0, 0},       {"12:30: ", false, 12, 30, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -50,7 +52,8 @@ TEST(TimeText, TheCheckClampsAndRewritesInTheNormalForm)
         const char* result;
     };
     const Case cases[] = {{"100:75:80", 0, "99:59:59"}, {"12:30", 0, "12:30:00"}, {"1:2:3", 0, "01:02:03"},
-                          {"12-30", 1046, "12-30"},     {"", 1046, ""}};
+                          {"12-30", 1046, "12-30"},     {"", 1046, ""},
+                          {"12: ", 1046, "12: "},       {"12:30: ", 1046, "12:30: "}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         TimeField field;

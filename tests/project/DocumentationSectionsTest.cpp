@@ -3,6 +3,7 @@
 // the lines under them.
 
 #include "core/PrintLayout.h"
+#include "objects/lists/DAlarm.h"
 #include "objects/lists/DPassword.h"
 #include "project/DProject.h"
 #include "project/PrintOptions.h"
@@ -362,7 +363,7 @@ TEST_F(ObjectSections, EachKindPrintsItsSection)
           "\tFrame\t: Raised",
           "\tGrid\t:NO",
           "\tSample full limit\t:0",
-          "\tSample full signal\t:M8195"}},
+          "\tSample full signal\t: M8195"}},
         // Two curves; the second has no signals.
         {"DIAGRAM  [10,60]",
          {"\tAnalog signal X, 0\t: D8220", "\tAnalog signal Y, 0\t: D8210", "\tY Scale division\t:20",
@@ -584,6 +585,22 @@ TEST_F(FirstPrintOut, APasswordSignalPrintsWholeOnAPrintersWidth)
     EXPECT_GE(find(device, "\tPassword sec\\. level   1\t:\\*{8}"), 0);
     for (const Drawn& drawn : device.texts)
         EXPECT_EQ(drawn.text.find("secret"), std::string::npos) << drawn.text;
+}
+
+// An alarm's signal printed as the bare address ("Signal\t:M8192"): neither its controller
+// nor its name, unlike every other signal line.
+TEST_F(FirstPrintOut, AnAlarmsSignalPrintsWithItsName)
+{
+    auto& alarms = dynamic_cast<DContainer&>(*m_project->GetPart(DProject::Part::Alarms));
+    DContainer::Position at;
+    auto& alarm = dynamic_cast<DAlarm&>(*alarms.GetAtIndex(0, at));
+    alarm.ioActive.SetText("M8192@1");
+    ASSERT_EQ(alarm.ioActive.GetName(), "PUMP_RUN");
+    PrintOptions options;
+    options.alarms = 1;
+    const PageDevice device = print(options, 400);
+    EXPECT_GE(find(device, "\tSignal\t: M8192 PUMP_RUN"), 0);
+    EXPECT_EQ(find(device, "\tSignal\t:M8192.*"), -1);
 }
 
 // A name of the I/O name list printed "L\x84ufer" for "L\xe4ufer": the OEM text as ANSI.

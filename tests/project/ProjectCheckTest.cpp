@@ -11,6 +11,8 @@
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DTextBlock.h"
+#include "objects/graphics/DGrAnaBar.h"
+#include "objects/graphics/DGrAnaSlide.h"
 #include "objects/graphics/DGrJump.h"
 #include "objects/graphics/DGrTrend.h"
 #include "objects/lists/DDDXContainer.h"
@@ -26,6 +28,10 @@
 #include "support/TestPoints.h"
 #include "terminal/models/Taviro30.h"
 #include "terminal/TerminalCatalogue.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace td::test {
 namespace {
@@ -519,6 +525,43 @@ TEST_F(ProjectCheck, UnderTheProjectTestEveryFailingRuleAddsItsPoint)
     Blocks().DeleteBlock(30);
     EXPECT_FALSE(Check(false));
     EXPECT_EQ(GetValidationMessage(), "Driver for controller 2 must support dual drivers");
+}
+
+// An analog bar or slide without a signal whose own check failed gave the project test a
+// second line, "not connected to an IO", for the same object.
+TEST_F(ProjectCheck, AnAnalogObjectWithoutSignalGivesOneLine)
+{
+    const std::string notConnected = "The object is not connected to an IO";
+    const std::string equalRange = "Min value cannot be equal to max value";
+    auto* bar = new DGrAnaBar;
+    auto* slide = new DGrAnaSlide;
+    ASSERT_TRUE(GraphicBlock(10).AddTail(bar));
+    ASSERT_TRUE(GraphicBlock(10).AddTail(slide));
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"own checks pass", [] {}, {notConnected, notConnected}},
+        {"the bar's range fails",
+         [&] {
+             bar->minValue.SetValue(100);
+             bar->maxValue.SetValue(100);
+         },
+         {equalRange, notConnected}},
+        {"the slide's range fails too",
+         [&] {
+             slide->minValue.SetValue(50);
+             slide->maxValue.SetValue(50);
+         },
+         {equalRange, equalRange}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        EXPECT_FALSE(Check(true));
+        EXPECT_EQ(Messages(), c.messages);
+    }
 }
 
 TEST_F(ProjectCheck, CheckDropsUnusedLibraryTextsWhateverItsResult)

@@ -16,6 +16,9 @@
 #include "objects/graphics/DGrTrend.h"
 #include "objects/lists/DSymbol.h"
 #include "objects/lists/DSymbolContainer.h"
+#include "render/RasterGlyphs.h"
+#include "setup/DSetupCountry.h"
+#include "setup/SetupAccessors.h"
 #include "project/DProject.h"
 #include "terminal/TDisplay.h"
 #include "render/front/TerminalPainter.h"
@@ -364,6 +367,56 @@ TEST_F(GraphicEditorView, TheDisplayFrameMarksGridDotsAndHandlesArePaintedPixelE
 
 // The grey feedback of dithering displays was drawn with (127, 127, 127): over white it
 // left 127 grey and over that grey it did not give white back.
+// A text in the Swedish character set showed "St?rt" for "St\x94rt" and lost its "\x99":
+// the preview converted the text's OEM bytes once more as ANSI text. The window shows the
+// glyphs of the code page the terminal has for the character set.
+TEST_F(GraphicEditorView, ATextShowsTheTerminalsGlyphsOfItsCharacterSet)
+{
+    CViewGraph* view = Open("plant.hna", kPlantBlock);
+    ASSERT_NE(view, nullptr);
+    DSetupCountry* country = GetSetupCountry();
+    ASSERT_NE(country, nullptr);
+    country->characterSet.SetValue(1);  // "Swedish", code page 437 on the terminal
+    auto text = std::make_unique<DGrStaticText>(40, 100);
+    text->frame.SetValue(0);
+    DFFont font;
+    ASSERT_TRUE(font.SetSizeText("8x8"));
+    text->SetFontKeepSize(font);
+    text->textColor.SetValue(0);
+    text->text = std::string("St\x94rt \x99");
+    DGrStaticText& shown = *text;
+    ASSERT_TRUE(view->GetGraphicBlock()->AddTail(text.release()));
+    document->UpdateAllViews(nullptr, GraphBlockEditor::kHintBlockChanged, nullptr);
+    RunEventLoop();
+    const QImage picture = view->GrabWindow();
+    const QRgb ink = picture.pixel(view->ToDevice(GrPoint(0, 0)) + QPoint(-1, -1));  // the frame's black
+    // Whether the glyph of the code lies with its top left at the terminal pixel.
+    const auto glyphAt = [&](uint8_t code, int32_t left, int32_t top) {
+        const GlyphRows glyph = FindGlyphOfCodePage(RasterSet::Q700, GlyphLayout::k8x8, code, 437);
+        for (int32_t r = 0; r < glyph.height; ++r)
+            for (int32_t c = 0; c < glyph.width; ++c) {
+                const bool lit = (glyph.rows[r] >> (glyph.width - 1 - c) & 1) != 0;
+                if (lit != (picture.pixel(view->ToDevice(GrPoint(left + c, top + r))) == ink))
+                    return false;
+            }
+        return true;
+    };
+    // The characters stand 8 pixels apart from where the 'S' stands.
+    int32_t left = -1;
+    int32_t top = -1;
+    for (int32_t dy = -2; dy <= 4 && left < 0; ++dy)
+        for (int32_t dx = -2; dx <= 4 && left < 0; ++dx)
+            if (glyphAt('S', shown.GetX() + dx, shown.GetY() + dy)) {
+                left = shown.GetX() + dx;
+                top = shown.GetY() + dy;
+            }
+    ASSERT_GE(left, 0) << "the text's S";
+    EXPECT_TRUE(glyphAt('t', left + 8, top));
+    EXPECT_TRUE(glyphAt(0x94, left + 16, top));
+    EXPECT_FALSE(glyphAt('?', left + 16, top));
+    EXPECT_TRUE(glyphAt(0x99, left + 48, top));
+}
+
 TEST_F(GraphicEditorView, GreyFeedbackIsMidGreyOverWhiteAndDrawnTwiceRemovesItself)
 {
     CViewGraph* view = Open("mono.hna", kMonoBlock);

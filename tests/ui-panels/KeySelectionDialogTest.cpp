@@ -3,6 +3,7 @@
 
 #include "PanelFixture.h"
 
+#include "compiler/blocks/TOBlock.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/lists/DKey.h"
@@ -94,6 +95,31 @@ TEST_F(KeySelectionDialog, LowestFreeKeyOfTheKeyFieldRangeComesFirstAndOffersThe
     EXPECT_EQ(dialog.GetChosenKey(), 3);
     EXPECT_EQ(dialog.InsertKeyField(), 1);
     EXPECT_EQ(dialog.KeyFieldText(), "Next");
+}
+
+// The key field text was limited to one label of the key field, six characters: the target
+// block's name that the text starts as lost its end, and the text was never long enough
+// for the label's second line.
+TEST_F(KeySelectionDialog, KeyFieldTextTakesAsManyCharactersAsABlockName)
+{
+    OpenFixture(kKeyFieldProject);
+    auto* blocks = dynamic_cast<TOBlock*>(GetCurrentTerminal()->GetTOBlock());
+    ASSERT_NE(blocks, nullptr);
+    const int32_t limit = blocks->GetMaxBlockNameLength();
+    ASSERT_GT(limit, 12);
+    auto created =
+        std::make_unique<CDiaSelectFKeyLocal>(Project(), Block(kTextBlockNo), nullptr, *GetCurrentTerminal());
+    created->KeyFieldText() = "Filling line";
+    auto& dialog = Show(std::move(created));
+    auto* text = Item<CUniCodeEdit>(dialog, CDiaSelectFKeyLocal::kKeyFieldText);
+    ASSERT_TRUE(text->isEnabled());
+    EXPECT_EQ(text->maxLength(), limit);
+    EXPECT_EQ(text->text(), "Filling line");
+    text->setFocus();
+    QTest::keyClicks(text, QString(limit, 'x'));
+    EXPECT_EQ(text->text().size(), limit);
+    Ok();
+    EXPECT_EQ(dialog.KeyFieldText(), "Filling line" + std::string(size_t(limit) - 12, 'x'));
 }
 
 TEST_F(KeySelectionDialog, GlobalDialogOffersTheProjectsFreeKeysAndNoFreeKeyDisablesOk)

@@ -153,8 +153,12 @@ TEST_F(ListCtrl, TextsAreShortenedToTheWidthLessFourPixels)
     EXPECT_LE(metrics.horizontalAdvance(cut), exact - 5);
     // One character more would not have fitted.
     EXPECT_GT(metrics.horizontalAdvance(text.left(cut.size() - 2) + "..."), exact - 5);
-    // Nothing fits beside the ellipsis: the text stays whole and drawing clips it.
-    EXPECT_EQ(CJQListCtrl::FitTextWithEllipsis(metrics, text, 6), text);
+    // Not even the ellipsis fits: the text stays whole and drawing clips it.
+    const int ellipsis = metrics.horizontalAdvance("...") + 4;
+    EXPECT_EQ(CJQListCtrl::FitTextWithEllipsis(metrics, text, ellipsis - 1), text);
+    // Only the ellipsis fits: it stands alone (the whole text was drawn, clipped).
+    ASSERT_GT(metrics.horizontalAdvance(text.left(1) + "..."), ellipsis - 4);
+    EXPECT_EQ(CJQListCtrl::FitTextWithEllipsis(metrics, text, ellipsis), "...");
     // Texts of any length are shortened (they used to be cut to 255 characters first).
     const QString longText(1000, 'W');
     const QString longCut = CJQListCtrl::FitTextWithEllipsis(metrics, longText, 400);

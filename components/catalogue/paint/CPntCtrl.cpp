@@ -358,7 +358,7 @@ bool CPntCtrl::OnUpdateCommand(CCmdUI& update)
         return true;
     case ID_EDIT_COPY:
     case ID_EDIT_CUT:
-        update.Enable(image.IsValid() || toolMode == ToolText);
+        update.Enable(CanCutOrCopy());
         return true;
     case ID_EDIT_PASTE:
         update.Enable(IsDataAvailable() != 0);

@@ -191,7 +191,9 @@ public:
     void ClearUndoList();
     int GetUndoCount() const { return int(undoList.size()); }
 
-    // Clipboard and clearing.
+    // Clipboard and clearing. Cut and Copy are offered with an image in the text tool, and
+    // in the others on a selection that is shown (the select tool shows it) and not empty.
+    bool CanCutOrCopy() const;
     int Cut();
     int Copy();
     int Paste();

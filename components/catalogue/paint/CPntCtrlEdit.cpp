@@ -138,6 +138,12 @@ void CPntCtrl::ClearUndoList()
 
 // --- Clipboard and clearing -----------------------------------------------------------------
 
+bool CPntCtrl::CanCutOrCopy() const
+{
+    return image.IsValid() && (toolMode == ToolText || toolMode == ToolSelect || showSelectionRect) &&
+           !selectionRect.isEmpty();
+}
+
 int CPntCtrl::Copy()
 {
     if (toolMode == ToolText) {

@@ -595,15 +595,28 @@ void CPntCtrl::keyPressEvent(QKeyEvent* event)
         ResetSelectionRect();
         return;
     }
+    // The Ctrl key itself, pressed before the key it goes with, is no combination yet.
+    if (event->key() == Qt::Key_Control) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
     if ((event->modifiers() & Qt::ControlModifier) && !buttonDown && !tracker) {
-        // The clipboard keys do what the palette's buttons do, in the text tool on its text.
+        // The clipboard keys are the edit commands, each where it is offered (in the text
+        // tool on its text); in the text tool every Ctrl key combination also empties the
+        // text window.
         switch (event->key()) {
-        case Qt::Key_X: Cut(); return;
-        case Qt::Key_C: Copy(); return;
+        case Qt::Key_X:
+            if (CanCutOrCopy())
+                Cut();
+            break;
+        case Qt::Key_C:
+            if (CanCutOrCopy())
+                Copy();
+            break;
         case Qt::Key_V:
             if (IsDataAvailable())
                 Paste();
-            return;
+            break;
         case Qt::Key_Z: Undo(); break;
         case Qt::Key_Y: Redo(); break;
         default: break;

@@ -3,6 +3,7 @@
 // scales, frame and colours.
 
 #include "compiler/graphics/LayoutBoxOf.h"
+#include "compiler/graphics/ScaleRecord.h"
 #include "compiler/graphics/ShapeRecord.h"
 #include "compiler/graphics/TOGrDiagram.h"
 #include "compiler/graphics/TOGrTrend.h"
@@ -87,24 +88,33 @@ DiagramChart diagramChart(TOGrDiagram_Q700& converter, DGrDiagram& diagram)
             .grid = diagram.grid.GetValue()};
 }
 
+// Draws the trend's chart, then keeps the label font its layout chose in the trend's font
+// field: the terminal lays the trend out with the font it is sent, that of the last preview.
+void paintTrend(TOGrTrend_Q700& converter, DBase& object, void (*draw)(const TrendChart&))
+{
+    auto* trend = dynamic_cast<DGrTrend*>(&object);
+    if (!trend)
+        return;
+    const TrendChart chart = trendChart(converter, *trend);
+    draw(chart);
+    ApplyFontIndex(*converter.GetTerminal(), *trend, chart.font);
+}
+
 } // namespace
 
 void TOGrTrend_Q700::Paint(DBase& object)
 {
-    if (auto* trend = dynamic_cast<DGrTrend*>(&object))
-        TrendPreview::DrawTrendPreview(trendChart(*this, *trend));
+    paintTrend(*this, object, &TrendPreview::DrawTrendPreview);
 }
 
 void TOGrTrend_Q300::Paint(DBase& object)
 {
-    if (auto* trend = dynamic_cast<DGrTrend*>(&object))
-        RasterQ300::DrawTrend(trendChart(*this, *trend));
+    paintTrend(*this, object, &RasterQ300::DrawTrend);
 }
 
 void TOGrTrend_Q700_200::Paint(DBase& object)
 {
-    if (auto* trend = dynamic_cast<DGrTrend*>(&object))
-        RasterQ700::DrawTrend(trendChart(*this, *trend));
+    paintTrend(*this, object, &RasterQ700::DrawTrend);
 }
 
 void TOGrDiagram_Q700::Paint(DBase& object)

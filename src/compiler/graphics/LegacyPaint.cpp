@@ -53,7 +53,8 @@ int32_t positionsOf(uint32_t positions)
 void TOGrStaticText::Paint(DBase& object)
 {
     if (auto* text = dynamic_cast<DGrStaticText*>(&object))
-        LegacyRasterRenderer::DrawString(text->GetX(), text->GetY(), text->text.GetOemText(), fontOf(*this, *text));
+        LegacyRasterRenderer::DrawString(text->GetX(), text->GetY(), text->text.GetCurrentText(),
+                                         fontOf(*this, *text));
 }
 
 void TOGrDigText::Paint(DBase& object)
@@ -61,8 +62,8 @@ void TOGrDigText::Paint(DBase& object)
     auto* text = dynamic_cast<DGrDigText*>(&object);
     if (!text)
         return;
-    std::string off = text->textOff.GetOemText();
-    const std::string on = text->textOn.GetOemText();
+    std::string off = text->textOff.GetCurrentText();
+    const std::string on = text->textOn.GetCurrentText();
     if (off.empty() && on.empty())
         off = "DIGTX";
     LegacyRasterRenderer::DrawTwoStateText(text->GetX(), text->GetY(), off, on, fontOf(*this, *text),
@@ -74,7 +75,7 @@ void TOGrJump::Paint(DBase& object)
     if (auto* jump = dynamic_cast<DGrJump*>(&object))
         LegacyRasterRenderer::DrawJumpText(jump->GetX(), jump->GetY(), fontOf(*this, *jump),
                                            positionsOf(jump->Positions().GetValue()),
-                                           jump->Adjust().GetValue() == kAdjustCenter, jump->Text().GetOemText(),
+                                           jump->Adjust().GetValue() == kAdjustCenter, jump->Text().GetCurrentText(),
                                            jump->Frame().GetValue() != 0);
 }
 
@@ -85,7 +86,7 @@ void TOGrMultipleChoice::Paint(DBase& object)
         return;
     LegacyRasterRenderer::ChoiceTexts texts;
     for (size_t i = 0; i < texts.size(); ++i)
-        texts[i] = choice->texts[i].GetOemText().substr(0, kLongestChoiceText);
+        texts[i] = choice->texts[i].GetCurrentText().substr(0, kLongestChoiceText);
     if (std::all_of(texts.begin(), texts.end(), [](const std::string& text) { return text.empty(); }))
         texts[0] = "MULTX";
     LegacyRasterRenderer::DrawMultipleChoice(choice->GetX(), choice->GetY(), texts, fontOf(*this, *choice),

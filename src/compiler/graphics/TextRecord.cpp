@@ -78,7 +78,9 @@ int32_t FontStyleOf(const DGrDynText& object)
 
 RenderText PreviewText(const DMultiLangString& text, size_t most, const char16_t* placeholder)
 {
-    RenderText shown = IsUnicodeTextOn() ? text.GetWideText() : OemToText(text.GetOemText());
+    // The text holds OEM bytes already: converting them again as ANSI text turned every
+    // character beyond ASCII into another one or a '?'.
+    RenderText shown = IsUnicodeTextOn() ? text.GetWideText() : OemToText(text.GetCurrentText());
     shown.resize(std::min(TextLength(shown), most));
     if (shown.empty() && placeholder)
         shown = placeholder;

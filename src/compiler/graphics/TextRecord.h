@@ -40,8 +40,9 @@ void SetDefaultFont(Terminal& terminal, DGrDynText& object);
 // The font's style byte: italic in bit 7, underline in bit 6, the effect in bits 0 to 5.
 int32_t FontStyleOf(const DGrDynText& object);
 
-// The text as the previews draw it: the wide text in Unicode text mode, else the OEM text,
-// at most most characters; the placeholder when it is empty and one is given.
+// The text as the previews draw it: the wide text in Unicode text mode, else the text's
+// own OEM bytes as the terminal receives them, at most most characters; the placeholder
+// when it is empty and one is given.
 RenderText PreviewText(const DMultiLangString& text, size_t most, const char16_t* placeholder = nullptr);
 
 // Left 0, Center 1, Right 2; back, 1 is Center, 2 Right and every other code Left.

@@ -44,15 +44,21 @@ public:
     }
 
 protected:
+    // When the test that the main signal is set runs: after every check, or only after one
+    // that passed, so that an object whose own check failed gives the project test one line.
+    enum class SignalTest { Always, WhenPassed };
+
     // The converter's whole-object check reported to the project test, then, for an
     // object with a main signal, the test that the signal is set; false without the
     // converter.
-    bool CheckThroughConverter(const DIOValue* io)
+    bool CheckThroughConverter(const DIOValue* io, SignalTest when = SignalTest::Always)
     {
         Family* family = Converter();
         if (!family)
             return false;
         const bool checked = ReportCheckResult(*this, CheckValidationCode(CheckObject()));
+        if (!checked && when == SignalTest::WhenPassed)
+            return false;
         return (!io || CheckIONotEmpty(*this, *io)) && checked;
     }
     // The common terminal change: the graphic object's adaptation of position and size,

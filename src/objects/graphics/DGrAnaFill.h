@@ -26,7 +26,7 @@ public:
 
     // A new object's signal is cleared.
     void Init() override;
-    bool Check(DBase*) override { return CheckThroughConverter(&io); }
+    bool Check(DBase*) override { return CheckThroughConverter(&io, SignalTest::WhenPassed); }
     bool SupportsDigitalProperty() const override { return false; }
     bool SupportsAnalogProperty() const override { return false; }
     bool SupportsMoveFunc() const override { return false; }

@@ -27,7 +27,7 @@ constexpr uint32_t kAnaNumericFontLabel = 14692;
 constexpr uint32_t kAnaNumericSecurityLevelLabel = 14693;
 
 // A detail line of a field the model has.
-bool printSupported(PrintContext& page, uint32_t labelId, const DDataField& field)
+bool printSupported(PrintContext& page, uint32_t labelId, DDataField& field)
 {
     return !field.IsSupported() || page.PrintField(labelId, field);
 }

@@ -51,7 +51,7 @@ public:
     static bool EnumerateFields(DBase& object, int n, FieldRef* ref);
 
     bool SupportsEvents() const override { return CurrentTerminalHas(&Terminal::GetTOEvent); }
-    bool Check(DBase*) override { return CheckThroughConverter(&io); }
+    bool Check(DBase*) override { return CheckThroughConverter(&io, SignalTest::WhenPassed); }
     // One row "ANALOG NUMERIC [x, y] signal positions,decimals min - max scaling MAN", or
     // the detailed lines.
     bool PrintBody(PrintContext& page, CPageData& layout, const PrintRange& range) override;

@@ -40,7 +40,7 @@ constexpr uint32_t kTableItemFrameLabel = 15487;
 constexpr uint32_t kTableDirectionLabel = 15488;
 
 // A detail line of a field the model has.
-bool printSupported(PrintContext& page, uint32_t labelId, const DDataField& field)
+bool printSupported(PrintContext& page, uint32_t labelId, DDataField& field)
 {
     return !field.IsSupported() || page.PrintField(labelId, field);
 }

@@ -92,7 +92,7 @@ public:
 
     static bool EnumerateFields(DBase& object, int n, FieldRef* ref);
 
-    bool Check(DBase*) override { return CheckThroughConverter(&startIO); }
+    bool Check(DBase*) override { return CheckThroughConverter(&startIO, SignalTest::WhenPassed); }
     // After the start signal, the signals of the further cells, each under StartIO.
     bool CollectIOReferences(CRefIOTable& table) override;
     // One row "ANALOG NUMERIC TABLE [x, y] signal rows,columns,positions,decimals min - max

@@ -75,7 +75,7 @@ bool DGrOPC::EnumerateFields(DBase& object, int n, FieldRef* ref)
 
 bool DGrOPC::Check(DBase*)
 {
-    return CheckThroughConverter(&m_io);
+    return CheckThroughConverter(&m_io, SignalTest::WhenPassed);
 }
 
 std::string DGrOPC::DrawnName() const

@@ -278,7 +278,7 @@ bool DGrTrend::PrintListForm(PrintContext& page)
 bool DGrTrend::PrintDetailForm(PrintContext& page)
 {
     // A labelled line for a field the model has and whose text is not empty.
-    const auto field = [&page](uint32_t labelId, const DDataField& value) {
+    const auto field = [&page](uint32_t labelId, DDataField& value) {
         std::string text;
         value.GetText(text);
         return !value.IsSupported() || text.empty() || page.PrintField(labelId, value);

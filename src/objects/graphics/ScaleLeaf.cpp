@@ -10,7 +10,7 @@ std::string FormatRangeSummary(const DDataField& minValue, const DDataField& max
     return minValue.GetTextValue() + " - " + maxValue.GetTextValue() + " " + DBlockObject::FormatScaling(offset, gain);
 }
 
-bool PrintSupportedField(PrintContext& page, uint32_t labelId, const DDataField& field)
+bool PrintSupportedField(PrintContext& page, uint32_t labelId, DDataField& field)
 {
     return !field.IsSupported() || page.PrintField(labelId, field);
 }

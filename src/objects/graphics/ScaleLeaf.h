@@ -14,7 +14,7 @@ namespace td {
 // "min - max scaling", the reals as their fields print them.
 std::string FormatRangeSummary(const DDataField& minValue, const DDataField& maxValue, double offset, double gain);
 // A detail line of a field the model has; a field it lacks prints nothing and passes.
-bool PrintSupportedField(PrintContext& page, uint32_t labelId, const DDataField& field);
+bool PrintSupportedField(PrintContext& page, uint32_t labelId, DDataField& field);
 
 template <class Self, class Family, TObject* (Terminal::*Getter)(), int32_t Type, uint32_t NameId>
 class ScaleLeaf : public ConverterLeaf<Self, DGrDynFontFreeSize, Family, Getter, Type, NameId> {
@@ -23,7 +23,7 @@ public:
     using Leaf::Leaf;
 
     bool SupportsSizeFunc() const override { return CurrentTerminalHas(&Terminal::GetTOSizeFunc); }
-    bool Check(DBase*) override { return this->CheckThroughConverter(&self().io); }
+    bool Check(DBase*) override { return this->CheckThroughConverter(&self().io, Leaf::SignalTest::WhenPassed); }
     bool OnTerminalChange(bool apply) override { return this->CommonTerminalChange(apply); }
     // The converter fits the rectangle; without one it is taken as it is.
     void SetRect(const GrRect& rect) override

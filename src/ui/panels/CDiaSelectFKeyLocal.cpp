@@ -1,6 +1,6 @@
 #include "ui/panels/CDiaSelectFKeyLocal.h"
 
-#include "compiler/blocks/TOKeyField.h"
+#include "compiler/blocks/TOBlock.h"
 #include "core/GrRect.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DKeyField.h"
@@ -68,8 +68,11 @@ void CDiaSelectFKeyLocal::OnInitItems()
         MarkFreeKeys(m_terminal.GetKeyboardKeys(), &m_sourceBlock.GetKeyContainer(), m_terminal.GetKeyFieldKeys());
     ShowKeyChoices(m_radios, choices, choices.lowestFreeKeyField ? choices.lowestFreeKeyField : choices.lowestFree);
     FindDialogItem(this, 1)->setEnabled(choices.lowestFree != 0);
-    if (auto* keyFields = dynamic_cast<TOKeyField*>(m_terminal.GetTOKeyField()))
-        m_keyFieldEdit->setMaxLength(std::max(keyFields->GetLabelLength(), 0));
+    // The block converter limits the text. It starts as the target block's name, so it takes
+    // as many characters as a block name; a text longer than one key field label is split
+    // over the label's two lines, or over the lines of a label group, when it is inserted.
+    if (auto* blocks = dynamic_cast<TOBlock*>(m_terminal.GetTOBlock()))
+        m_keyFieldEdit->setMaxLength(std::max(blocks->GetMaxBlockNameLength(), 0));
 }
 
 void CDiaSelectFKeyLocal::RefreshKeyFieldOption()
