@@ -81,12 +81,12 @@ int64_t TimeTextToSeconds(const DDataField& field)
 {
     std::string text;
     field.GetText(text);
-    int32_t hours = 0;
-    int32_t minutes = 0;
-    int32_t seconds = 0;
-    if (!ParseTimeParts(text, hours, minutes, seconds, ':'))
-        return 0;
-    return int64_t(hours) * 3600 + int64_t(minutes) * 60 + seconds;
+    // As far as "%d:%d:%d" reads: "12-30" is 12 hours. Each part is read wide and kept in
+    // 32 bits as the 32-bit library's %d keeps it, so a long run of digits never wraps.
+    long long parts[3] = {0, 0, 0};
+    ScanC(text.c_str(), "%lld:%lld:%lld", &parts[0], &parts[1], &parts[2]);
+    return int64_t(SaturateInt32(parts[0])) * 3600 + int64_t(SaturateInt32(parts[1])) * 60
+           + SaturateInt32(parts[2]);
 }
 
 void SetTimeTextSeconds(DDataField& field, int64_t seconds)

@@ -18,8 +18,10 @@ class DDataField;
 bool ParseTimeParts(std::string_view text, int32_t& hours, int32_t& minutes, int32_t& seconds, char separator);
 // "%02d<sep>%02d<sep>%02d".
 std::string FormatTimeParts(int32_t a, int32_t b, int32_t c, char separator);
-// hours * 3600 + minutes * 60 + seconds of the field's text; missing parts count 0, and
-// a text that does not parse counts 0.
+// hours * 3600 + minutes * 60 + seconds of the parts of the field's text that "%d:%d:%d"
+// reads: missing parts count 0, reading stops at the first character that does not fit
+// (so "12-30" is 12 hours and a text that does not begin with a number 0), a part may carry
+// a sign, and a part beyond 32 bits stops at the 32-bit end.
 int64_t TimeTextToSeconds(const DDataField& field);
 // Writes seconds as "hh:mm:ss" (hours may take three or more digits).
 void SetTimeTextSeconds(DDataField& field, int64_t seconds);

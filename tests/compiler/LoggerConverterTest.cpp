@@ -158,6 +158,38 @@ TEST_F(LoggerConverter, EachLoggerTravelsInAMessageOfItsOwn)
     EXPECT_EQ(data[2], "C" + record + "\x07");
 }
 
+// An interval text the check refuses, as a hand-edited project file may hold, travels with
+// the numbers that stand before the first character that does not fit: "12-30" is 12
+// hours, where it travelled as no interval at all.
+TEST_F(LoggerConverter, AnIntervalTravelsWithTheNumbersItsTextBeginsWith)
+{
+    size_t sent = 0;
+    for (const auto& [text, seconds] : std::vector<std::pair<const char*, const char*>>{
+             {"12-30", "43200"}, {"0:5 min", "300"}, {"1:2:3:4", "3723"}, {"-5", "0"}, {"x", "0"}}) {
+        SCOPED_TRACE(text);
+        loggers().RemoveAll();
+        DLogger logger;
+        logger.name.SetText("A");
+        logger.sampleInt.SetText(text);
+        // The check still names the text as no time and leaves it as it is.
+        EXPECT_EQ(converter().CheckSampleInt(logger.sampleInt), 1046);
+        EXPECT_EQ(logger.sampleInt.Get(), text);
+        ASSERT_NE(loggers().AddLogger(logger), nullptr);
+        std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
+        ASSERT_TRUE(test::SimulatorLine::OpenOn(*message));
+        ASSERT_TRUE(loggers().Compile(*message));
+        message->CloseChannel();
+        std::vector<std::string> data;
+        for (const auto& frame : m_terminal.Frames()) {
+            if (frame.type == "LG")
+                data.push_back(frame.data);
+        }
+        // Every compile sends one message of one logger.
+        ASSERT_EQ(data.size(), ++sent);
+        EXPECT_EQ(data.back().substr(0, data.back().find("\n\n\n\n")), std::string("\x05" "A\n1000\n") + seconds);
+    }
+}
+
 TEST_F(LoggerConverter, AReceivedRecordKeepsTheDefaultsOfEmptyFields)
 {
     std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();

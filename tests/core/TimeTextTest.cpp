@@ -63,6 +63,43 @@ TEST(TimeText, TheCheckClampsAndRewritesInTheNormalForm)
     }
 }
 
+// The seconds count the parts "%d:%d:%d" reads, as far as it reads them; a text the check
+// refuses counted 0 as a whole, so "12-30" was no interval instead of 12 hours.
+TEST(TimeText, SecondsCountThePartsReadUpToTheFirstCharacterThatDoesNotFit)
+{
+    struct Case {
+        const char* text;
+        int64_t seconds;
+    };
+    const Case cases[] = {
+        {"01:02:03", 3723},
+        {"2", 7200},
+        {"12:30", 45000},
+        {"12:", 43200},
+        {"12-30", 43200},
+        {"12:30:15:1", 45015},
+        {"1:2:3x", 3723},
+        // Blanks and a sign before a number are read, a blank before a colon ends the text.
+        {" 12:\t30", 45000},
+        {"12 : 30", 43200},
+        {"+1:-30", 1800},
+        {"-1", -3600},
+        {"", 0},
+        {"a", 0},
+        {":30", 0},
+        {"12:a:30", 43200},
+        // A part beyond 32 bits stops at the 32-bit end instead of wrapping round.
+        {"0:0:99999999999", 2147483647},
+        {"99999999999", int64_t(2147483647) * 3600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TimeField field;
+        field.SetText(c.text);
+        EXPECT_EQ(TimeTextToSeconds(field), c.seconds);
+    }
+}
+
 TEST(TimeText, SecondsBothWays)
 {
     TimeField field;
