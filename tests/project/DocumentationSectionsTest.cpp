@@ -3,8 +3,13 @@
 // the lines under them.
 
 #include "core/PrintLayout.h"
+#include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/DTextBlock.h"
 #include "objects/lists/DAlarm.h"
 #include "objects/lists/DPassword.h"
+#include "objects/text/DTxDigText.h"
+#include "objects/text/DTxMultipleChoice.h"
+#include "platform/CodePage.h"
 #include "project/DProject.h"
 #include "project/PrintOptions.h"
 #include "support/FixtureProjectTest.h"
@@ -473,6 +478,50 @@ TEST_F(ObjectSections, EachKindPrintsItsRowInTheCompactForm)
         EXPECT_EQ(std::vector<std::string>(first, first + std::ptrdiff_t(block->size())), *block);
     }
     EXPECT_NE(std::find(lines.begin(), lines.end(), "MESSAGE\t[  3,  5]\tD8198\t\t5"), lines.end());
+}
+
+// The texts of a text block's digital text and multiple choice hold OEM bytes: the print-out
+// converted them once more as ANSI text, which turned "Störung" into "St?rung", and the
+// choices' lines printed them without converting them at all.
+TEST_F(ObjectSections, TextBlockTextsPrintInTheirOwnCharacters)
+{
+    auto* block = dynamic_cast<DTextBlock*>(GetBlockContainer()->FindBlock(1));
+    ASSERT_NE(block, nullptr);
+    auto* digital = new DTxDigText(4, 0);
+    digital->io.SetText("M8199");
+    digital->textOff = Utf8ToOem("Störung");
+    digital->textOn = Utf8ToOem("Grün");
+    ASSERT_TRUE(block->AddTail(digital));
+    auto* choice = new DTxMultipleChoice(5, 0);
+    choice->ios[0].SetText("D8199");
+    choice->texts[0] = Utf8ToOem("Störung");
+    choice->texts[1] = Utf8ToOem("Grün");
+    choice->mans[1].SetValue(true);
+    ASSERT_TRUE(block->AddTail(choice));
+    const std::string fault = Utf8ToAnsi("Störung");
+    const std::string green = Utf8ToAnsi("Grün");
+    // The model's choices take three signals: a line of their numbers, then each choice's bits.
+    const std::vector<std::string> choices = {"\t 1 2 3", "\t\t\t\t0 0 0\t" + fault + "\t",
+                                              "\t\t\t\t0 0 1\t" + green + "\tMAN"};
+
+    const std::vector<std::string> detailed = printBlocks(false);
+    const std::vector<std::string> digitalLines = sectionAfter(detailed, "DIGITAL TEXT  [5,1]");
+    EXPECT_NE(std::find(digitalLines.begin(), digitalLines.end(), "\tText 0\t:" + fault), digitalLines.end())
+        << testing::PrintToString(digitalLines);
+    EXPECT_NE(std::find(digitalLines.begin(), digitalLines.end(), "\tText 1\t:" + green), digitalLines.end())
+        << testing::PrintToString(digitalLines);
+    const std::vector<std::string> choiceLines = sectionAfter(detailed, "MULTIPLE CHOICE  [6,1]");
+    ASSERT_GE(choiceLines.size(), 4u) << testing::PrintToString(choiceLines);
+    EXPECT_EQ(std::vector<std::string>(choiceLines.begin() + 1, choiceLines.begin() + 4), choices);
+
+    const std::vector<std::string> rows = printBlocks(true);
+    EXPECT_NE(std::find(rows.begin(), rows.end(),
+                        "DIGITAL TEXT\t[  5,  1]\tM8199\t\t0[ " + fault + "] 1[    " + green + "]"),
+              rows.end())
+        << testing::PrintToString(rows);
+    const auto row = std::find(rows.begin(), rows.end(), "MULTIPLE CHOICE\t[  6,  1]\tD8199\t\t");
+    ASSERT_GE(rows.end() - row, 4);
+    EXPECT_EQ(std::vector<std::string>(row + 1, row + 4), choices);
 }
 
 TEST_F(DocumentationSections, EachSettingsRecordPrintsItsLines)

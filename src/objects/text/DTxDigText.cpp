@@ -133,15 +133,17 @@ bool DTxDigText::IsGreater(const DTxDigText& other) const
 
 bool DTxDigText::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 {
+    // The texts hold OEM bytes: the row prints them converted to ANSI, the labelled lines
+    // pass them as they are to the page, which converts its values itself.
     if (page.IsTableMode()) {
-        std::string summary = FormatOffOn(textOff.GetOemText(), textOn.GetOemText());
+        std::string summary = FormatOffOn(textOff.GetAnsiText(), textOn.GetAnsiText());
         if (man.GetValue())
             summary += " 1" + LoadResString(kManText);
         return PrintRow(page, kDigTextTitle, PrintedIO(page, io), {}, summary);
     }
     return PrintHeading(page, kDigTextTitle) && PrintIOFieldRes(page, kDigTextSignal, io, {})
-           && page.PrintLabelValue(LoadResString(kDigTextTextOff), textOff.GetOemText())
-           && page.PrintLabelValue(LoadResString(kDigTextTextOn), textOn.GetOemText())
+           && page.PrintLabelValue(LoadResString(kDigTextTextOff), textOff.GetCurrentText())
+           && page.PrintLabelValue(LoadResString(kDigTextTextOn), textOn.GetCurrentText())
            && PrintYesNo(page, kDigTextMan, man) && page.PrintField(kDigTextSecurityLevel, securityLevel);
 }
 

@@ -140,7 +140,8 @@ bool DTxMultipleChoice::PrintBody(PrintContext& page, CPageData&, const PrintRan
         printed = page.PrintLine("\t 1 2 3", PrintContext::kLineMode);
     for (int choice = 0; printed && choice < kChoices; ++choice) {
         const auto at = static_cast<size_t>(choice);
-        const std::string text = texts[at].GetOemText();
+        // The line goes to the page as it is: the text's OEM bytes converted to ANSI.
+        const std::string text = texts[at].GetAnsiText();
         const std::string man = mans[at].GetValue() ? LoadResString(kManText) : std::string();
         const std::string line =
             oneSignal ? FormatC("\t\t\t\t%1d\t%s\t%s", choice, text.c_str(), man.c_str())
