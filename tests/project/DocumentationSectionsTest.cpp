@@ -5,6 +5,8 @@
 #include "core/PrintLayout.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DTextBlock.h"
+#include "objects/graphics/DGrDigText.h"
+#include "objects/graphics/DGrMultipleChoice.h"
 #include "objects/lists/DAlarm.h"
 #include "objects/lists/DPassword.h"
 #include "objects/text/DTxDigText.h"
@@ -522,6 +524,31 @@ TEST_F(ObjectSections, TextBlockTextsPrintInTheirOwnCharacters)
     const auto row = std::find(rows.begin(), rows.end(), "MULTIPLE CHOICE\t[  6,  1]\tD8199\t\t");
     ASSERT_GE(rows.end() - row, 4);
     EXPECT_EQ(std::vector<std::string>(row + 1, row + 4), choices);
+}
+
+// The compact rows of a graphic block's digital text and multiple choice go out as they are
+// given: their texts' OEM bytes are converted to ANSI as the labelled lines' are.
+TEST_F(ObjectSections, GraphicTextRowsPrintInTheirOwnCharacters)
+{
+    std::vector<DBase*> objects;
+    GetBlockContainer()->FindBlock(0)->CollectChildren(objects);
+    DGrDigText* digital = nullptr;
+    DGrMultipleChoice* choice = nullptr;
+    for (DBase* object : objects) {
+        digital = digital ? digital : dynamic_cast<DGrDigText*>(object);
+        choice = choice ? choice : dynamic_cast<DGrMultipleChoice*>(object);
+    }
+    ASSERT_NE(digital, nullptr);
+    ASSERT_NE(choice, nullptr);
+    digital->textOff = Utf8ToOem("Störung");
+    choice->texts[1] = Utf8ToOem("Grün");
+    const std::vector<std::string> rows = printBlocks(true);
+    EXPECT_NE(std::find(rows.begin(), rows.end(),
+                        "DIGITAL TEXT\t[ 10,160]\tM8192\t0[ " + Utf8ToAnsi("Störung") + "] 1[ Running] MAN\t"),
+              rows.end())
+        << testing::PrintToString(rows);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "   \t\t\t\t1\t" + Utf8ToAnsi("Grün") + "\tMAN\t\t\t"), rows.end())
+        << testing::PrintToString(rows);
 }
 
 TEST_F(DocumentationSections, EachSettingsRecordPrintsItsLines)

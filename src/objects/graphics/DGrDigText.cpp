@@ -79,7 +79,9 @@ bool DGrDigText::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
 {
     if (page.IsTableMode()) {
         const std::string signal = FormatIOForPrint(page, io, std::string(), page.GetPrintableWidth());
-        const std::string states = FormatOffOn(textOff.GetCurrentText(), textOn.GetCurrentText()) + " "
+        // The row goes out as it is given, so the texts' OEM bytes are converted here; the
+        // labelled lines below are converted by the page.
+        const std::string states = FormatOffOn(textOff.GetAnsiText(), textOn.GetAnsiText()) + " "
                                    + (man.GetValue() ? LoadResString(kManText) : std::string());
         return PrintRow(page, GetNameStringId(), signal, states, std::string());
     }

@@ -84,7 +84,7 @@ bool DGrMultipleChoice::PrintBody(PrintContext& page, CPageData&, const PrintRan
         if (!PrintRow(page, GetNameStringId(), signal, std::string(), std::string()))
             return false;
         for (size_t n = 0; n < kChoices; ++n) {
-            const std::string choice = "\t" + std::to_string(n) + "\t" + texts[n].GetCurrentText() + "\t"
+            const std::string choice = "\t" + std::to_string(n) + "\t" + texts[n].GetAnsiText() + "\t"
                                        + (mans[n].GetValue() ? man : std::string()) + "\t\t\t";
             if (!PrintColumns(page, std::string(), std::string(), std::string(), choice))
                 return false;
