@@ -119,11 +119,11 @@ void CListPanelView::ShowSelection()
     const std::vector<int> rows = SelectedRows();
     bool refused = false;
     if (rows.empty()) {
-        TakeIntoWorkingCopy(nullptr);
+        takeIntoWorkingCopy(nullptr);
         LoadPanel(true);
     } else if (QueryDiscard()) {
         const bool single = rows.size() == 1;
-        TakeIntoWorkingCopy(single ? ObjectAt(rows.front()) : nullptr);
+        takeIntoWorkingCopy(single ? ObjectAt(rows.front()) : nullptr);
         if (single)
             m_currentRow = rows.front();
         LoadPanel(single);
@@ -141,6 +141,36 @@ void CListPanelView::ShowSelection()
     m_update->setDefault(true);
     UpdateButtons();
     m_showing = false;
+}
+
+void CListPanelView::takeIntoWorkingCopy(DBase* object)
+{
+    TakeIntoWorkingCopy(object);
+    m_libraryNumbers.clear();
+    for (DMultiLangString* text : boundTexts())
+        m_libraryNumbers[text] = text->GetValue().GetLibraryIndex();
+    DProject* project = GetProject();
+    m_language = project ? project->GetCurrentLanguageIndex() : -1;
+}
+
+std::vector<DMultiLangString*> CListPanelView::boundTexts()
+{
+    std::vector<DMultiLangString*> texts;
+    FieldBinding record;
+    for (int n = 0; DescribeItem(n, record); ++n) {
+        if (record.GetFieldKind() == FieldBinding::FieldKind::MultiLangString)
+            texts.push_back(static_cast<DMultiLangString*>(record.GetField()));
+    }
+    return texts;
+}
+
+void CListPanelView::StoreEditedTextsInLibrary()
+{
+    for (DMultiLangString* text : boundTexts()) {
+        // A text the user did not edit still shares the object's library text.
+        if (text->GetValue().GetLibraryIndex() == 0)
+            text->StoreEditedText(m_libraryNumbers[text], m_language);
+    }
 }
 
 void CListPanelView::StoreItemsIntoWorkingCopy()
