@@ -949,6 +949,28 @@ TEST_F(AlarmLanguages, SelectAllAndTypingReplacesTheLineInEveryMode)
 // The group box refilled for a change of the project (here another language chosen after
 // an alarm was added and the project saved) counted as an edit of the user's: the next
 // selection and closing the view asked to discard changes that were not there.
+// A pasted alarm's texts came as new library texts of the pasted copy, which the list then
+// copied once more into texts of the added alarm's own, and the name of the alarm's group,
+// which travels with it, got one although the project has that group: every paste left
+// library texts without a user.
+TEST_F(AlarmLanguages, PasteLeavesNoLibraryTextWithoutAUser)
+{
+    OpenTwoLanguages();
+    ASSERT_EQ(UnusedLanguageTexts(m_path), std::set<uint32_t>{});
+    ChooseLanguage(1);
+    ASSERT_NE(Open(), nullptr);
+    ClickRow(1);
+    ListCommand(kEditCopy);
+    ClickRow(0);
+    ListCommand(kEditPaste);
+    ASSERT_EQ(Alarms().GetCount(), 3);
+    EXPECT_EQ(Row(0), "1|M8193|1|Ventil klemmt");
+    ChooseLanguage(0);
+    EXPECT_EQ(Row(2), "3|M8193|1|Valve stuck  ");
+    m_document->OnFileSave();
+    EXPECT_EQ(UnusedLanguageTexts(m_path), std::set<uint32_t>{});
+}
+
 TEST_F(AlarmLanguages, ClosingAfterAddAndSaveAsksNothing)
 {
     OpenTwoLanguages();

@@ -414,6 +414,34 @@ TEST_F(TimeChannelView, UpdateChangesTheCurrentLanguageOnlyAndAppendEvery)
     EXPECT_EQ(ReadLanguageTables(path), expected);
 }
 
+// A pasted channel's text came as a new library text of the pasted copy, which the
+// container then copied once more into a library text of the added channel's own: every
+// paste left one library text without a user. Pasted in German, the channel's text holds
+// the German wording in both languages.
+TEST_F(TimeChannelView, PasteMakesOneLibraryTextPerPastedText)
+{
+    const std::filesystem::path path = OpenKeysInTwoLanguages({{17, "Pumpe, Halle 2"}});
+    ASSERT_FALSE(path.empty());
+    LanguageTables expected = ReadLanguageTables(path);
+    ChooseLanguage(*App().GetMainFrame(), 1);
+    ASSERT_NE(Open(), nullptr);
+    ClickRow(0);
+    ListCommand(kEditCopy);
+    List().SelectItem(-1, false);
+    ListCommand(kEditPaste);
+    ASSERT_EQ(Channels().GetCount(), 2);
+    EXPECT_EQ(Row(1), "2|M8193|Pumpe, Halle 2");
+    const uint32_t pasted = Channels().GetAt(1)->text.GetValue().GetLibraryIndex();
+    ASSERT_NE(pasted, 0u);
+    ASSERT_EQ(expected.at(1000).count(pasted), 0u) << "a number of its own";
+    ChooseLanguage(*App().GetMainFrame(), 0);
+    EXPECT_EQ(Row(0), "1|M8193|Pump, hall 2");
+    EXPECT_EQ(Row(1), "2|M8193|Pumpe, Halle 2");
+    expected[1000][pasted] = expected[1001][pasted] = "Pumpe, Halle 2";
+    m_document->OnFileSave();
+    EXPECT_EQ(ReadLanguageTables(path), expected);
+}
+
 TEST_F(TimeChannelView, PictureOfTheView)
 {
     OpenFixture(kKeysProject);

@@ -12,6 +12,7 @@
 #include "ui/dialogs/DialogItem.h"
 #include "ui/dialogs/ObjectSheet.h"
 #include "ui/project/ViewHints.h"
+#include "ui/shell/ClipboardLibraryTexts.h"
 #include "ui/shell/ObjectClipboard.h"
 #include "ui/shell/ViewKind.h"
 #include "ui/shell/ViewOpening.h"
@@ -288,6 +289,7 @@ void CListPanelView::OnPaste()
     if (!ClipboardHasObjectsOfType(m_clipboardType))
         return;
     WaitCursor wait;
+    const ClipboardLibraryTexts texts(GetProject());
     std::unique_ptr<DBase> pasted = PasteObjectsFromClipboard(m_clipboardType);
     // A list of objects, or a table of numbered texts in ascending number.
     std::vector<DBase*> objects;
