@@ -10,6 +10,8 @@
 #include "ui/dialogs/IOAddressEntry.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace td {
 
@@ -26,6 +28,25 @@ enum class TextSharing {
 // Copies from into to, sharing the library texts when share is set.
 void CopyObjectSharingTexts(DBase& to, const DBase& from, bool share);
 
+// The current-language wording of the library texts that an object's multi-language texts
+// refer to. A working copy that shares those texts with its object writes what is typed
+// into them as a page is left; Cancel puts back the wording taken when the copy was made
+// or last applied.
+class SharedTextsSnapshot {
+public:
+    void Take(DBase& object);
+    void Restore() const;
+
+private:
+    struct Wording {
+        int32_t number = 0;
+        std::string text;
+        std::u16string wide;
+        bool unicode = false;
+    };
+    std::vector<Wording> m_wordings;
+};
+
 template <class T>
 class ObjectSheet : public CPropertySheetGeneral {
 public:
@@ -36,6 +57,8 @@ public:
     {
         CopyObjectSharingTexts(m_copy, object, sharing == TextSharing::Always);
         m_copy.SetParent(object.GetParent());
+        if (sharing == TextSharing::Always)
+            m_sharedTexts.Take(m_copy);
     }
 
     DBase* GetEditedObject() override { return &m_copy; }
@@ -70,7 +93,10 @@ public:
             m_object.SetModified(true);
         else
             NoteObjectUnchanged();
+        if (m_sharing == TextSharing::Always)
+            m_sharedTexts.Take(m_copy);
     }
+    void CancelObject() final { m_sharedTexts.Restore(); }
 
 protected:
     // Base: the main binder into the copy.
@@ -88,6 +114,7 @@ private:
     T& m_object;
     TextSharing m_sharing;
     T m_copy;
+    SharedTextsSnapshot m_sharedTexts;
 };
 
 // Runs the sheet modally: creating as given, no parent window. After the sheet closed, the
