@@ -374,7 +374,8 @@ TEST_F(GraphicViewEditing, ACopiedAndPastedTextLeavesNoUnusedTextsInTheLibrary)
 // The static text's sheet in the second language of a two-language project. The sheet's
 // copy shares the text's library text, and leaving a page stored what was typed into that
 // library text at once: Cancel after a look at another page left the typed wording in the
-// project. OK changes the current language only.
+// project. OK changes the current language only, and its test of the typed text, made on a
+// candidate text that became a library text, left that text without a user.
 TEST_F(GraphicViewEditing, ASheetCancelledAfterAPageChangeLeavesTheTextAsItWas)
 {
     const ObjectSheetsForOneTest realSheets;
@@ -408,6 +409,7 @@ TEST_F(GraphicViewEditing, ASheetCancelledAfterAPageChangeLeavesTheTextAsItWas)
             QTest::mouseClick(buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel), Qt::LeftButton);
         });
     };
+    const std::set<uint32_t> numbers = project->LibraryTextNumbers();
     editText("SERVUS", false);
     QTest::mouseDClick(view, Qt::LeftButton, {}, At(22, 82));
     EXPECT_EQ(hello->text.GetCurrentText(), "HALLO");
@@ -417,6 +419,8 @@ TEST_F(GraphicViewEditing, ASheetCancelledAfterAPageChangeLeavesTheTextAsItWas)
     QTest::mouseDClick(view, Qt::LeftButton, {}, At(22, 82));
     EXPECT_EQ(hello->text.GetCurrentText(), "SERVUS");
     EXPECT_EQ(hello->text.GetValue().GetLibraryIndex(), number);
+    // Testing the typed texts on OK made no library text.
+    EXPECT_EQ(project->LibraryTextNumbers(), numbers);
     ChooseLanguage(*GetMainFrame(), 0);
     EXPECT_EQ(hello->text.GetCurrentText(), "HELLO");
 }
