@@ -19,43 +19,17 @@ void CopyObjectSharingTexts(DBase& to, const DBase& from, bool share)
     tool.SetAssignMode(CLangTool::kStandingMode);
 }
 
-void SharedTextsSnapshot::Take(DBase& object)
+std::vector<DMultiLangString*> MultiLangFieldsOf(DBase& object)
 {
-    m_wordings.clear();
-    LanguageProject* project = GetCurrentLanguageProject();
-    if (!project || !project->GetLangTool().IsMultiLanguageActive())
-        return;
+    std::vector<DMultiLangString*> fields;
     for (int32_t level = 0; FieldEnumerator enumerator = object.GetFieldEnumerator(level); ++level) {
         FieldRef ref;
         for (int n = 0; enumerator(object, n, &ref); ++n) {
-            if (!ref.field->IsFieldKind(FieldKind::MultiLangText))
-                continue;
-            Wording wording;
-            wording.number = int32_t(static_cast<DMultiLangString*>(ref.field)->GetValue().GetLibraryIndex());
-            if (wording.number != 0 &&
-                project->GetLibraryText(wording.number, wording.text, wording.wide, wording.unicode))
-                m_wordings.push_back(std::move(wording));
+            if (ref.field->IsFieldKind(FieldKind::MultiLangText))
+                fields.push_back(static_cast<DMultiLangString*>(ref.field));
         }
     }
-}
-
-void SharedTextsSnapshot::Restore() const
-{
-    LanguageProject* project = GetCurrentLanguageProject();
-    if (!project)
-        return;
-    for (const Wording& wording : m_wordings) {
-        std::string text;
-        std::u16string wide;
-        bool unicode = false;
-        if (!project->GetLibraryText(wording.number, text, wide, unicode) ||
-            (text == wording.text && wide == wording.wide))
-            continue;
-        if (wording.unicode)
-            project->SetLibraryTextW(wording.number, wording.wide);
-        else
-            project->SetLibraryText(wording.number, wording.text);
-    }
+    return fields;
 }
 
 bool RunObjectSheetModal(CPropertySheetGeneral& sheet, DBase& object, bool creating)

@@ -8,12 +8,14 @@
 #include "core/Validation.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/IOAddressEntry.h"
+#include "ui/sheets/LibraryTextGuard.h"
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace td {
+
+class DMultiLangString;
 
 // Whether the copies between object and working copy share the texts of the language
 // library (assignment mode 0 around the copy, the standing mode after it).
@@ -28,24 +30,8 @@ enum class TextSharing {
 // Copies from into to, sharing the library texts when share is set.
 void CopyObjectSharingTexts(DBase& to, const DBase& from, bool share);
 
-// The current-language wording of the library texts that an object's multi-language texts
-// refer to. A working copy that shares those texts with its object writes what is typed
-// into them as a page is left; Cancel puts back the wording taken when the copy was made
-// or last applied.
-class SharedTextsSnapshot {
-public:
-    void Take(DBase& object);
-    void Restore() const;
-
-private:
-    struct Wording {
-        int32_t number = 0;
-        std::string text;
-        std::u16string wide;
-        bool unicode = false;
-    };
-    std::vector<Wording> m_wordings;
-};
+// The multi-language texts of an object, walked through its field enumerators.
+std::vector<DMultiLangString*> MultiLangFieldsOf(DBase& object);
 
 template <class T>
 class ObjectSheet : public CPropertySheetGeneral {
@@ -57,8 +43,11 @@ public:
     {
         CopyObjectSharingTexts(m_copy, object, sharing == TextSharing::Always);
         m_copy.SetParent(object.GetParent());
+        // A copy that shares the object's library texts writes what is typed into them as a
+        // page is left; Cancel gives them back the wording they had at opening or at the last
+        // Apply.
         if (sharing == TextSharing::Always)
-            m_sharedTexts.Take(m_copy);
+            m_sharedTexts.Watch(MultiLangFieldsOf(m_copy));
     }
 
     DBase* GetEditedObject() override { return &m_copy; }
@@ -94,7 +83,7 @@ public:
         else
             NoteObjectUnchanged();
         if (m_sharing == TextSharing::Always)
-            m_sharedTexts.Take(m_copy);
+            m_sharedTexts.Record();
     }
     void CancelObject() final { m_sharedTexts.Restore(); }
 
@@ -114,7 +103,7 @@ private:
     T& m_object;
     TextSharing m_sharing;
     T m_copy;
-    SharedTextsSnapshot m_sharedTexts;
+    LibraryTextGuard m_sharedTexts;
 };
 
 // Runs the sheet modally: creating as given, no parent window. After the sheet closed, the
