@@ -1,6 +1,7 @@
 #pragma once
 // The texts of a project file's language tables, by table number and text number, as the
-// file holds them: for comparing the languages of a saved project with those before.
+// file holds them: for comparing the languages of a saved project with those before; and
+// the numbers of the file's language texts that no text of the project uses.
 
 #include "core/ProjectAccessors.h"
 #include "objects/lists/DTextLibraryTable.h"
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,22 @@ inline LanguageTables ReadLanguageTables(const std::filesystem::path& file)
         }
     }
     return tables;
+}
+
+// The numbers of the language texts of the project in the file that no multi-language
+// text of the project refers to.
+inline std::set<uint32_t> UnusedLanguageTexts(const std::filesystem::path& file)
+{
+    std::set<uint32_t> unused;
+    std::unique_ptr<DProject> project = OpenProjectFile(file);
+    EXPECT_NE(project, nullptr) << file;
+    if (!project)
+        return unused;
+    CurrentProjectScope current(project.get());
+    unused = project->LibraryTextNumbers();
+    for (DMultiLangString* text : project->CollectMultiLangTexts())
+        unused.erase(text->GetValue().GetLibraryIndex());
+    return unused;
 }
 
 } // namespace td::test

@@ -9,6 +9,7 @@
 #include "objects/text/DTxJump.h"
 #include "ui/diagram/KeyFieldLabel.h"
 #include "ui/panels/QPainterFrontCanvas.h"
+#include "support/LanguageTables.h"
 #include "terminal/Terminal.h"
 #include "ui/shell/ObjectClipboard.h"
 
@@ -383,6 +384,36 @@ TEST_F(BlockManagerView, CopyHoldsBlocksAndPictureAndPasteRecreatesThem)
     EXPECT_EQ(Blocks().FindBlock(6)->GetCount(), 1);
     EXPECT_NE(view->GetDiagram()->FindNode(5), nullptr);
     EXPECT_NE(view->GetDiagram()->FindNode(6), nullptr);
+}
+
+// The texts of a copied block came as new library texts of the clipboard's copy, and those
+// of a pasted block as new library texts of the pasted copy, which the project then copied
+// once more into texts of the added block's own: every copy and every paste of a block with
+// texts left library texts without a user.
+TEST_F(BlockManagerView, CopyAndPasteMakeNoLibraryTextWithoutAUser)
+{
+    CViewBlockDiagram* view = Open(std::filesystem::path("panels") / "keys.hna");
+    ASSERT_NE(view, nullptr);
+    const std::set<uint32_t> opened = document->GetProject()->LibraryTextNumbers();
+    Click(*view, Center(*view, Node(*view, 3)));
+    view->OnCommand(CViewBlockDiagram::kCopy);
+    EXPECT_EQ(document->GetProject()->LibraryTextNumbers(), opened) << "a copy adds no text";
+    view->OnCommand(CViewBlockDiagram::kCut);
+    ASSERT_EQ(Blocks().FindBlock(3), nullptr);
+    const std::set<uint32_t> before = document->GetProject()->LibraryTextNumbers();
+    view->OnCommand(CViewBlockDiagram::kPaste);
+    ASSERT_NE(Blocks().FindBlock(3), nullptr);
+    const std::filesystem::path saved = path.parent_path() / "pasted.hna";
+    ASSERT_TRUE(WriteProjectFile(*document->GetProject(), saved));
+    const std::set<uint32_t> unused = UnusedLanguageTexts(saved);
+    std::vector<uint32_t> made;
+    for (const uint32_t number : document->GetProject()->LibraryTextNumbers()) {
+        if (!before.count(number))
+            made.push_back(number);
+    }
+    EXPECT_FALSE(made.empty());
+    for (const uint32_t number : made)
+        EXPECT_EQ(unused.count(number), 0u) << number;
 }
 
 // Gives each system block of the project a name of the user's; the names by number.

@@ -13,6 +13,7 @@
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/DGrStaticText.h"
 #include "project/DProject.h"
+#include "support/ChooseLanguage.h"
 #include "support/LanguageTables.h"
 #include "support/PlantProject.h"
 #include "support/ReplaceText.h"
@@ -36,6 +37,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QTabWidget>
 #include <QTest>
 
 #include <filesystem>
@@ -426,6 +428,60 @@ TEST_F(GraphicViewEditing, ADoubleClickOnANestedGroupOpensTheSheetOfTheMemberUnd
     EXPECT_EQ(rectangles[1]->GetY(), 120);
     EXPECT_EQ(ExportedObjectText(*rectangles[0]), other);
     EXPECT_TRUE(document->IsModified());
+}
+
+// The static text's sheet in the second language of a two-language project. The sheet's
+// copy shares the text's library text, and leaving a page stored what was typed into that
+// library text at once: Cancel after a look at another page left the typed wording in the
+// project. OK changes the current language only, and its test of the typed text, made on a
+// candidate text that became a library text, left that text without a user.
+TEST_F(GraphicViewEditing, ASheetCancelledAfterAPageChangeLeavesTheTextAsItWas)
+{
+    const ObjectSheetsForOneTest realSheets;
+    GetMainFrame()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(GetMainFrame()));
+    DProject* project = document->GetProject();
+    ASSERT_EQ(project->AddLanguage(nullptr, "English"), 0);
+    ASSERT_EQ(project->AddLanguage(nullptr, "Deutsch"), 1);
+    QTest::mouseClick(view, Qt::LeftButton, {}, At(22, 82));
+    auto* hello = dynamic_cast<DGrStaticText*>(view->GetEditor().GetFirstSelected());
+    ASSERT_NE(hello, nullptr);
+    const uint32_t number = hello->text.GetValue().GetLibraryIndex();
+    ASSERT_NE(number, 0u);
+    ASSERT_TRUE(project->SetLibraryText(int32_t(number), "HALLO", 1));
+    ChooseLanguage(*GetMainFrame(), 1);
+    document->SetModifiedFlag(false);
+    const auto editText = [this](const char* typed, bool ok) {
+        WhenDialog([typed, ok](QWidget* sheet) {
+            QLineEdit* text = nullptr;
+            for (auto* edit : sheet->findChildren<QLineEdit*>())
+                if (edit->text() == "HALLO")
+                    text = edit;
+            ASSERT_NE(text, nullptr);
+            text->setText(typed);
+            auto* pages = sheet->findChild<QTabWidget*>();
+            ASSERT_NE(pages, nullptr);
+            ASSERT_GE(pages->count(), 2);
+            pages->setCurrentIndex(1);
+            pages->setCurrentIndex(0);
+            auto* buttons = sheet->findChild<QDialogButtonBox*>();
+            QTest::mouseClick(buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel), Qt::LeftButton);
+        });
+    };
+    const std::set<uint32_t> numbers = project->LibraryTextNumbers();
+    editText("SERVUS", false);
+    QTest::mouseDClick(view, Qt::LeftButton, {}, At(22, 82));
+    EXPECT_EQ(hello->text.GetCurrentText(), "HALLO");
+    EXPECT_FALSE(document->IsModified());
+
+    editText("SERVUS", true);
+    QTest::mouseDClick(view, Qt::LeftButton, {}, At(22, 82));
+    EXPECT_EQ(hello->text.GetCurrentText(), "SERVUS");
+    EXPECT_EQ(hello->text.GetValue().GetLibraryIndex(), number);
+    // Testing the typed texts on OK made no library text.
+    EXPECT_EQ(project->LibraryTextNumbers(), numbers);
+    ChooseLanguage(*GetMainFrame(), 0);
+    EXPECT_EQ(hello->text.GetCurrentText(), "HELLO");
 }
 
 } // namespace

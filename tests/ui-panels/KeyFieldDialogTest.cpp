@@ -1,11 +1,13 @@
 // The key field dialog on a real project of a model with a key-field range of six keys
-// starting at key 2: columns, size rules, focus, stored texts and Cancel.
+// starting at key 2 (in English and "Russkij"): columns, size rules, focus, stored texts,
+// Cancel and the labels' library texts.
 
 #include "PanelFixture.h"
 
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DKeyField.h"
+#include "support/LanguageTables.h"
 #include "ui/controls/CUniCodeEdit.h"
 #include "ui/panels/DiaKeyField.h"
 
@@ -133,6 +135,28 @@ TEST_F(KeyFieldDialog, CancelLeavesTheBlockUnchanged)
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(SavedBytes(), before);
     EXPECT_FALSE(DocumentModified());
+}
+
+// A typed label was tested on a candidate label that became a new library text at every
+// test: OK in a multi-language project left library texts without a user.
+TEST_F(KeyFieldDialog, OkInAMultiLanguageProjectLeavesNoLibraryTextWithoutAUser)
+{
+    ASSERT_TRUE(Project().IsMultiLanguageOn());
+    const std::filesystem::path saved = m_temp / "labels.hna";
+    ASSERT_TRUE(WriteProjectFile(Project(), saved));
+    ASSERT_EQ(UnusedLanguageTexts(saved), std::set<uint32_t>{});
+    DiaKeyField& dialog = Open();
+    Lower(2)->setFocus();
+    QTest::keyClicks(Lower(2), "Go");
+    Upper(1)->setFocus();
+    QTest::keyClicks(Upper(1), "Up");
+    Click(dialog, DiaKeyField::kTwoLines);
+    QTest::mouseClick(Item<QAbstractButton>(dialog, 1), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(Field().lower[2].GetCurrentText(), "Go");
+    EXPECT_EQ(Field().upper[1].GetCurrentText(), "Up");
+    ASSERT_TRUE(WriteProjectFile(Project(), saved));
+    EXPECT_EQ(UnusedLanguageTexts(saved), std::set<uint32_t>{});
 }
 
 } // namespace

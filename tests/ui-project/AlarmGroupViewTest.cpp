@@ -17,6 +17,8 @@
 #include "terminal/ModelFactory.h"
 #include "ui/controls/CUniComboBox.h"
 #include "ui/panels/EditProjectObject.h"
+#include "support/ChooseLanguage.h"
+#include "support/LanguageTables.h"
 #include "ui/project/CDiaLrmGrpDeletion.h"
 #include "support/LongestAddress.h"
 #include "ui/dialogs/CIOEdit.h"
@@ -276,6 +278,71 @@ TEST_F(AlarmGroupView, RenamingAUsedGroupMovesItsAlarmsAndBanners)
     EXPECT_EQ(Row(2), "3|GATES");
     EXPECT_TRUE(DocumentModified());
     ExpectReopensEqualAndResavesIdentical();
+}
+
+// The fixture in English and "Deutsch", the group name 11 reading "PUMPS" and "PUMPEN";
+// its alarm and the banner of "VALVES" share the groups' names. A rename in German
+// copied the group as a new library text holding the German name in every language, and
+// gave each alarm of the group a copy of it: English showed "PUMPEN2", and the old names
+// were left without a user. The rename now changes the German name only, which the
+// group's alarm shares.
+TEST_F(AlarmGroupView, RenamingInOneLanguageKeepsTheOthers)
+{
+    const std::filesystem::path path = OpenKeysInTwoLanguages({{11, "PUMPEN"}});
+    ASSERT_FALSE(path.empty());
+    LanguageTables expected = ReadLanguageTables(path);
+    ASSERT_EQ(expected.at(1000).at(11), "PUMPS");
+    ChooseLanguage(*App().GetMainFrame(), 1);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(Row(1), "2|PUMPEN");
+    ClickRow(1);
+    TypeName("PUMPEN2");
+    AnswerMoveOrDelete(CDiaLrmGrpDeletion::kMove, "PUMPEN2");
+    Click(*m_view, CViewAlarmGroup::kIdUpdate);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"DEFAULT", "PUMPEN2", "VALVES"}));
+    EXPECT_EQ(AlarmGroupNames(), (std::vector<std::string>{"PUMPEN2", "VALVES"}));
+    EXPECT_EQ(Groups().GetGroupAt(1)->groupName.GetValue().GetLibraryIndex(), 11u);
+    ChooseLanguage(*App().GetMainFrame(), 0);
+    EXPECT_EQ(Row(1), "2|PUMPS");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"DEFAULT", "PUMPS", "VALVES"}));
+    EXPECT_EQ(AlarmGroupNames(), (std::vector<std::string>{"PUMPS", "VALVES"}));
+    m_document->OnFileSave();
+    expected[1001][11] = "PUMPEN2";
+    EXPECT_EQ(ReadLanguageTables(path), expected);
+}
+
+// A banner or alarm whose group name is a library text of its own (as a paste or an
+// earlier rename gave it) follows a rename in the current language into that text: the
+// other languages keep their wording, and no library text is made or left without a user.
+TEST_F(AlarmGroupView, ARenameReachesOwnTextsOfTheNameInThatLanguageOnly)
+{
+    const std::filesystem::path path = OpenKeysInTwoLanguages({{13, "VENTILE"}});
+    ASSERT_FALSE(path.empty());
+    // The banner's group name gets a library text of its own with the group's wording.
+    {
+        CurrentProjectScope current(&Project());
+        ASSERT_EQ(CollectAlarmBanners(GetBlockContainer()).size(), 1u);
+        DGrAlarmBanner& banner = *CollectAlarmBanners(GetBlockContainer()).front();
+        banner.groupName.AssignFrom(Groups().GetGroupAt(2)->groupName, false);
+        ASSERT_NE(banner.groupName.GetValue().GetLibraryIndex(), 13u);
+    }
+    m_document->OnFileSave();
+    LanguageTables expected = ReadLanguageTables(path);
+    const uint32_t own = CollectAlarmBanners(GetBlockContainer()).front()->groupName.GetValue().GetLibraryIndex();
+    ASSERT_EQ(expected.at(1001).at(own), "VENTILE");
+    ChooseLanguage(*App().GetMainFrame(), 1);
+    ASSERT_NE(Open(), nullptr);
+    ClickRow(2);
+    TypeName("KLAPPEN");
+    AnswerMoveOrDelete(CDiaLrmGrpDeletion::kMove, "KLAPPEN");
+    Click(*m_view, CViewAlarmGroup::kIdUpdate);
+    EXPECT_EQ(BannerGroupNames(), std::vector<std::string>{"KLAPPEN"});
+    EXPECT_EQ(CollectAlarmBanners(GetBlockContainer()).front()->groupName.GetValue().GetLibraryIndex(), own);
+    ChooseLanguage(*App().GetMainFrame(), 0);
+    EXPECT_EQ(BannerGroupNames(), std::vector<std::string>{"VALVES"});
+    m_document->OnFileSave();
+    expected[1001][13] = expected[1001][own] = "KLAPPEN";
+    EXPECT_EQ(ReadLanguageTables(path), expected);
 }
 
 TEST_F(AlarmGroupView, DeleteKeepsAnUnusedDefaultAndAsksForTheOthers)

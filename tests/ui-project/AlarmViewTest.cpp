@@ -147,25 +147,6 @@ protected:
         ASSERT_NE(group, nullptr);
         alarm.groupName.SetFromField(group->groupName, true);
     }
-    // The fixture with its Unicode language (table 1001) cut out, written to the temporary
-    // folder; empty when the fixture is not as expected.
-    std::filesystem::path WriteKeysWithoutUnicodeLanguage()
-    {
-        std::string text = ReadBytes(std::filesystem::path(TD_TEST_DATA_DIR) / "panels" / kKeysProject);
-        const size_t number = text.find("        No=1001\n");
-        const size_t start = number == std::string::npos ? number : text.rfind("        [[[Text library table]]]", number);
-        const size_t end = number == std::string::npos
-                               ? number
-                               : std::min(text.find("\n        [[[", number), text.find("\n    [[", number));
-        EXPECT_NE(start, std::string::npos);
-        EXPECT_NE(end, std::string::npos);
-        if (start == std::string::npos || end == std::string::npos)
-            return {};
-        text.erase(start, end + 1 - start);
-        const std::filesystem::path path = m_temp / kKeysProject;
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }
     // A tagged alarm of the project.
     void AddTagged(uint32_t tagId, const std::string& address, const std::string& text)
     {
@@ -848,24 +829,8 @@ class AlarmLanguages : public AlarmView {
 protected:
     void OpenTwoLanguages()
     {
-        Settings().WriteProfileInt("General", "BlockListAsDefault", 1);
-        ASSERT_TRUE(Start());
-        const std::filesystem::path keys = WriteKeysWithoutUnicodeLanguage();
-        ASSERT_FALSE(keys.empty());
-        m_path = m_temp / "languages.hna";
-        {
-            std::unique_ptr<DProject> project = OpenProjectFile(keys);
-            ASSERT_NE(project, nullptr);
-            CurrentProjectScope current(project.get());
-            ASSERT_EQ(project->AddLanguage(project->GetTextTable(0), "Deutsch"), 1);
-            ASSERT_TRUE(project->SetLibraryText(14, "Pumpe 1 Ueberlast", 1));
-            ASSERT_TRUE(project->SetLibraryText(15, "Ventil klemmt", 1));
-            project->SetCurrentLanguage(0, false);
-            ASSERT_TRUE(WriteProjectFile(*project, m_path));
-        }
-        m_document = OpenProjectDocument(m_path);
-        ASSERT_NE(m_document, nullptr);
-        m_document->SetModifiedFlag(false);
+        m_path = OpenKeysInTwoLanguages({{14, "Pumpe 1 Ueberlast"}, {15, "Ventil klemmt"}});
+        ASSERT_FALSE(m_path.empty());
     }
     void ChooseLanguage(int index) { test::ChooseLanguage(*App().GetMainFrame(), index); }
     void ClickIntoText()
@@ -986,6 +951,28 @@ TEST_F(AlarmLanguages, SelectAllAndTypingReplacesTheLineInEveryMode)
 // The group box refilled for a change of the project (here another language chosen after
 // an alarm was added and the project saved) counted as an edit of the user's: the next
 // selection and closing the view asked to discard changes that were not there.
+// A pasted alarm's texts came as new library texts of the pasted copy, which the list then
+// copied once more into texts of the added alarm's own, and the name of the alarm's group,
+// which travels with it, got one although the project has that group: every paste left
+// library texts without a user.
+TEST_F(AlarmLanguages, PasteLeavesNoLibraryTextWithoutAUser)
+{
+    OpenTwoLanguages();
+    ASSERT_EQ(UnusedLanguageTexts(m_path), std::set<uint32_t>{});
+    ChooseLanguage(1);
+    ASSERT_NE(Open(), nullptr);
+    ClickRow(1);
+    ListCommand(kEditCopy);
+    ClickRow(0);
+    ListCommand(kEditPaste);
+    ASSERT_EQ(Alarms().GetCount(), 3);
+    EXPECT_EQ(Row(0), "1|M8193|1|Ventil klemmt");
+    ChooseLanguage(0);
+    EXPECT_EQ(Row(2), "3|M8193|1|Valve stuck  ");
+    m_document->OnFileSave();
+    EXPECT_EQ(UnusedLanguageTexts(m_path), std::set<uint32_t>{});
+}
+
 TEST_F(AlarmLanguages, ClosingAfterAddAndSaveAsksNothing)
 {
     OpenTwoLanguages();

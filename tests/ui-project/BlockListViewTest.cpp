@@ -9,6 +9,7 @@
 
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DTextBlock.h"
+#include "support/LanguageTables.h"
 #include "ui/ListRows.h"
 #include "widgets/CJQListCtrl.h"
 #include "ui/graphic/CViewGraph.h"
@@ -388,6 +389,30 @@ TEST_F(BlockListView, PastedUserBlocksAskForANumberAndCancelSkipsOnlyThatBlock)
     EXPECT_EQ(SavedBytes(), before);
     EXPECT_TRUE(views.hints.empty());
     EXPECT_TRUE(DocumentModified());
+}
+
+// The texts of a copied block came as new library texts of the clipboard's copy, and
+// those of a pasted block as new library texts of the pasted copy, which the project then
+// copied once more into texts of the added block's own: every copy, and every paste of a
+// block with texts, a refused one too, left library texts without a user.
+TEST_F(BlockListView, CopyAndPasteLeaveNoLibraryTextWithoutAUser)
+{
+    OpenList();
+    const std::filesystem::path saved = m_temp / "texts.hna";
+    ASSERT_TRUE(WriteProjectFile(Project(), saved));
+    ASSERT_EQ(UnusedLanguageTexts(saved), std::set<uint32_t>{});
+    const std::set<uint32_t> before = Project().LibraryTextNumbers();
+    Select({3});
+    Command(kEditCopy);
+    EXPECT_EQ(Project().LibraryTextNumbers(), before) << "a copy adds no text";
+    AnswerRenumber({""});
+    Command(kEditPaste);
+    EXPECT_EQ(Project().LibraryTextNumbers(), before) << "a refused block adds no text";
+    AnswerRenumber({"30"});
+    Command(kEditPaste);
+    ASSERT_NE(Block(30), nullptr);
+    ASSERT_TRUE(WriteProjectFile(Project(), saved));
+    EXPECT_EQ(UnusedLanguageTexts(saved), std::set<uint32_t>{});
 }
 
 TEST_F(BlockListView, CutAndPasteBringsTheBlockBackUnderItsNumber)

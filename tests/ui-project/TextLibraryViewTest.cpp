@@ -8,6 +8,8 @@
 
 #include "core/ProjectAccessors.h"
 #include "objects/lists/CLangTool.h"
+#include "support/ChooseLanguage.h"
+#include "support/LanguageTables.h"
 #include "ui/controls/CUniCodeEdit.h"
 #include "ui/project/CViewTextLibrary.h"
 #include "ui/project/CViewTextLibraryTable.h"
@@ -408,6 +410,117 @@ TEST_F(TextLibraryTableView, AFullLibraryAddsNothingAndPasteStopsAtTheMaximum)
     ListCommand(kEditPaste);
     EXPECT_EQ(info.GetCount(), most);
     EXPECT_EQ(static_cast<DTextLibraryText*>(info.FindText(0))->text.GetCurrentText(), "Pump on");
+}
+
+// The fixture with the 8-bit language "German" (index 1, table 1001) beside English and
+// Chinese, whose message texts 0, 5 and 100 read "Pumpe ein", "Pumpe aus" and "Motor ein
+// aus"; saved and opened as a document, English current.
+class TextLibraryTableLanguages : public TextLibraryTableView {
+protected:
+    void OpenWithGerman()
+    {
+        Settings().WriteProfileInt("General", "BlockListAsDefault", 1);
+        Settings().WriteProfileString("General", "UnicodeFontFaceName", "DejaVu Sans");
+        ASSERT_TRUE(Start());
+        m_path = m_temp / kLanguagesProject;
+        {
+            std::unique_ptr<DProject> project =
+                OpenProjectFile(std::filesystem::path(TD_TEST_DATA_DIR) / "lists" / kLanguagesProject);
+            ASSERT_NE(project, nullptr);
+            CurrentProjectScope current(project.get());
+            ASSERT_EQ(project->AddLanguage(project->GetTextTable(0), "German"), 1);
+            DTextLibraryTable* alarms = project->GetTextLibrary()->FindTable(0);
+            ASSERT_NE(alarms, nullptr);
+            for (const auto& [text, wording] : {std::pair<uint32_t, const char*>{0, "Pumpe ein"},
+                                                {5, "Pumpe aus"},
+                                                {100, "Motor ein aus"}}) {
+                const uint32_t number = LibraryNumberOf(*alarms, text);
+                ASSERT_NE(number, 0u);
+                ASSERT_TRUE(project->SetLibraryText(int32_t(number), wording, 1));
+            }
+            project->SetCurrentLanguage(0, false);
+            ASSERT_TRUE(WriteProjectFile(*project, m_path));
+        }
+        m_document = OpenProjectDocument(m_path);
+        ASSERT_NE(m_document, nullptr);
+        m_document->SetModifiedFlag(false);
+    }
+    static uint32_t LibraryNumberOf(DTextLibraryTable& table, uint32_t text)
+    {
+        auto* found = dynamic_cast<DTextLibraryText*>(table.FindText(text));
+        return found ? found->text.GetValue().GetLibraryIndex() : 0;
+    }
+    void ChooseLanguage(int index) { test::ChooseLanguage(*App().GetMainFrame(), index); }
+    // The language tables of the project saved into its file.
+    LanguageTables Saved()
+    {
+        m_document->OnFileSave();
+        return ReadLanguageTables(m_path);
+    }
+
+    std::filesystem::path m_path;
+};
+
+// Update in the second language copied the text as a new library text holding the typed
+// wording in every language: English showed the German wording, the text's old library
+// text was left without a user, and every Update made one more, typed into or not.
+TEST_F(TextLibraryTableLanguages, UpdateChangesTheCurrentLanguageOnly)
+{
+    OpenWithGerman();
+    LanguageTables expected = ReadLanguageTables(m_path);
+    const uint32_t pumpOn = LibraryNumberOf(*Table(0), 0);
+    ASSERT_EQ(expected.at(1001).at(pumpOn), "Pumpe ein");
+    ChooseLanguage(1);
+    ASSERT_NE(Open(0), nullptr);
+    ASSERT_EQ(Row(0), "0|Pumpe ein");
+    ClickRow(0);
+    TypeInto(CViewTextLibraryTable::kIdText, "Pumpe an");
+    Click(*m_view, CViewTextLibraryTable::kIdUpdate);
+    EXPECT_EQ(Row(0), "0|Pumpe an");
+    EXPECT_TRUE(DocumentModified());
+    EXPECT_EQ(LibraryNumberOf(*Table(0), 0), pumpOn);
+    ChooseLanguage(0);
+    EXPECT_EQ(Row(0), "0|Pump on");
+    EXPECT_EQ(Row(1), "5|Pump off");
+    ChooseLanguage(1);
+    EXPECT_EQ(Row(0), "0|Pumpe an");
+
+    // An Update with nothing typed changes nothing.
+    ClickRow(0);
+    Click(*m_view, CViewTextLibraryTable::kIdUpdate);
+    EXPECT_EQ(LibraryNumberOf(*Table(0), 0), pumpOn);
+    expected[1001][pumpOn] = "Pumpe an";
+    EXPECT_EQ(Saved(), expected);
+}
+
+// Add in the second language, with a text selected whose library text the panel showed:
+// the new text gets the typed wording in every language, the selected one keeps its own.
+TEST_F(TextLibraryTableLanguages, AddGivesTheTypedWordingToEveryLanguage)
+{
+    OpenWithGerman();
+    LanguageTables expected = ReadLanguageTables(m_path);
+    ChooseLanguage(1);
+    ASSERT_NE(Open(0), nullptr);
+    ClickRow(0);
+    TypeInto(CViewTextLibraryTable::kIdNumber, "7");
+    TypeInto(CViewTextLibraryTable::kIdText, "Ventil auf");
+    Click(*m_view, CViewTextLibraryTable::kIdAdd);
+    ASSERT_EQ(Row(2), "7|Ventil auf");
+    EXPECT_EQ(Row(0), "0|Pumpe ein");
+    const uint32_t added = LibraryNumberOf(*Table(0), 7);
+    ASSERT_NE(added, 0u);
+    EXPECT_EQ(expected.at(1000).count(added), 0u) << "a number of its own";
+    ChooseLanguage(0);
+    EXPECT_EQ(Row(0), "0|Pump on");
+    EXPECT_EQ(Row(2), "7|Ventil auf");
+    // The Unicode language holds the wording as its wide text.
+    ChooseLanguage(2);
+    EXPECT_EQ(List().GetCellTextW(0, 1), u"\u6cf5 Pump on");
+    EXPECT_EQ(List().GetCellTextW(2, 1), u"Ventil auf");
+    for (const uint32_t table : {1000u, 1001u})
+        expected[table][added] = "Ventil auf";
+    expected[1002][added] = "";
+    EXPECT_EQ(Saved(), expected);
 }
 
 TEST_F(TextLibraryTableView, OnlyExistingLibrariesBelow1000Open)

@@ -6,6 +6,8 @@
 #include "ListPanelFixture.h"
 
 #include "objects/lists/DTimeChContainer.h"
+#include "support/ChooseLanguage.h"
+#include "support/LanguageTables.h"
 #include "objects/lists/DTimeChannel.h"
 #include "ui/controls/CUniCodeEdit.h"
 #include "ui/panels/EditProjectObject.h"
@@ -371,6 +373,75 @@ TEST_F(TimeChannelView, PopulatedProjectsOpenUnchangedAndShowWideTextsInUnicodeM
         EXPECT_FALSE(DocumentModified());
     }
     EXPECT_GE(opened, 3) << "the models of this edition open";
+}
+
+// The fixture in English and "Deutsch", the channel's text 17 reading "Pump, hall 2" and
+// "Pumpe, Halle 2". Update in German copied the channel as a new library text holding the
+// typed wording in every language: English showed the German wording, and text 17 was
+// left without a user. Append gives a new text the typed wording in every language.
+TEST_F(TimeChannelView, UpdateChangesTheCurrentLanguageOnlyAndAppendEvery)
+{
+    const std::filesystem::path path = OpenKeysInTwoLanguages({{17, "Pumpe, Halle 2"}});
+    ASSERT_FALSE(path.empty());
+    LanguageTables expected = ReadLanguageTables(path);
+    ASSERT_EQ(expected.at(1000).at(17), "Pump, hall 2");
+    ChooseLanguage(*App().GetMainFrame(), 1);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(Row(0), "1|M8193|Pumpe, Halle 2");
+    ClickRow(0);
+    TypeInto(CViewTimeCh::kIdText, "Pumpe, Halle 3");
+    Click(*m_view, CViewTimeCh::kIdUpdate);
+    EXPECT_EQ(Row(0), "1|M8193|Pumpe, Halle 3");
+    EXPECT_EQ(Channels().GetAt(0)->text.GetValue().GetLibraryIndex(), 17u);
+    ChooseLanguage(*App().GetMainFrame(), 0);
+    EXPECT_EQ(Row(0), "1|M8193|Pump, hall 2");
+    expected[1001][17] = "Pumpe, Halle 3";
+
+    // Appended in German, the new channel's text reads the same in both languages.
+    ChooseLanguage(*App().GetMainFrame(), 1);
+    List().SelectItem(-1, false);
+    TypeInto(CViewTimeCh::kIdText, "Licht");
+    TypeInto(CViewTimeCh::kIdAddress, "M8194");
+    Click(*m_view, CViewTimeCh::kIdAppend);
+    ASSERT_EQ(Channels().GetCount(), 2);
+    EXPECT_EQ(Row(1), "2|M8194|Licht");
+    const uint32_t added = Channels().GetAt(1)->text.GetValue().GetLibraryIndex();
+    ASSERT_NE(added, 0u);
+    ASSERT_EQ(expected.at(1000).count(added), 0u) << "a number of its own";
+    ChooseLanguage(*App().GetMainFrame(), 0);
+    EXPECT_EQ(Row(0), "1|M8193|Pump, hall 2");
+    EXPECT_EQ(Row(1), "2|M8194|Licht");
+    expected[1000][added] = expected[1001][added] = "Licht";
+    m_document->OnFileSave();
+    EXPECT_EQ(ReadLanguageTables(path), expected);
+}
+
+// A pasted channel's text came as a new library text of the pasted copy, which the
+// container then copied once more into a library text of the added channel's own: every
+// paste left one library text without a user. Pasted in German, the channel's text holds
+// the German wording in both languages.
+TEST_F(TimeChannelView, PasteMakesOneLibraryTextPerPastedText)
+{
+    const std::filesystem::path path = OpenKeysInTwoLanguages({{17, "Pumpe, Halle 2"}});
+    ASSERT_FALSE(path.empty());
+    LanguageTables expected = ReadLanguageTables(path);
+    ChooseLanguage(*App().GetMainFrame(), 1);
+    ASSERT_NE(Open(), nullptr);
+    ClickRow(0);
+    ListCommand(kEditCopy);
+    List().SelectItem(-1, false);
+    ListCommand(kEditPaste);
+    ASSERT_EQ(Channels().GetCount(), 2);
+    EXPECT_EQ(Row(1), "2|M8193|Pumpe, Halle 2");
+    const uint32_t pasted = Channels().GetAt(1)->text.GetValue().GetLibraryIndex();
+    ASSERT_NE(pasted, 0u);
+    ASSERT_EQ(expected.at(1000).count(pasted), 0u) << "a number of its own";
+    ChooseLanguage(*App().GetMainFrame(), 0);
+    EXPECT_EQ(Row(0), "1|M8193|Pump, hall 2");
+    EXPECT_EQ(Row(1), "2|M8193|Pumpe, Halle 2");
+    expected[1000][pasted] = expected[1001][pasted] = "Pumpe, Halle 2";
+    m_document->OnFileSave();
+    EXPECT_EQ(ReadLanguageTables(path), expected);
 }
 
 TEST_F(TimeChannelView, PictureOfTheView)

@@ -10,6 +10,7 @@
 #include "core/TypeRegistry.h"
 #include "core/VerifySeam.h"
 #include "objects/blocks/KeyLabelPainterSeam.h"
+#include "objects/lists/OwnTextsScope.h"
 #include "platform/Numbers.h"
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
@@ -73,6 +74,8 @@ bool DKeyField::ShowEmptyField::IsSupported() const { return KeyFieldSupports(&T
 bool DKeyField::UpperField::IsSupported() const { return KeyFieldSupports(&TOKeyField::IsUpperSupported); }
 bool DKeyField::UpperField::IsValidText(std::string_view text) const
 {
+    // The candidate holds the text as its own: testing a label makes no library text.
+    const OwnTextsScope own;
     UpperField candidate;
     candidate.SetTextString(text, false);
     return DMultiLangString::IsValidText(text) && KeyFieldAccepts<DMultiLangString>(&TOKeyField::CheckUpper, candidate);
@@ -82,6 +85,8 @@ size_t DKeyField::UpperField::GetMaxLength() const { return LabelLength(); }
 bool DKeyField::LowerField::IsSupported() const { return KeyFieldSupports(&TOKeyField::IsLowerSupported); }
 bool DKeyField::LowerField::IsValidText(std::string_view text) const
 {
+    // The candidate holds the text as its own: testing a label makes no library text.
+    const OwnTextsScope own;
     LowerField candidate;
     candidate.SetTextString(text, false);
     return DMultiLangString::IsValidText(text) && KeyFieldAccepts<DMultiLangString>(&TOKeyField::CheckLower, candidate);

@@ -7,6 +7,7 @@
 
 #include "compiler/TObject.h"
 #include "core/fields/DIOValue.h"
+#include "objects/lists/OwnTextsScope.h"
 
 #include <algorithm>
 #include <string_view>
@@ -51,6 +52,9 @@ public:
     using Base::operator=;
     bool IsValidText(std::string_view text) const override
     {
+        // A multi-language candidate holds the text as its own: testing a text makes no
+        // library text.
+        const OwnTextsScope own;
         AskedText candidate;
         candidate.SetText(text);
         return FieldQuestions<Family, Type>::Accepts(Check, candidate);

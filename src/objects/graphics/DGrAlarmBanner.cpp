@@ -156,7 +156,7 @@ void RenameAlarmBannerGroups(const std::string& oldName, DMultiLangString& newNa
 {
     for (DGrAlarmBanner* banner : CollectAlarmBanners(GetBlockContainer()))
         if (banner->groupName.IsSupported() && banner->groupName.GetCurrentText() == oldName)
-            banner->groupName.AssignFrom(newName, false);
+            banner->groupName.SetFromField(newName, true);
 }
 
 } // namespace td

@@ -10,7 +10,8 @@ namespace td {
 class DMultiLangString;
 
 // Every alarm banner of every graphic block (those inside groups included) whose group
-// name is oldName takes newName, when the model supports the banners' group name.
+// name is oldName takes the wording of newName in the current language, into its own
+// library text, when the model supports the banners' group name.
 void RenameAlarmBannerGroups(const std::string& oldName, DMultiLangString& newName);
 
 } // namespace td

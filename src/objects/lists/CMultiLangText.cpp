@@ -204,6 +204,28 @@ void CMultiLangText::AssignFrom(CMultiLangText& other, bool keep)
         GetText();
 }
 
+void CMultiLangText::StoreEditedText(uint32_t number, int32_t tableIndex)
+{
+    const LanguageState state;
+    if (!state.active)
+        return;
+    // The editor's own wording: an 8-bit own text holds no wide form.
+    const bool unicode = state.unicodeMode();
+    const std::string oem = m_text;
+    const std::u16string wide = m_wide;
+    if (number != 0 && (unicode ? state.project->SetLibraryTextW(int32_t(number), wide, tableIndex)
+                                : state.project->SetLibraryText(int32_t(number), oem, tableIndex))) {
+        m_index = number;
+        return;
+    }
+    const bool reuse = state.project->GetLangTool().IsReuseOn();
+    m_index = 0;
+    if (unicode)
+        SetWideText(wide, reuse);
+    else
+        SetText(oem, reuse);
+}
+
 void CMultiLangText::CopyFrom(CMultiLangText& other)
 {
     if (&other == this)

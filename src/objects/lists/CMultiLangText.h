@@ -37,6 +37,13 @@ public:
     void SetFromField(CMultiLangText& other, bool keep);
     void SetStoredText(std::string_view text);
     void AssignFrom(CMultiLangText& other, bool keep);
+    // A text of its own that an editor made from the wording of library text number in the
+    // language table tableIndex goes back under that number into that language only, and
+    // the value refers to it again: the other languages keep their wording. Without such a
+    // number (0, or none the library can take) it becomes a new library text with its
+    // wording in every language, shared with an equal text only while the project reuses
+    // its texts. Outside multi-language mode nothing changes.
+    void StoreEditedText(uint32_t number, int32_t tableIndex);
     // Follows the assignment mode of the project's language tool.
     void CopyFrom(CMultiLangText& other);
     // The clipboard form; loading past the end of the data throws ArchiveException.

@@ -120,20 +120,23 @@ DAlarmGroup* DAlarmGroupContainer::ReplaceGroupAt(int32_t index, const DAlarmGro
     if (!target)
         return nullptr;
     const std::string oldName = target->groupName.GetCurrentText();
-    if (group.groupName.GetCurrentText() != oldName) {
-        auto& newName = const_cast<DAlarmGroup&>(group).groupName;
-        if (DAlarmContainer* alarms = GetAlarmContainer()) {
-            Position at;
-            for (DBase* child = alarms->GetFirst(at); child; child = alarms->GetNext(at)) {
-                auto* alarm = static_cast<DAlarm*>(child);
-                if (alarm->groupName.GetCurrentText() == oldName)
-                    alarm->groupName.AssignFrom(newName, false);
-            }
-        }
-        RenameAlarmBannerGroups(oldName, newName);
-    }
+    if (group.groupName.GetCurrentText() != oldName)
+        RenameGroupUsers(oldName, const_cast<DAlarmGroup&>(group).groupName);
     target->CopyFrom(group);
     return target;
+}
+
+void DAlarmGroupContainer::RenameGroupUsers(const std::string& oldName, DMultiLangString& newName)
+{
+    if (DAlarmContainer* alarms = GetAlarmContainer()) {
+        Position at;
+        for (DBase* child = alarms->GetFirst(at); child; child = alarms->GetNext(at)) {
+            auto* alarm = static_cast<DAlarm*>(child);
+            if (alarm->groupName.GetCurrentText() == oldName)
+                alarm->groupName.SetFromField(newName, true);
+        }
+    }
+    RenameAlarmBannerGroups(oldName, newName);
 }
 
 bool DAlarmGroupContainer::RemoveGroupAt(int32_t index)

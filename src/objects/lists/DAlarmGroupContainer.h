@@ -5,6 +5,7 @@
 
 #include "core/DContainer.h"
 
+#include <string>
 #include <string_view>
 
 namespace td {
@@ -40,6 +41,10 @@ public:
     // The group at the index takes group's data; a new name reaches the alarms and alarm
     // banners that named the old one. Null when the index is out of range.
     DAlarmGroup* ReplaceGroupAt(int32_t index, const DAlarmGroup& group);
+    // Every alarm and alarm banner whose group name reads oldName takes the wording of
+    // newName in the current language, into its own library text: the other languages
+    // keep theirs, and no library text is left without a user.
+    void RenameGroupUsers(const std::string& oldName, DMultiLangString& newName);
     bool RemoveGroupAt(int32_t index);
     // The group "DEFAULT" on an empty list of a model with groups.
     void CreateDefaultGroup();

@@ -45,6 +45,7 @@ public:
     void SetTextString(std::string_view text, bool keep) { m_value.SetText(text, keep); }
     void SetLibraryIndex(uint32_t index) { m_value.SetLibraryIndex(index); }
     void SetStoredText(std::string_view text) { m_value.SetStoredText(text); }
+    void StoreEditedText(uint32_t number, int32_t tableIndex) { m_value.StoreEditedText(number, tableIndex); }
     virtual size_t GetMaxLength() const { return 0; }
 
     // The download's text: in multi-language mode (which the project's conversion into

@@ -12,6 +12,7 @@
 #include "core/TextArchive.h"
 #include "core/VerifySeam.h"
 #include "objects/lists/DTimeChContainer.h"
+#include "objects/lists/OwnTextsScope.h"
 #include "platform/Numbers.h"
 #include "platform/TextCompare.h"
 #include "setup/CKeywordTable.h"
@@ -150,6 +151,8 @@ bool DTimeChannel::TextField::IsSupported() const
 }
 bool DTimeChannel::TextField::IsValidText(std::string_view text) const
 {
+    // The candidate holds the text as its own: testing a text makes no library text.
+    const OwnTextsScope own;
     TextField candidate;
     candidate.SetText(text);
     return IsValueAcceptedBy<TOTimeChannel>(kTypeId, &TOTimeChannel::CheckText, candidate);

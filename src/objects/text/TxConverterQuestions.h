@@ -6,6 +6,7 @@
 
 #include "compiler/TObject.h"
 #include "core/fields/DIOValue.h"
+#include "objects/lists/OwnTextsScope.h"
 
 #include <string_view>
 
@@ -32,6 +33,9 @@ struct TxConverterQuestions {
     template <class Field>
     static bool AcceptsText(int32_t (Family::*check)(DDataField&), std::string_view text)
     {
+        // A multi-language candidate holds the text as its own: testing a text makes no
+        // library text.
+        const OwnTextsScope own;
         Field candidate;
         candidate.SetText(text);
         return IsValueAcceptedBy<Family>(TypeId, check, candidate);

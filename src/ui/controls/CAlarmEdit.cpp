@@ -103,34 +103,11 @@ void CAlarmEdit::StoreTextsInLibrary()
     DProject* project = GetCurrentProject();
     if (!project || !project->GetLangTool().IsMultiLanguageActive())
         return;
-    const bool unicode = IsUnicodeTextOn();
-    const bool reuse = project->GetLangTool().IsReuseOn();
     std::map<const DTxObject*, size_t> taken;
     for (const auto& [string, field] : stringsBeforeFields()) {
-        DMultiLangString& text = string->GetTextField();
-        std::string oem;
-        std::u16string wide;
-        {
-            OwnTextsScope own;
-            oem = text.GetCurrentText();
-            wide = text.GetWideText();
-        }
         const std::vector<uint32_t>& numbers = m_libraryNumbers[field];
         const size_t next = taken[field]++;
-        const uint32_t number = next < numbers.size() ? numbers[next] : 0;
-        // A numbered text takes the wording in the language it was loaded in.
-        if (number != 0 && (unicode ? project->SetLibraryTextW(int32_t(number), wide, m_language)
-                                    : project->SetLibraryText(int32_t(number), oem, m_language))) {
-            text.SetLibraryIndex(number);
-            continue;
-        }
-        // Any other becomes a new library text, shared with an equal text only while the
-        // project reuses its texts.
-        text.SetLibraryIndex(0);
-        if (unicode)
-            text.SetWideText(wide, reuse);
-        else
-            text.SetTextString(oem, reuse);
+        string->GetTextField().StoreEditedText(next < numbers.size() ? numbers[next] : 0, m_language);
     }
 }
 

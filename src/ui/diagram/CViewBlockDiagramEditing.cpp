@@ -40,6 +40,7 @@
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/CViewBlockEditor.h"
+#include "ui/shell/ClipboardLibraryTexts.h"
 #include "ui/shell/ObjectClipboard.h"
 #include "ui/shell/ShellAccessors.h"
 #include "ui/shell/TextCodec.h"
@@ -534,6 +535,7 @@ void CViewBlockDiagram::Copy()
     bool copied = false;
     if (hasBlockNodeSelected()) {
         WaitCursor wait;
+        const ClipboardLibraryTexts texts(m_project);
         DBlockContainer container;
         container.RemoveAll();
         for (const auto& node : m_diagram->nodes) {
@@ -573,6 +575,7 @@ void CViewBlockDiagram::Paste()
 {
     CurrentProjectScope current(m_project);
     WaitCursor wait;
+    const ClipboardLibraryTexts texts(m_project);
     std::unique_ptr<DBase> pasted = PasteObjectsFromClipboard(DBlockContainer::kTypeId);
     auto* container = dynamic_cast<DBlockContainer*>(pasted.get());
     if (container) {

@@ -391,6 +391,7 @@ void CPropertySheetGeneral::reject()
     for (CPropertyPageGeneral* shown : m_pages)
         if (shown->HasControls())
             shown->OnSheetCancel();
+    CancelObject();
     // What Apply wrote into the project stays; its growth not counted yet is the opener's.
     m_sizeToAdd = m_appliedSize - m_countedSize;
     QDialog::reject();

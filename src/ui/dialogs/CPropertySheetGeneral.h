@@ -99,6 +99,9 @@ public:
     virtual void PrepareCopy() {}
     virtual void InitBinder() {}
     virtual void ApplyToObject() {}
+    // Cancel closes the sheet: what the pages wrote beyond the working copy is taken back.
+    // Base nothing.
+    virtual void CancelObject() {}
     virtual void RefreshDependentViews() {}
     virtual void OnPageActivated(CPropertyPageGeneral* page) { (void)page; }
     // The working copy's own check; failing names the field that failed, or stays null.

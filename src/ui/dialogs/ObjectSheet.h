@@ -8,10 +8,14 @@
 #include "core/Validation.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/dialogs/IOAddressEntry.h"
+#include "ui/sheets/LibraryTextGuard.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace td {
+
+class DMultiLangString;
 
 // Whether the copies between object and working copy share the texts of the language
 // library (assignment mode 0 around the copy, the standing mode after it).
@@ -26,6 +30,9 @@ enum class TextSharing {
 // Copies from into to, sharing the library texts when share is set.
 void CopyObjectSharingTexts(DBase& to, const DBase& from, bool share);
 
+// The multi-language texts of an object, walked through its field enumerators.
+std::vector<DMultiLangString*> MultiLangFieldsOf(DBase& object);
+
 template <class T>
 class ObjectSheet : public CPropertySheetGeneral {
 public:
@@ -36,6 +43,11 @@ public:
     {
         CopyObjectSharingTexts(m_copy, object, sharing == TextSharing::Always);
         m_copy.SetParent(object.GetParent());
+        // A copy that shares the object's library texts writes what is typed into them as a
+        // page is left; Cancel gives them back the wording they had at opening or at the last
+        // Apply.
+        if (sharing == TextSharing::Always)
+            m_sharedTexts.Watch(MultiLangFieldsOf(m_copy));
     }
 
     DBase* GetEditedObject() override { return &m_copy; }
@@ -70,7 +82,10 @@ public:
             m_object.SetModified(true);
         else
             NoteObjectUnchanged();
+        if (m_sharing == TextSharing::Always)
+            m_sharedTexts.Record();
     }
+    void CancelObject() final { m_sharedTexts.Restore(); }
 
 protected:
     // Base: the main binder into the copy.
@@ -88,6 +103,7 @@ private:
     T& m_object;
     TextSharing m_sharing;
     T m_copy;
+    LibraryTextGuard m_sharedTexts;
 };
 
 // Runs the sheet modally: creating as given, no parent window. After the sheet closed, the

@@ -166,14 +166,22 @@ void CDiaLrmGrpDeletion::OnMove()
         m_target->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // Each reference takes the name as a text of its own.
+    // A reference moved into a group shares that group's name, so that it names the group
+    // in every language. A name no group has yet (the name a renamed group is about to
+    // get) is written into the reference's text in the current language only, as the
+    // renamed group's name will be; the other languages keep their wording.
+    DAlarmGroupContainer* groups = GetAlarmGroupContainer();
+    const std::string upperTarget = m_wide ? std::string() : UpperOemText(target);
+    DAlarmGroup* group = !groups ? nullptr : m_wide ? groups->FindGroupWide(wideTarget) : groups->FindGroup(upperTarget);
     const auto rename = [&](DMultiLangString& name) {
         if (!namesOldGroup(name))
             return;
-        if (m_wide)
-            name.SetWideText(wideTarget, false);
+        if (group)
+            name.AssignFrom(group->groupName, true);
+        else if (m_wide)
+            name.SetWideText(wideTarget, true);
         else
-            name.SetTextString(UpperOemText(target), false);
+            name.SetTextString(upperTarget, true);
     };
     if (DAlarmContainer* alarms = GetAlarmContainer()) {
         DContainer::Position at;

@@ -12,6 +12,7 @@
 #include "ui/dialogs/DialogItem.h"
 #include "ui/dialogs/ObjectSheet.h"
 #include "ui/project/ViewHints.h"
+#include "ui/shell/ClipboardLibraryTexts.h"
 #include "ui/shell/ObjectClipboard.h"
 #include "ui/shell/ViewKind.h"
 #include "ui/shell/ViewOpening.h"
@@ -119,11 +120,11 @@ void CListPanelView::ShowSelection()
     const std::vector<int> rows = SelectedRows();
     bool refused = false;
     if (rows.empty()) {
-        TakeIntoWorkingCopy(nullptr);
+        takeIntoWorkingCopy(nullptr);
         LoadPanel(true);
     } else if (QueryDiscard()) {
         const bool single = rows.size() == 1;
-        TakeIntoWorkingCopy(single ? ObjectAt(rows.front()) : nullptr);
+        takeIntoWorkingCopy(single ? ObjectAt(rows.front()) : nullptr);
         if (single)
             m_currentRow = rows.front();
         LoadPanel(single);
@@ -141,6 +142,36 @@ void CListPanelView::ShowSelection()
     m_update->setDefault(true);
     UpdateButtons();
     m_showing = false;
+}
+
+void CListPanelView::takeIntoWorkingCopy(DBase* object)
+{
+    TakeIntoWorkingCopy(object);
+    m_libraryNumbers.clear();
+    for (DMultiLangString* text : boundTexts())
+        m_libraryNumbers[text] = text->GetValue().GetLibraryIndex();
+    DProject* project = GetProject();
+    m_language = project ? project->GetCurrentLanguageIndex() : -1;
+}
+
+std::vector<DMultiLangString*> CListPanelView::boundTexts()
+{
+    std::vector<DMultiLangString*> texts;
+    FieldBinding record;
+    for (int n = 0; DescribeItem(n, record); ++n) {
+        if (record.GetFieldKind() == FieldBinding::FieldKind::MultiLangString)
+            texts.push_back(static_cast<DMultiLangString*>(record.GetField()));
+    }
+    return texts;
+}
+
+void CListPanelView::StoreEditedTextsInLibrary()
+{
+    for (DMultiLangString* text : boundTexts()) {
+        // A text the user did not edit still shares the object's library text.
+        if (text->GetValue().GetLibraryIndex() == 0)
+            text->StoreEditedText(m_libraryNumbers[text], m_language);
+    }
 }
 
 void CListPanelView::StoreItemsIntoWorkingCopy()
@@ -258,6 +289,7 @@ void CListPanelView::OnPaste()
     if (!ClipboardHasObjectsOfType(m_clipboardType))
         return;
     WaitCursor wait;
+    const ClipboardLibraryTexts texts(GetProject());
     std::unique_ptr<DBase> pasted = PasteObjectsFromClipboard(m_clipboardType);
     // A list of objects, or a table of numbered texts in ascending number.
     std::vector<DBase*> objects;

@@ -9,6 +9,7 @@
 #include "ui/dialogs/CFormViewGeneral.h"
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 class QPushButton;
@@ -17,6 +18,7 @@ namespace td {
 
 class CJQListCtrlUni;
 class DContainer;
+class DMultiLangString;
 
 class CListPanelView : public CFormViewGeneral {
     Q_OBJECT
@@ -106,6 +108,11 @@ protected:
     // of the working copy's own: the library text it shared with the listed object stays
     // as it was until a command copies the working copy into the project.
     void StoreItemsIntoWorkingCopy();
+    // Before Update writes the working copy over the listed object: each edited
+    // multi-language text goes into the library text the object had, in the language it
+    // was shown in (the other languages keep their wording), and the working copy shares
+    // that library text again; a text that had none becomes a new one.
+    void StoreEditedTextsInLibrary();
     // The selected rows in ascending order.
     std::vector<int> SelectedRows() const;
     // Selects the row alone, scrolled into view.
@@ -131,10 +138,19 @@ protected:
 
 private:
     bool listHasFocus() const;
+    // The working copy takes the object, and the library numbers of its bound
+    // multi-language texts are remembered with the language they are shown in.
+    void takeIntoWorkingCopy(DBase* object);
+    // The bound multi-language fields of the working copy.
+    std::vector<DMultiLangString*> boundTexts();
 
     int32_t m_clipboardType;
     DBase*& m_toShow;
     std::vector<int> m_previousRows;
+    // The library numbers the working copy's bound texts had when it took its object.
+    std::map<const DMultiLangString*, uint32_t> m_libraryNumbers;
+    // The language table those texts were shown in.
+    int32_t m_language = -1;
     bool m_unicode = false;
     bool m_showing = false;
 };

@@ -36,6 +36,7 @@
 #include "ui/project/ViewHints.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/IsAlarmSyncAvailable.h"
+#include "ui/shell/ClipboardLibraryTexts.h"
 #include "ui/shell/ObjectClipboard.h"
 #include "ui/shell/TextCodec.h"
 #include "ui/shell/ViewKind.h"
@@ -1202,6 +1203,7 @@ void CViewAlarm::OnEditPaste()
     if (!ClipboardHasObjectsOfType(DAlarmContainer::kTypeId))
         return;
     WaitCursor wait;
+    const ClipboardLibraryTexts texts(GetProject());
     AlarmClipboardList pasted;
     AlarmClipboardList* objects = PasteObjectsFromClipboard(pasted) ? &pasted : nullptr;
     DAlarmContainer* list = alarms();

@@ -472,21 +472,16 @@ void CViewAlarmGroup::OnUpdateCommand()
     if (DAlarmGroup* stored = list->GetGroupAt(row);
         stored && IsGroupUsedByAlarms(stored->groupName) && !askAboutAlarms(stored->groupName, &m_edited.groupName))
         return;
-    // The name becomes a library text first, which the alarms and banners that follow
-    // the rename take as well.
-    std::unique_ptr<DAlarmGroup> named;
-    {
-        OwnTextsScope own;
-        named = std::make_unique<DAlarmGroup>();
-    }
-    DAlarmGroup* stored = nullptr;
-    {
-        AssignModeScope mode(CLangTool::kNewText);
-        named->CopyFrom(m_edited);
-    }
+    // The group keeps its library text: an edited name changes the current language only.
+    // The alarms and banners of the old name follow in that language.
+    DAlarmGroup* stored = list->GetGroupAt(row);
+    const std::string oldName = stored ? stored->groupName.GetCurrentText() : std::string();
+    StoreEditedTextsInLibrary();
+    if (stored)
+        list->RenameGroupUsers(oldName, m_edited.groupName);
     {
         AssignModeScope mode(CLangTool::kShareIndex);
-        stored = list->ReplaceGroupAt(row, *named);
+        stored = list->ReplaceGroupAt(row, m_edited);
     }
     if (stored) {
         m_list->DeleteItem(row);

@@ -21,6 +21,7 @@
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/CViewBlockEditor.h"
+#include "ui/shell/ClipboardLibraryTexts.h"
 #include "ui/shell/ObjectClipboard.h"
 #include "ui/shell/ShellAccessors.h"
 #include "ui/shell/TextCodec.h"
@@ -397,6 +398,7 @@ void CViewBlockList::OnCopy()
         return;
     CurrentProjectScope current(GetProject());
     WaitCursor wait;
+    const ClipboardLibraryTexts texts(GetProject());
     DBlockContainer copy(1);
     copy.RemoveAll();
     for (const int row : m_list->GetSelectedItems(m_list->CountItems())) {
@@ -470,6 +472,7 @@ void CViewBlockList::OnPaste()
     DProject* project = GetProject();
     CurrentProjectScope current(project);
     WaitCursor wait;
+    const ClipboardLibraryTexts texts(project);
     const std::unique_ptr<DBase> read = PasteObjectsFromClipboard(DBlockContainer::kTypeId);
     if (auto* pasted = dynamic_cast<DBlockContainer*>(read.get())) {
         pasted->AdaptPastedBlocks();

@@ -283,12 +283,6 @@ bool CViewTextLibraryTable::Validate()
     return ValidateWorkingCopy(m_edited, m_edited.text);
 }
 
-void CViewTextLibraryTable::storeCopy(DTextLibraryText& into) const
-{
-    AssignModeScope mode(CLangTool::kNewText);
-    into.CopyFrom(m_edited);
-}
-
 void CViewTextLibraryTable::OnAdd()
 {
     CurrentProjectScope current(GetProject());
@@ -296,8 +290,12 @@ void CViewTextLibraryTable::OnAdd()
     if (texts && ValidateAndStore() && !texts->FindText(m_edited.GetNumber()) &&
         texts->GetCount() < DTextLibraryTable::GetMaxTextCount() &&
         CheckProjectMemoryForObject(GetProject(), m_edited)) {
+        // A new text gets a library text of its own with its wording in every language.
         DTextLibraryText stored;
-        storeCopy(stored);
+        {
+            AssignModeScope mode(CLangTool::kNewText);
+            stored.CopyFrom(m_edited);
+        }
         if (DTextLibraryText* added = texts->GetOrCreateText(stored)) {
             const std::vector<DBase*> listed = ListedObjects();
             const int row = int(std::find(listed.begin(), listed.end(), added) - listed.begin());
@@ -320,9 +318,9 @@ void CViewTextLibraryTable::OnUpdateCommand()
     DTextLibraryTable* texts = table();
     const auto* selected = dynamic_cast<DTextLibraryText*>(ObjectAt(row));
     if (texts && selected && ValidateAndStore() && selected->GetNumber() == m_edited.GetNumber()) {
-        DTextLibraryText stored;
-        storeCopy(stored);
-        if (DTextLibraryText* updated = texts->ReplaceText(stored)) {
+        // The text keeps its library text: an edit changes the current language only.
+        StoreEditedTextsInLibrary();
+        if (DTextLibraryText* updated = texts->ReplaceText(m_edited)) {
             m_list->DeleteItem(row);
             InsertRow(row, *updated);
         }

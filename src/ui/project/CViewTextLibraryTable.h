@@ -74,8 +74,6 @@ private:
     // The library, looked up by number; null once it is gone.
     DTextLibraryTable* table() const;
     void buildControls();
-    // The working copy as a text of the library: its wording becomes a library text.
-    void storeCopy(DTextLibraryText& into) const;
     // The number typed in the number box; false when it is no number.
     bool typedNumber(uint32_t& number) const;
 

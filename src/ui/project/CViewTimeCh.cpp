@@ -390,9 +390,11 @@ void CViewTimeCh::OnUpdateCommand()
     const int row = m_list->GetSingleSelection();
     DTimeChContainer* list = channels();
     if (row >= 0 && list && ValidateAndStore()) {
+        // The channel keeps its library text: an edit changes the current language only.
+        StoreEditedTextsInLibrary();
         DTimeChannel* stored = nullptr;
         {
-            AssignModeScope mode(CLangTool::kNewText);
+            AssignModeScope mode(CLangTool::kShareIndex);
             stored = list->SetAt(row, m_edited);
         }
         if (stored) {

@@ -15,7 +15,6 @@ public:
     explicit DiaGrDigText(DGrDigText& object) : DisplayObjectSheet(kTitle, object, TextSharing::Always)
     {
         AddPages(new DiaGrDigTextGeneral(kGeneralPageCaption, Binder()), {.font = true, .access = true});
-        GuardTexts({&Copy().textOff, &Copy().textOn});
     }
 
 protected:

@@ -16,7 +16,6 @@ public:
     explicit DiaGrJump(DGrJump& object) : DisplayObjectSheet(kTitle, object, TextSharing::Always)
     {
         AddPages(new DiaGrJumpGeneral(kGeneralPageCaption), {.font = true});
-        GuardTexts({&Copy().Text()});
     }
 
 protected:

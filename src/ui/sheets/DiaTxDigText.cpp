@@ -7,7 +7,6 @@ namespace td {
 DiaTxDigText::DiaTxDigText(DTxDigText& object) : DisplayObjectSheet(kTitle, object, TextSharing::Always)
 {
     AddPages(new DiaTxDigTextGeneral(kGeneralPageCaption, Binder()), {.access = true});
-    GuardTexts({&Copy().textOff, &Copy().textOn});
 }
 
 void DiaTxDigText::OnPageActivated(CPropertyPageGeneral* page)

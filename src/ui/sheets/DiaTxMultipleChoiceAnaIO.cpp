@@ -13,10 +13,6 @@ DiaTxMultipleChoiceAnaIO::DiaTxMultipleChoiceAnaIO(DTxMultipleChoice& object)
 {
     AddPages(new DiaTxMultipleChoiceAnaIOGeneral(kGeneralPageCaption, Binder()),
              {.access = Copy().securityLevel.IsSupported()});
-    std::vector<DMultiLangString*> texts;
-    for (DTxMultipleChoice::TextField& text : Copy().texts)
-        texts.push_back(&text);
-    GuardTexts(std::move(texts));
 }
 
 bool RunTxMultipleChoiceSheet(DBase& object, bool creating)

@@ -12,7 +12,6 @@
 #include "ui/dialogs/ObjectBindings.h"
 #include "ui/dialogs/ObjectSheet.h"
 #include "ui/sheets/DiaInputMini.h"
-#include "ui/sheets/LibraryTextGuard.h"
 #include "ui/sheets/SharedPages.h"
 
 #include <utility>
@@ -43,15 +42,6 @@ public:
     bool DescribeItem(int n, FieldBinding& record) override
     {
         return m_general->DescribeItem(n, record, this->Copy()) || DescribeAccessItem(n, record);
-    }
-
-    // Cancel gives the shared library texts back the wording they had at opening or at the
-    // last Apply.
-    void reject() override
-    {
-        ObjectSheet<T>::reject();
-        if (!this->isVisible())
-            m_texts.Restore();
     }
 
     General* GeneralPage() const { return m_general; }
@@ -85,12 +75,8 @@ protected:
     }
 
     IOAddressEntry& Binder() { return m_binder; }
-    // The copy's texts shared with the object (a sheet that opens with TextSharing::Always).
-    void GuardTexts(std::vector<DMultiLangString*> fields) { m_texts.Watch(std::move(fields)); }
-    void FinishApply() override { m_texts.Record(); }
 
 private:
-    LibraryTextGuard m_texts;
     IOAddressEntry m_binder;
     General* m_general = nullptr;
     DiaFont* m_font = nullptr;
