@@ -676,7 +676,9 @@ TEST_F(Diagram, TheReaderRefusesValuesItsFieldsCannotHold)
 }
 
 // The value forms and the thickness travel as codes: 1 reads as the second choice and any
-// other code as the first, also one beyond 16 bits (such a code left the diagram out).
+// other code as the first, also one beyond 16 bits (such a code left the diagram out). A
+// number beyond 32 bits is no code the reader can take whole, and leaves the diagram out as
+// every such number does.
 TEST_F(Diagram, FormAndThicknessCodesOutsideTheTablesReadAsTheFirstChoice)
 {
     open(make<ZEVQ900_400>());
@@ -691,13 +693,14 @@ TEST_F(Diagram, FormAndThicknessCodesOutsideTheTablesReadAsTheFirstChoice)
         {"2", DGrDiagram::kLine, DGrDiagram::kThin},
         {"70000", DGrDiagram::kLine, DGrDiagram::kThin},
         {"-70000", DGrDiagram::kLine, DGrDiagram::kThin},
-        {"4294967297", DGrDiagram::kLine, DGrDiagram::kThin},
+    };
+    const auto receivedWith = [&](const std::string& code) {
+        return received(withLineEnds("DG|10|20|169|119|0|5|" + axes + code + "|2|3|4|5|0|6|3|D8196|D8197|" + code +
+                                     "|9|" + code + "|2|4|D8198|D8199|1|1|FLOW|HEAT|7|"));
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        const std::string code = c.code;
-        std::unique_ptr<DBase> back = received(withLineEnds("DG|10|20|169|119|0|5|" + axes + code + "|2|3|4|5|0|6|3|D8196|D8197|" +
-                                                            code + "|9|" + code + "|2|4|D8198|D8199|1|1|FLOW|HEAT|7|"));
+        std::unique_ptr<DBase> back = receivedWith(c.code);
         ASSERT_NE(back, nullptr);
         auto& d = static_cast<DGrDiagram&>(*back);
         EXPECT_EQ(d.valueForm[0].GetValue(), c.form);
@@ -706,6 +709,7 @@ TEST_F(Diagram, FormAndThicknessCodesOutsideTheTablesReadAsTheFirstChoice)
         EXPECT_EQ(d.graphName[1].Get(), "HEAT");
         EXPECT_EQ(d.GetObjectId().GetValue(), 7u);
     }
+    EXPECT_EQ(receivedWith("4294967297"), nullptr);
 }
 
 TEST_F(Diagram, TheCompiledSizeCountsWhatDiffersFromANewDiagram)
