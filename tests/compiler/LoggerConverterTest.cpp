@@ -207,11 +207,14 @@ TEST_F(LoggerConverter, AReceivedRecordKeepsTheDefaultsOfEmptyFields)
     EXPECT_EQ(logger.io[1].GetTextValue(), "D8193");
 }
 
-// A logger with a number its field cannot hold is left out and the
-// upload goes on; before, it ended the upload.
+// A logger with a number its field cannot hold (beyond the word a count or limit travels
+// in, a negative interval, anything beyond 32 bits) is left out, told as the list's logger
+// of its number, and the upload goes on with the next logger; before, it ended the upload.
 TEST_F(LoggerConverter, RecordsWithNumbersTheFieldsCannotHoldAreRefused)
 {
-    for (const char* data : {"\x05N\n70000\n30\n", "\x05N\n10\n-30\n", "\x05N\n10\n30\n\n\n\nN\n70000\n"}) {
+    for (const char* data : {"\x05N\n70000\n30\n", "\x05N\n10\n-30\n", "\x05N\n10\n30\n\n\n\nN\n70000\n",
+                             "\x05N\n4294967297\n30\n", "\x05N\n10\n4294967326\n",
+                             "\x05N\n10\n30\n\n\n\nN\n4294967297\n"}) {
         SCOPED_TRACE(data);
         std::unique_ptr<TransferMessage> message = GetCurrentTerminal()->CreateTransferMessage();
         ASSERT_TRUE(test::SimulatorLine::OpenOn(*message));
@@ -219,9 +222,17 @@ TEST_F(LoggerConverter, RecordsWithNumbersTheFieldsCannotHoldAreRefused)
         message->status = 0;
         EXPECT_FALSE(loggers().CheckCompile(*message));
         EXPECT_LT(message->status, 36);
-        EXPECT_EQ(message->GetLeftOutCount(), 1);
-        message->CloseChannel();
+        ASSERT_EQ(message->GetLeftOutCount(), 1);
+        EXPECT_EQ(message->leftOut[0].kind, "Data logger");
+        EXPECT_EQ(message->leftOut[0].number, 1);
         EXPECT_EQ(loggers().GetCount(), 0);
+        m_line.Receive(*message, "LG", "M\n10\n30\n\x07", 1);
+        EXPECT_TRUE(loggers().CheckCompile(*message));
+        message->CloseChannel();
+        ASSERT_EQ(loggers().GetCount(), 1);
+        DContainer::Position at;
+        EXPECT_EQ(static_cast<DLogger&>(*loggers().GetFirst(at)).sampleCount.GetValue(), 10u);
+        loggers().RemoveAll();
     }
 }
 

@@ -243,6 +243,55 @@ TEST_F(Passwords, ReceivedLevelOutsideTheEightIsLeftOutAndACutRecordKeepsWhatItC
     EXPECT_EQ(Settings().passwords[0].Get(), "new");
 }
 
+// A timeout no word holds, or an automatic login sent as a number beyond 32 bits, would be
+// kept cut: the setting keeps its value, the receive counts a setting left out, and the rest
+// of the record is read. Before, -1 came back as 4294967295 and 4294967296 logged in.
+TEST_F(Passwords, ReceivedNumberItsFieldCannotHoldKeepsTheSettingAndIsLeftOut)
+{
+    UseVersion<TOPassword_Q300_600>();
+    Fill(Settings());
+    const std::string sent = Sent();
+    const std::string timeout = "M8193@8\n15\n";
+    ASSERT_NE(sent.find(timeout), std::string::npos) << sent;
+    ASSERT_EQ(sent.substr(sent.size() - 3), "\n1\n") << sent;
+    struct Case {
+        const char* timeout;
+        const char* automatic;
+        uint32_t minutes;
+        bool loginAutomatically;
+        bool leftOut;
+    };
+    const Case cases[] = {
+        {"-1", "1", 15, true, true},          {"65536", "0", 15, false, true},
+        {"4294967311", "1", 15, true, true},  {"65535", "0", 65535, false, false},
+        {"7", "4294967296", 7, false, true},  {"7", "-4294967296", 7, false, true},
+        {"0", "70000", 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.timeout) + " " + c.automatic);
+        Fill(Settings());
+        Settings().autoLogin.SetValue(false);
+        Settings().passwords[1].SetText("old");
+        std::string record = sent;
+        record.replace(record.find(timeout), timeout.size(), std::string("M8193@8\n") + c.timeout + "\n");
+        record.replace(record.size() - 2, 1, c.automatic);
+        auto message = OpenMessage();
+        message->leftOut.clear();
+        Receive(*message, "PW", record);
+        EXPECT_TRUE(Settings().CheckCompile(*message));
+        EXPECT_LT(message->status, TransferStatus::FirstFinal);
+        EXPECT_EQ(Settings().timeoutLimit.GetValue(), c.minutes);
+        EXPECT_EQ(Settings().autoLogin.GetValue(), c.loginAutomatically);
+        EXPECT_EQ(Settings().passwords[1].Get(), "2222");
+        EXPECT_EQ(Settings().ioLoginLevel.GetAddress(), "D8193");
+        ASSERT_EQ(message->GetLeftOutCount(), c.leftOut ? 1 : 0);
+        if (c.leftOut) {
+            EXPECT_EQ(message->leftOut[0].kind, "Setting");
+            EXPECT_EQ(message->leftOut[0].number, 0);
+        }
+    }
+}
+
 } // namespace
 } // namespace td::test
 

@@ -285,20 +285,36 @@ TEST_F(Qkeys, OrphanAndUnreadableFramesAreLeftOutAndTheUploadGoesOn)
     // ... and leaves no keyboard to read the LEDs into.
     EXPECT_FALSE(receive("5\nD8192@8\n", 2));
     EXPECT_LT(message->status, TransferStatus::FirstFinal);
-    // A number a field cannot hold leaves that field at its default; the rest of the
-    // header is read and the keyboard kept. These headers used to lose the keyboard.
-    struct Hostile {
+    // A number a field cannot hold would be kept cut: the keyboard is left out and told with
+    // its number in the list, and the keyboard after it is read. These headers used to keep
+    // the keyboard with the field at its default.
+    struct Header {
         std::string header;
+        bool leftOut;
         uint32_t station, keys, leds;
         bool ack;
     };
-    for (const Hostile& c : std::vector<Hostile>{{"\x05-1\nY\n", 0, 16, 16, true},
-                                                 {"\x05" "99999999999\n", 0, 16, 16, false},
-                                                 {"\x05" "3\nY\n\n\n70000\n12\n", 3, 16, 12, true},
-                                                 {"\x05" "3\nN\n\n\n12\n-4\n", 3, 12, 16, false}}) {
+    for (const Header& c : std::vector<Header>{{"\x05-1\nY\n", true},
+                                               {"\x05" "99999999999\n", true},
+                                               {"\x05" "4294967299\nY\n", true},
+                                               {"\x05" "3\nY\n\n\n70000\n12\n", true},
+                                               {"\x05" "3\nN\n\n\n12\n-4\n", true},
+                                               {"\x05" "3\nN\n\n\n12\n4294967300\n", true},
+                                               {"\x05" "65535\nY\n\n\n0\n65535\n", false, 65535, 0, 65535, true},
+                                               {"\x05" "3\nN\n\n\n12\n", false, 3, 12, 16, false}}) {
         const int32_t count = list.GetCount();
         message->leftOut.clear();
-        EXPECT_TRUE(receive(c.header, 0)) << c.header;
+        EXPECT_EQ(receive(c.header, 0), !c.leftOut) << c.header;
+        EXPECT_LT(message->status, TransferStatus::FirstFinal) << c.header;
+        if (c.leftOut) {
+            EXPECT_EQ(list.GetCount(), count) << c.header;
+            ASSERT_EQ(message->GetLeftOutCount(), 1) << c.header;
+            EXPECT_EQ(message->leftOut[0].kind, "Keyboard") << c.header;
+            EXPECT_EQ(message->leftOut[0].number, count + 1) << c.header;
+            // Its LEDs have no keyboard to go to.
+            EXPECT_FALSE(receive("5\nD8192@8\n", 2)) << c.header;
+            continue;
+        }
         EXPECT_EQ(message->GetLeftOutCount(), 0) << c.header;
         ASSERT_EQ(list.GetCount(), count + 1) << c.header;
         const DQkey& keyboard = *static_cast<DQkey*>(list.GetLast());

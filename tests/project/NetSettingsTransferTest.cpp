@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 namespace td::test {
 namespace {
@@ -300,6 +301,148 @@ TEST_F(NetTransfer, AccountsSendTheRightsTheirVersionOffersAndReadEmptyMasksAsDe
         EXPECT_TRUE(guest->accessRights[1].GetValue());
         EXPECT_EQ(target.FindAccount("operator")->password.Get(), "pw");
         EXPECT_EQ(target.FindAccount("operator")->accessRights[3].GetValue(), c.model == kNewerModel);
+    }
+}
+
+// A number its field cannot hold (outside the field's range or its choices, beyond 32 bits)
+// would be kept cut: a setting keeps its value and the receive counts a setting left out;
+// the other fields of the record are read. A number a field reads by a rule of its own (any
+// number but 0 sets a flag, any protocol code but 0 is TCP) stands.
+TEST_F(NetTransfer, ReceivedSettingItsFieldCannotHoldKeepsItsValueAndIsLeftOut)
+{
+    std::unique_ptr<DProject> project = projectOf(kNewerModel);
+    CurrentProjectScope current(project.get());
+    DSetupNetServices& services = *GetSetupNetServices();
+    std::unique_ptr<TransferMessage> message = openMessage(*project);
+    DSetupNetService& app = *services.FindService(119);
+    auto& transparent = static_cast<DSetupNetServiceTranspMode&>(*services.FindService(124));
+    struct ServiceCase {
+        std::string record;
+        bool enabled;
+        uint32_t port;
+        bool leftOut;
+    };
+    const ServiceCase serviceCases[] = {
+        {"AT\n4294967296\n6001\n", false, 6001, true}, {"AT\n1\n65536\n", true, 6000, true},
+        {"AT\n1\n-5\n", true, 6000, true},             {"AT\n1\n99999999999\n", true, 6000, true},
+        {"AT\n7\n65535\n", true, 65535, false},
+    };
+    for (const ServiceCase& c : serviceCases) {
+        SCOPED_TRACE(c.record);
+        app.enabled.SetValue(false);
+        app.port.SetValue(6000);
+        message->leftOut.clear();
+        ASSERT_TRUE(receive(*message, services, "NS", c.record, 0));
+        EXPECT_EQ(app.enabled.GetValue(), c.enabled);
+        EXPECT_EQ(app.port.GetValue(), c.port);
+        ASSERT_EQ(message->GetLeftOutCount(), c.leftOut ? 1 : 0);
+        if (c.leftOut)
+            EXPECT_EQ(message->leftOut[0].kind, "Setting");
+    }
+    message->leftOut.clear();
+    ASSERT_TRUE(receive(*message, services, "NS", "TW\n1\n6004\n4294967299\n", 0));
+    EXPECT_EQ(transparent.protocol.GetValue(), DSetupNetServiceTranspMode::kTCP);
+    EXPECT_EQ(message->GetLeftOutCount(), 0);
+    // The SMTP client's connection travels as 0 or 1 (as the writer sends it, edited).
+    auto& smtp = static_cast<DSetupNetServiceSMTPClient&>(*services.FindService(127));
+    for (const auto& [connection, expected, leftOut] :
+         std::vector<std::tuple<std::string, int32_t, bool>>{{"2", 1, true}, {"-1", 1, true}, {"4294967296", 1, true},
+                                                             {"1", 2, false}}) {
+        SCOPED_TRACE(connection);
+        smtp.connection.SetValue(1);
+        message->leftOut.clear();
+        ASSERT_TRUE(receive(*message, services, "NS", "SC\n1\n25\nmail.example\n\n\n" + connection + "\n\x05", 0));
+        EXPECT_EQ(smtp.connection.GetValue(), expected);
+        EXPECT_EQ(smtp.mailServer.Get(), "mail.example");
+        EXPECT_EQ(message->GetLeftOutCount(), leftOut ? 1 : 0);
+    }
+
+    // A connection as the writer sends it, one field edited at a time (fields counted from 1).
+    DSetupNetConnections& connections = *GetSetupNetConnections();
+    connections.FindConnection(1)->connectionName.SetText("Plant");
+    connections.FindConnection(1)->userName.SetText("ppp");
+    ASSERT_TRUE(connections.Compile(*message));
+    const auto frames = sent("NC");
+    ASSERT_FALSE(frames.empty());
+    std::vector<std::string> fields;
+    for (size_t at = 0, end; (end = frames[0].second.find('\n', at)) != std::string::npos; at = end + 1)
+        fields.push_back(frames[0].second.substr(at, end - at));
+    ASSERT_EQ(fields.size(), 27u) << frames[0].second;
+    struct ConnectionCase {
+        size_t field;
+        std::string value;
+        bool leftOut;
+    };
+    const ConnectionCase connectionCases[] = {
+        {7, "4", true},   {7, "4294967299", true}, {7, "3", false},  {11, "4294967296", true},
+        {11, "2", false}, {19, "3", true},         {19, "2", false}, {23, "-1", true},
+        {23, "65536", true}, {23, "600", false},   {27, "-4294967296", true},
+    };
+    for (const ConnectionCase& c : connectionCases) {
+        SCOPED_TRACE(std::to_string(c.field) + ": " + c.value);
+        std::unique_ptr<DProject> fresh = projectOf(kNewerModel);
+        CurrentProjectScope freshCurrent(fresh.get());
+        DSetupNetConnections& target = *GetSetupNetConnections();
+        const DSetupNetConn& before = *target.FindConnection(1);
+        const int32_t configuration = before.configurationType.GetValue();
+        const bool script = before.useLogonScript.GetValue();
+        const int32_t security = before.security.GetValue();
+        const uint32_t idle = before.modemDisconnectIdle.GetValue();
+        const bool gateway = before.useRemoteAsGW.GetValue();
+        std::string record;
+        for (size_t n = 0; n < fields.size(); ++n)
+            record += (n + 1 == c.field ? c.value : fields[n]) + "\n";
+        message->leftOut.clear();
+        ASSERT_TRUE(receive(*message, target, "NC", record, 0));
+        const DSetupNetConn& read = *target.FindConnection(1);
+        EXPECT_EQ(read.connectionName.Get(), "Plant");
+        EXPECT_EQ(read.userName.Get(), "ppp");
+        ASSERT_EQ(message->GetLeftOutCount(), c.leftOut ? 1 : 0);
+        if (c.leftOut) {
+            EXPECT_EQ(message->leftOut[0].kind, "Setting");
+            // The refused field keeps the value the project had.
+            EXPECT_EQ(read.configurationType.GetValue(), configuration);
+            EXPECT_EQ(read.useLogonScript.GetValue(), script);
+            EXPECT_EQ(read.security.GetValue(), security);
+            EXPECT_EQ(read.modemDisconnectIdle.GetValue(), idle);
+            EXPECT_EQ(read.useRemoteAsGW.GetValue(), gateway);
+        }
+    }
+    std::unique_ptr<DProject> fresh = projectOf(kNewerModel);
+    CurrentProjectScope freshCurrent(fresh.get());
+    std::string record;
+    for (size_t n = 0; n < fields.size(); ++n)
+        record += (n + 1 == 23 ? std::string("600") : n + 1 == 11 ? std::string("2") : fields[n]) + "\n";
+    ASSERT_TRUE(receive(*message, *GetSetupNetConnections(), "NC", record, 0));
+    EXPECT_EQ(GetSetupNetConnections()->FindConnection(1)->modemDisconnectIdle.GetValue(), 600u);
+    EXPECT_TRUE(GetSetupNetConnections()->FindConnection(1)->useLogonScript.GetValue());
+}
+
+// An account whose rights mask lies beyond 32 bits would read as every right given: it is
+// left out and told with its number in the list, and the accounts after it are read.
+TEST_F(NetTransfer, AccountWithAMaskBeyond32BitsIsLeftOutAndTheNextRead)
+{
+    std::unique_ptr<DProject> project = projectOf(kNewerModel);
+    CurrentProjectScope current(project.get());
+    DSetupNetAccounts& accounts = *GetSetupNetAccounts();
+    std::unique_ptr<TransferMessage> message = openMessage(*project);
+    message->leftOut.clear();
+    const int32_t count = accounts.GetCount();
+    ASSERT_TRUE(receive(*message, accounts, "NA", "first\npw\n1\n", 0));
+    for (const char* mask : {"4294967297", "-4294967297"}) {
+        SCOPED_TRACE(mask);
+        ASSERT_TRUE(receive(*message, accounts, "NA", std::string("operator\npw\n") + mask + "\n", 1));
+    }
+    ASSERT_TRUE(receive(*message, accounts, "NA", "guest\n\n8\n", 2));
+    ASSERT_EQ(accounts.GetCount(), count + 2);
+    EXPECT_EQ(accounts.FindAccount("operator"), nullptr);
+    ASSERT_NE(accounts.FindAccount("guest"), nullptr);
+    EXPECT_TRUE(accounts.FindAccount("guest")->accessRights[3].GetValue());
+    EXPECT_FALSE(accounts.FindAccount("guest")->accessRights[0].GetValue());
+    ASSERT_EQ(message->GetLeftOutCount(), 2);
+    for (int32_t n = 0; n < 2; ++n) {
+        EXPECT_EQ(message->leftOut[n].kind, "Net account");
+        EXPECT_EQ(message->leftOut[n].number, count + 2 + n);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "terminal/models/Taviro70.h"
 #include "support/SimulatorLine.h"
 #include "transfer/TransferMessage.h"
+#include "transfer/TransferStatus.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,61 @@ TEST_F(SymbolObjectsTransfer, ABlockOfSymbolObjectsAndItsUsedSymbolsComeBackEqua
         EXPECT_TRUE(arrived->IsEqualTo(*library.FindSymbol(name))) << name;
     }
     EXPECT_EQ(receivedLibrary.FindSymbol("UNUSED"), nullptr);
+}
+
+// A symbol header with a number its field cannot hold (a size or mask colour no word holds,
+// a compressed flag beyond 32 bits) would give a symbol cut from the one sent: the symbol is
+// left out with its data and told with its number in the library; the symbols after it are
+// read. A compressed flag of any other number but 0 reads as compressed.
+TEST_F(SymbolObjectsTransfer, ASymbolHeaderWithANumberItsFieldCannotHoldIsLeftOutAndTheNextRead)
+{
+    buildProject();
+    test::TerminalSimulator::Frame blockFrame;
+    std::vector<test::TerminalSimulator::Frame> symbolFrames;
+    download(blockFrame, symbolFrames);
+    ASSERT_FALSE(symbolFrames.empty());
+    // VALVE, 12 x 9, no mask colour, compressed, two colours.
+    const std::string header = "\n12\n9\n255\n1\n2\n";
+    const test::TerminalSimulator::Frame& first = symbolFrames.front();
+    ASSERT_EQ(first.data.rfind("VALVE\n", 0), 0u) << first.data.substr(0, 30);
+    const size_t at = first.data.find(header);
+    ASSERT_NE(at, std::string::npos) << first.data.substr(0, 30);
+    struct Case {
+        const char* header;
+        bool leftOut;
+    };
+    const Case cases[] = {
+        {"\n12\n9\n65536\n1\n2\n", true},      {"\n12\n9\n4294967551\n1\n2\n", true},
+        {"\n12\n9\n-1\n1\n2\n", true},         {"\n12\n9\n255\n4294967297\n2\n", true},
+        {"\n12\n4294967305\n255\n1\n2\n", true}, {"\n12\n9\n255\n7\n2\n", false},
+        {"\n12\n9\n3\n1\n2\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        m_received.reset();
+        m_received = newProject();
+        std::unique_ptr<TransferMessage> message = openMessage();
+        message->leftOut.clear();
+        DSymbolContainer& library = *GetSymbolContainer();
+        for (test::TerminalSimulator::Frame frame : symbolFrames) {
+            if (frame.type != "SY")
+                continue;
+            if (frame.sequence == 0 && frame.data.rfind("VALVE\n", 0) == 0)
+                frame.data.replace(at, header.size(), c.header);
+            receive(*message, frame);
+            library.CheckCompile(*message);
+            EXPECT_LT(message->status, TransferStatus::FirstFinal);
+        }
+        message->CloseChannel();
+        EXPECT_EQ(library.FindSymbol("VALVE") == nullptr, c.leftOut);
+        EXPECT_NE(library.FindSymbol("PUMP"), nullptr);
+        EXPECT_NE(library.FindSymbol("TANK"), nullptr);
+        ASSERT_EQ(message->GetLeftOutCount(), c.leftOut ? 1 : 0);
+        if (c.leftOut) {
+            EXPECT_EQ(message->leftOut[0].kind, "Symbol");
+            EXPECT_EQ(message->leftOut[0].number, 1);
+        }
+    }
 }
 
 // Without the check of received extents the static symbol took a negative size from a

@@ -3,6 +3,7 @@
 #include "compiler/SharedConversions.h"
 #include "compiler/ValidationCodes.h"
 #include "compiler/blocks/CheckRun.h"
+#include "compiler/settings/SettingsRecordFields.h"
 #include "core/TypeRegistrySeam.h"
 #include "objects/lists/DPassword.h"
 #include "transfer/TransferMessage.h"
@@ -17,6 +18,8 @@ namespace {
 
 // The status of the password step of a transfer.
 constexpr int32_t kPasswordStatus = 17;
+// The timeout travels as a word.
+constexpr int32_t kMaxTimeout = 65535;
 
 bool getText(TransferMessage& message, DString& field)
 {
@@ -91,7 +94,13 @@ int32_t TOPassword::ReadSignalsAndTimeout(TransferMessage& message, DPassword& p
     int32_t minutes = 0;
     if (!message.ReadInt(minutes))
         return 0;
-    if (!message.WasFieldEmpty())
+    if (message.WasFieldEmpty())
+        return 1;
+    // A timeout no word holds (negative, past 65535, beyond 32 bits) would be kept cut: the
+    // timeout keeps its value and the receive says it left a setting out.
+    if (message.WasNumberBeyond() || minutes < 0 || minutes > kMaxTimeout)
+        LeaveOutSetting(message);
+    else
         password.timeoutLimit.SetValue(static_cast<uint32_t>(minutes));
     return 1;
 }
@@ -123,7 +132,10 @@ int32_t TOPassword::ReadLoginLevel(TransferMessage& message, DPassword& password
     int32_t automatic = 0;
     if (!message.ReadInt(automatic))
         return 0;
-    if (!message.WasFieldEmpty())
+    // Any number but 0 logs in automatically; one beyond 32 bits was not sent as read.
+    if (message.WasNumberBeyond())
+        LeaveOutSetting(message);
+    else if (!message.WasFieldEmpty())
         password.autoLogin.SetValue(automatic != 0);
     return 1;
 }

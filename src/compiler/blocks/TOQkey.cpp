@@ -28,13 +28,18 @@ bool putIO(TransferMessage& message, DIOValue& io)
 }
 
 // A received number field: false when absent at the record's end. A number of 0 to 65535
-// is stored; an empty field, or a number the field cannot hold, leaves it as it is.
-bool getNumber(TransferMessage& message, DUnsigned& field)
+// is stored and an empty field leaves it as it is; any other number would be kept cut, so
+// it marks the keyboard refused.
+bool getNumber(TransferMessage& message, DUnsigned& field, bool& refused)
 {
     int32_t number = 0;
     if (!message.ReadInt(number))
         return false;
-    if (!message.WasFieldEmpty() && number >= 0 && number <= kMaxNumber)
+    if (message.WasFieldEmpty())
+        return true;
+    if (message.WasNumberBeyond() || number < 0 || number > kMaxNumber)
+        refused = true;
+    else
         field.SetValue(static_cast<uint32_t>(number));
     return true;
 }
@@ -142,18 +147,21 @@ int32_t TOQkey::ReadRecord(TransferMessage& message, DQkey& keyboard)
     // Read into a scratch keyboard, so that a header without a station changes nothing.
     DQkey received;
     SetDefaults(received);
-    if (!getNumber(message, received.station))
+    bool refused = false;
+    if (!getNumber(message, received.station, refused))
         return 0;
-    // The header counts as read once its station field was; fields it lacks at its end, and
-    // numbers out of range, keep their defaults.
+    // The header counts as read once its station field was; fields it lacks at its end keep
+    // their defaults. A number a field cannot hold makes the header unreadable.
     std::string ledAck;
     if (message.ReadString(ledAck)) {
         if (!ledAck.empty())
             received.ledAck.SetValue(IsYesText(ledAck));
         if (getIO(message, received.ioEnable) && getIO(message, received.ioDim) &&
-            getNumber(message, received.numFKeys))
-            getNumber(message, received.numLEDs);
+            getNumber(message, received.numFKeys, refused))
+            getNumber(message, received.numLEDs, refused);
     }
+    if (refused)
+        return 0;
     keyboard.station.CopyFrom(received.station);
     keyboard.ledAck.CopyFrom(received.ledAck);
     keyboard.ioEnable.CopyFrom(received.ioEnable);

@@ -23,6 +23,8 @@ constexpr int32_t kInvalidChoice = 1066;
 constexpr uint32_t kIllegalSymbolSizeText = 469;
 // The mask colour field's value for "no transparent colour" on the line.
 constexpr uint32_t kNoMaskOnLine = 255;
+// Sizes and the mask colour travel as words.
+constexpr uint32_t kMaxWord = 65535;
 
 // The writer's or the reader's position the message carries; null when it carries none.
 template <class Position>
@@ -458,27 +460,40 @@ const SymbolRecord* TOSymbol::readPart(TransferMessage& message, const SymbolRec
 
 namespace {
 
+// A word field of the header; false for a number no word holds (negative numbers read
+// modulo 2^32), which would be stored cut.
+bool isWord(const TransferMessage& message, uint32_t value)
+{
+    return !message.WasNumberBeyond() && value <= kMaxWord;
+}
+
 // The header fields every encoding starts with: name (kept when empty), data size,
 // width and height. A symbol is known by its size; the fields after it keep their
-// defaults when the header ends early.
+// defaults when the header ends early. False too for a size no word holds.
 bool readNameAndSize(TransferMessage& message, SymbolRecord& record)
 {
     std::string name;
     uint32_t dataSize = 0;
-    if (!message.ReadString(name) || !message.ReadUnsignedLong(dataSize) || !message.ReadUnsignedLong(record.width) ||
-        !message.ReadUnsignedLong(record.height))
+    if (!message.ReadString(name) || !message.ReadUnsignedLong(dataSize) ||
+        !message.ReadUnsignedLong(record.width) || !isWord(message, record.width) ||
+        !message.ReadUnsignedLong(record.height) || !isWord(message, record.height))
         return false;
     if (!name.empty())
         record.name = name;
     return true;
 }
 
-// The mask colour field: 255 is none; a missing field keeps the record's colour.
-void readMaskColor(TransferMessage& message, SymbolRecord& record)
+// The mask colour field: 255 is none; a missing field keeps the record's colour. False for
+// a colour no word holds.
+bool readMaskColor(TransferMessage& message, SymbolRecord& record)
 {
     uint32_t mask = 0;
-    if (message.ReadUnsignedLong(mask))
-        record.maskColor = maskFromLine(mask);
+    if (!message.ReadUnsignedLong(mask))
+        return true;
+    if (!isWord(message, mask))
+        return false;
+    record.maskColor = maskFromLine(mask);
+    return true;
 }
 
 } // namespace
@@ -507,9 +522,9 @@ bool TOSymbol::ReadData(TransferMessage& message, SymbolReaderPosition& position
 bool TOSymbol_Q700::ReadHeader(TransferMessage& message, SymbolReaderPosition& position)
 {
     SymbolRecord& record = position.record;
-    if (!readNameAndSize(message, record) || !IsSizeAcceptable(record.width, record.height))
+    if (!readNameAndSize(message, record) || !IsSizeAcceptable(record.width, record.height) ||
+        !readMaskColor(message, record))
         return false;
-    readMaskColor(message, record);
     message.SkipToGroup();
     record.pixels.assign(size_t(record.width) * record.height, 0);
     return true;
@@ -546,12 +561,15 @@ bool TOSymbol_Q300::ReadData(TransferMessage& message, SymbolReaderPosition& pos
 bool TOSymbol_Q700_200::ReadHeader(TransferMessage& message, SymbolReaderPosition& position)
 {
     SymbolRecord& record = position.record;
-    if (!readNameAndSize(message, record) || !IsSizeAcceptable(record.width, record.height))
+    if (!readNameAndSize(message, record) || !IsSizeAcceptable(record.width, record.height) ||
+        !readMaskColor(message, record))
         return false;
-    readMaskColor(message, record);
+    // Any number but 0 is compressed; one beyond 32 bits was not sent as read.
     int32_t compressed = 0;
     if (!message.ReadInt(compressed))
         compressed = 0;
+    else if (message.WasNumberBeyond())
+        return false;
     uint32_t colors = 0;
     if (!message.ReadUnsigned(colors) || message.WasFieldEmpty())
         colors = 16;

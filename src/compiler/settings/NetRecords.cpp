@@ -1,6 +1,7 @@
 #include "compiler/settings/NetRecords.h"
 
 #include "compiler/SharedConversions.h"
+#include "compiler/settings/SettingsRecordFields.h"
 #include "core/DDataField.h"
 #include "core/fields/DIOValue.h"
 #include "transfer/TransferMessage.h"
@@ -24,24 +25,35 @@ void ReadNetBoolean(TransferMessage& message, DBoolean& field, bool emptyIsTrue)
     int32_t value = 0;
     if (!message.ReadInt(value))
         return;
-    if (!message.WasFieldEmpty())
+    if (message.WasFieldEmpty()) {
+        if (emptyIsTrue)
+            field.SetValue(true);
+    } else if (message.WasNumberBeyond()) {
+        LeaveOutSetting(message);
+    } else {
         field.SetValue(value != 0);
-    else if (emptyIsTrue)
-        field.SetValue(true);
+    }
 }
 
 void ReadNetUnsigned(TransferMessage& message, DUnsigned& field)
 {
     int32_t value = 0;
-    if (message.ReadInt(value) && !message.WasFieldEmpty() && value >= int32_t(field.GetMin()) &&
-        uint32_t(value) <= field.GetMax())
+    if (!message.ReadInt(value) || message.WasFieldEmpty())
+        return;
+    if (message.WasNumberBeyond() || value < int32_t(field.GetMin()) || uint32_t(value) > field.GetMax())
+        LeaveOutSetting(message);
+    else
         field.SetValue(uint32_t(value));
 }
 
 void ReadNetInteger(TransferMessage& message, DInteger& field)
 {
     int32_t value = 0;
-    if (message.ReadInt(value) && !message.WasFieldEmpty() && value >= field.GetMin() && value <= field.GetMax())
+    if (!message.ReadInt(value) || message.WasFieldEmpty())
+        return;
+    if (message.WasNumberBeyond() || value < field.GetMin() || value > field.GetMax())
+        LeaveOutSetting(message);
+    else
         field.SetValue(value);
 }
 

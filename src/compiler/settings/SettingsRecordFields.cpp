@@ -17,6 +17,11 @@ constexpr uint32_t kSettingKind = 29126;
 
 } // namespace
 
+void LeaveOutSetting(TransferMessage& message)
+{
+    message.LeaveOut(AnsiToOem(LoadResString(kSettingKind)), 0);
+}
+
 void SettingsRecordWriter::IO(DIOValue& io)
 {
     Text(GetTerminalIOText(io));
@@ -98,7 +103,7 @@ bool SettingsRecordReader::take(bool read, bool takeEmpty)
     // A number cut to 32 bits is not the one sent: the setting keeps its value, and the
     // receive says that it left one out.
     if (m_message.WasNumberBeyond()) {
-        m_message.LeaveOut(AnsiToOem(LoadResString(kSettingKind)), 0);
+        LeaveOutSetting(m_message);
         return false;
     }
     return takeEmpty || !m_keepOnEmpty || !m_message.WasFieldEmpty();

@@ -27,6 +27,10 @@ class DUnsignedLong;
 class Terminal;
 class TransferMessage;
 
+// Says that a received setting was not taken, its number being one its field cannot hold:
+// the setting keeps its value, and the receive counts a setting left out.
+void LeaveOutSetting(TransferMessage& message);
+
 class SettingsRecordWriter {
 public:
     explicit SettingsRecordWriter(TransferMessage& message) : m_message(message) {}

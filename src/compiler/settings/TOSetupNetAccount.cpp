@@ -5,6 +5,7 @@
 #include "compiler/settings/NetTextLength.h"
 #include "compiler/settings/TOSetupObject.h"
 #include "core/CharFilters.h"
+#include "core/TypeRegistrySeam.h"
 #include "setup/DSetupNetAccount.h"
 #include "setup/DSetupNetAccounts.h"
 #include "terminal/Terminal.h"
@@ -101,6 +102,13 @@ int32_t TOSetupNetAccount::ReadAccount(TransferMessage& message, DSetupNetAccoun
     ReadNetText(message, account->password);
     uint32_t mask = 0;
     if (message.ReadUnsignedLong(mask) && !message.WasFieldEmpty()) {
+        // A mask beyond 32 bits reads as every bit set: the account is left out, not given
+        // rights it was never sent with.
+        if (message.WasNumberBeyond()) {
+            const std::string kind = td::GetTypeDisplayName(DSetupNetAccount::kTypeId);
+            message.LeaveOut(kind, message.NextListNumber(kind, list.GetCount()));
+            return 1;
+        }
         for (int32_t n = 0; n < account->GetAccessRightCount(); ++n)
             if (IsAccessRightSupported(n))
                 account->SetAccessRight(n, (mask >> n) & 1u);

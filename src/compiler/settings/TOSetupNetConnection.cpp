@@ -3,6 +3,7 @@
 #include "compiler/SharedConversions.h"
 #include "compiler/settings/NetRecords.h"
 #include "compiler/settings/NetTextLength.h"
+#include "compiler/settings/SettingsRecordFields.h"
 #include "compiler/settings/TOSetupObject.h"
 #include "core/TypeRegistrySeam.h"
 #include "setup/DSetupNetConn.h"
@@ -39,16 +40,21 @@ bool writeConnection(TransferMessage& message, DSetupNetConn& c)
            message.AddString(GetTerminalIOText(c.connectedSignal)) && flag(c.useRemoteAsGW);
 }
 
-// A choice read as a number; a value outside its table leaves it.
+// A choice read as a number; a value outside its table (or beyond 32 bits) leaves it, and
+// the receive says it left a setting out.
 void readChoice(TransferMessage& message, DEnumerated& field)
 {
     uint32_t value = 0;
     if (!message.ReadUnsignedLong(value) || message.WasFieldEmpty())
         return;
     const EnumArray& table = field.GetEnumArray();
-    for (int n = 0; n < table.GetCount(); ++n)
-        if (table.GetEntry(n)->value == int32_t(value))
+    for (int n = 0; n < table.GetCount() && !message.WasNumberBeyond(); ++n) {
+        if (table.GetEntry(n)->value == int32_t(value)) {
             field.SetValue(int32_t(value));
+            return;
+        }
+    }
+    LeaveOutSetting(message);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "compiler/SharedConversions.h"
 #include "compiler/settings/NetRecords.h"
+#include "compiler/settings/SettingsRecordFields.h"
 #include "compiler/settings/TOSetupObject.h"
 #include "core/ProjectAccessors.h"
 #include "platform/CodePage.h"
@@ -403,9 +404,14 @@ void TOSetupNetService::readService(TransferMessage& message, DSetupNetService& 
         ReadNetText(message, smtp->mailServer);
         ReadNetText(message, smtp->myDomainName);
         ReadNetText(message, smtp->myEmailAddress);
+        // The connection travels as 0 or 1; any other number is no connection.
         int32_t connection = 0;
-        if (message.ReadInt(connection) && !message.WasFieldEmpty() && connection >= 0 && connection <= 1)
-            smtp->connection.SetValue(connection + 1);
+        if (message.ReadInt(connection) && !message.WasFieldEmpty()) {
+            if (message.WasNumberBeyond() || connection < 0 || connection > 1)
+                LeaveOutSetting(message);
+            else
+                smtp->connection.SetValue(connection + 1);
+        }
         m_addressesFollow = message.SkipToGroup();
         m_addressCount = 0;
     } else if (auto* www = dynamic_cast<DSetupNetServiceWWWServer*>(&service)) {
