@@ -104,24 +104,16 @@ int ScanC(const char* text, const char* format, ...)
     return count;
 }
 
-int32_t ParseLong32(std::string_view text)
-{
-    const SignedDigits digits = readSignedDigits(text);
-    if (digits.negative) {
-        const uint64_t limit = uint64_t(std::numeric_limits<int32_t>::max()) + 1;
-        return digits.magnitude >= limit ? std::numeric_limits<int32_t>::min()
-                                         : -static_cast<int32_t>(digits.magnitude);
-    }
-    return digits.magnitude > uint64_t(std::numeric_limits<int32_t>::max())
-               ? std::numeric_limits<int32_t>::max()
-               : static_cast<int32_t>(digits.magnitude);
-}
-
 int64_t ParseLongWide(std::string_view text)
 {
     const SignedDigits digits = readSignedDigits(text);
     const auto magnitude = static_cast<int64_t>(digits.magnitude);
     return digits.negative ? -magnitude : magnitude;
+}
+
+int32_t ParseLong32(std::string_view text)
+{
+    return SaturateInt32(ParseLongWide(text));
 }
 
 std::optional<uint32_t> ParseULong32(std::string_view text)

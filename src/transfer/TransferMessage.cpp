@@ -1,6 +1,7 @@
 #include "transfer/TransferMessage.h"
 
 #include "core/DigitText.h"
+#include "core/TypeRegistrySeam.h"
 #include "platform/Numbers.h"
 #include "transfer/CFileTransfer.h"
 #include "transfer/MilliTimer.h"
@@ -544,8 +545,8 @@ bool TransferMessage::ReadInt(int32_t& n)
         return false;
     const bool negated = !text.empty() && text[0] == '-';
     const std::string_view remainder = negated ? std::string_view(text).substr(1) : std::string_view(text);
-    n = negated ? static_cast<int32_t>(-int64_t(ParseLong32(remainder))) : ParseLong32(remainder);
     const int64_t wide = ParseLongWide(remainder);
+    n = negated ? static_cast<int32_t>(-int64_t(SaturateInt32(wide))) : SaturateInt32(wide);
     m_lastNumberBeyond = wide > INT32_MAX || wide < INT32_MIN;
     return true;
 }
@@ -558,8 +559,9 @@ bool TransferMessage::ReadAbsInt(int32_t& n)
     std::string_view digits = text;
     if (!digits.empty() && digits[0] == '-')
         digits.remove_prefix(1);
-    n = ParseLong32(digits);
-    m_lastNumberBeyond = ParseLongWide(digits) > INT32_MAX;
+    const int64_t wide = ParseLongWide(digits);
+    n = SaturateInt32(wide);
+    m_lastNumberBeyond = wide > INT32_MAX;
     return true;
 }
 
@@ -721,6 +723,13 @@ int32_t TransferMessage::NextListNumber(const std::string& kind, int32_t kept) c
         return object.status == status && object.block == block && (kind.empty() || object.kind == kind);
     });
     return kept + static_cast<int32_t>(before) + 1;
+}
+
+void TransferMessage::LeaveOutOfList(int typeId, int32_t kept)
+{
+    std::string kind = GetTypeDisplayName(typeId);
+    const int32_t number = NextListNumber(kind, kept);
+    LeaveOut(std::move(kind), number);
 }
 
 void TransferMessage::SetPump(TransferPump* pump)

@@ -317,6 +317,9 @@ public:
     // kind (of any kind when empty) left out so far in the step in work and its block, and
     // 1.
     int32_t NextListNumber(const std::string& kind, int32_t kept) const;
+    // Leaves out the next element of a list of objects of one type, told with the type's
+    // name and its number there (NextListNumber of that kind).
+    void LeaveOutOfList(int typeId, int32_t kept);
 
     // --- state the converters and the download keep in the message ----------------------
     // The project being sent or received (the received one during an upload).

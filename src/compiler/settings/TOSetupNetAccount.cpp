@@ -105,8 +105,7 @@ int32_t TOSetupNetAccount::ReadAccount(TransferMessage& message, DSetupNetAccoun
         // A mask beyond 32 bits reads as every bit set: the account is left out, not given
         // rights it was never sent with.
         if (message.WasNumberBeyond()) {
-            const std::string kind = td::GetTypeDisplayName(DSetupNetAccount::kTypeId);
-            message.LeaveOut(kind, message.NextListNumber(kind, list.GetCount()));
+            message.LeaveOutOfList(DSetupNetAccount::kTypeId, list.GetCount());
             return 1;
         }
         for (int32_t n = 0; n < account->GetAccessRightCount(); ++n)

@@ -98,8 +98,7 @@ bool DLoggerContainer::CheckCompile(TransferMessage& message)
     DLogger logger;
     if (!converter->Get(message, logger)) {
         // A logger that cannot be read is left out; the upload goes on.
-        const std::string kind = td::GetTypeDisplayName(DLogger::kTypeId);
-        message.LeaveOut(kind, message.NextListNumber(kind, GetCount()));
+        message.LeaveOutOfList(DLogger::kTypeId, GetCount());
         return false;
     }
     if (!AddLogger(logger)) {

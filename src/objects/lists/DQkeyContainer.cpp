@@ -4,7 +4,6 @@
 #include "core/PrintContext.h"
 #include "core/PrintWalker.h"
 #include "core/TypeRegistry.h"
-#include "core/TypeRegistrySeam.h"
 #include "objects/lists/DKeyContainer.h"
 #include "objects/lists/DLEDContainer.h"
 #include "objects/lists/DQkey.h"
@@ -107,8 +106,7 @@ bool DQkeyContainer::CheckCompile(TransferMessage& message)
             message.SkipToGroup();
         // A keyboard whose header cannot be read is left out, with its keys and LEDs.
         if (!keyboards->Get(message, received)) {
-            const std::string kind = td::GetTypeDisplayName(DQkey::kTypeId);
-            message.LeaveOut(kind, message.NextListNumber(kind, GetCount()));
+            message.LeaveOutOfList(DQkey::kTypeId, GetCount());
             return false;
         }
         if (!(m_current = AppendCopy(received))) {

@@ -7,7 +7,6 @@
 #include "core/ProjectAccessors.h"
 #include "core/ReportCheckResult.h"
 #include "core/TypeRegistry.h"
-#include "core/TypeRegistrySeam.h"
 #include "core/VerifySeam.h"
 #include "core/fields/DFName.h"
 #include "core/fields/RefinementKinds.h"
@@ -332,8 +331,7 @@ bool DSymbolContainer::CheckCompile(TransferMessage& message)
             if (message.GetPendingSymbol() == m_lastReceived)
                 message.ClearPendingSymbol();
             Remove(m_lastReceived);
-            const std::string kind = td::GetTypeDisplayName(DSymbol::kTypeId);
-            message.LeaveOut(kind, message.NextListNumber(kind, GetCount()));
+            message.LeaveOutOfList(DSymbol::kTypeId, GetCount());
         }
         m_lastReceived = nullptr;
         return false;
@@ -343,8 +341,7 @@ bool DSymbolContainer::CheckCompile(TransferMessage& message)
     if (!received.CheckCompile(message)) {
         // A symbol whose header cannot be read is left out, with its later messages.
         if (message.status < TransferStatus::FirstFinal) {
-            const std::string kind = td::GetTypeDisplayName(DSymbol::kTypeId);
-            message.LeaveOut(kind, message.NextListNumber(kind, GetCount()));
+            message.LeaveOutOfList(DSymbol::kTypeId, GetCount());
         }
         return false;
     }

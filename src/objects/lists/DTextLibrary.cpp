@@ -4,7 +4,6 @@
 #include "core/ActiveDocumentSeam.h"
 #include "core/PrintContext.h"
 #include "core/TypeRegistry.h"
-#include "core/TypeRegistrySeam.h"
 #include "platform/StringTable.h"
 #include "objects/lists/DTextLibraryTable.h"
 #include "objects/lists/DTextLibraryText.h"
@@ -203,8 +202,7 @@ bool DTextLibrary::CheckCompile(TransferMessage& message)
         // A table whose name cannot be read, or a message of a table left out, is passed
         // over; the upload goes on.
         if (first) {
-            const std::string kind = td::GetTypeDisplayName(DTextLibraryTable::kTypeId);
-            message.LeaveOut(kind, message.NextListNumber(kind, GetCount()));
+            message.LeaveOutOfList(DTextLibraryTable::kTypeId, GetCount());
         }
         m_receiving = nullptr;
         return false;
