@@ -218,6 +218,9 @@ public:
     // nearest end, a value cut from the one sent, so the record's reader refuses the object
     // rather than keep it cut.
     bool WasNumberBeyond() const { return m_lastNumberBeyond; }
+    // The number the last field read gave is the one sent and a word holds it (0 to 65535):
+    // a field that travels as a word takes nothing else.
+    bool WasWord(int64_t value) const { return !m_lastNumberBeyond && value >= 0 && value <= 0xFFFF; }
     int32_t GetUnreadCount() const { return m_readLeft; }
 
     // --- exchange ------------------------------------------------------------------------

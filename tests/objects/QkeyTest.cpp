@@ -291,8 +291,8 @@ TEST_F(Qkeys, OrphanAndUnreadableFramesAreLeftOutAndTheUploadGoesOn)
     struct Header {
         std::string header;
         bool leftOut;
-        uint32_t station, keys, leds;
-        bool ack;
+        uint32_t station = 0, keys = 0, leds = 0;
+        bool ack = false;
     };
     for (const Header& c : std::vector<Header>{{"\x05-1\nY\n", true},
                                                {"\x05" "99999999999\n", true},

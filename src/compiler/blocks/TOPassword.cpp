@@ -18,8 +18,6 @@ namespace {
 
 // The status of the password step of a transfer.
 constexpr int32_t kPasswordStatus = 17;
-// The timeout travels as a word.
-constexpr int32_t kMaxTimeout = 65535;
 
 bool getText(TransferMessage& message, DString& field)
 {
@@ -98,7 +96,7 @@ int32_t TOPassword::ReadSignalsAndTimeout(TransferMessage& message, DPassword& p
         return 1;
     // A timeout no word holds (negative, past 65535, beyond 32 bits) would be kept cut: the
     // timeout keeps its value and the receive says it left a setting out.
-    if (message.WasNumberBeyond() || minutes < 0 || minutes > kMaxTimeout)
+    if (!message.WasWord(minutes))
         LeaveOutSetting(message);
     else
         password.timeoutLimit.SetValue(static_cast<uint32_t>(minutes));

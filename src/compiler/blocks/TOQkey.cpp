@@ -20,7 +20,6 @@ namespace td {
 namespace {
 
 constexpr int32_t kKeyboardMessage = 49;
-constexpr int32_t kMaxNumber = 65535;
 
 bool putIO(TransferMessage& message, DIOValue& io)
 {
@@ -37,7 +36,7 @@ bool getNumber(TransferMessage& message, DUnsigned& field, bool& refused)
         return false;
     if (message.WasFieldEmpty())
         return true;
-    if (message.WasNumberBeyond() || number < 0 || number > kMaxNumber)
+    if (!message.WasWord(number))
         refused = true;
     else
         field.SetValue(static_cast<uint32_t>(number));

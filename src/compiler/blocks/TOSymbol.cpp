@@ -23,8 +23,6 @@ constexpr int32_t kInvalidChoice = 1066;
 constexpr uint32_t kIllegalSymbolSizeText = 469;
 // The mask colour field's value for "no transparent colour" on the line.
 constexpr uint32_t kNoMaskOnLine = 255;
-// Sizes and the mask colour travel as words.
-constexpr uint32_t kMaxWord = 65535;
 
 // The writer's or the reader's position the message carries; null when it carries none.
 template <class Position>
@@ -460,13 +458,6 @@ const SymbolRecord* TOSymbol::readPart(TransferMessage& message, const SymbolRec
 
 namespace {
 
-// A word field of the header; false for a number no word holds (negative numbers read
-// modulo 2^32), which would be stored cut.
-bool isWord(const TransferMessage& message, uint32_t value)
-{
-    return !message.WasNumberBeyond() && value <= kMaxWord;
-}
-
 // The header fields every encoding starts with: name (kept when empty), data size,
 // width and height. A symbol is known by its size; the fields after it keep their
 // defaults when the header ends early. False too for a size no word holds.
@@ -475,8 +466,8 @@ bool readNameAndSize(TransferMessage& message, SymbolRecord& record)
     std::string name;
     uint32_t dataSize = 0;
     if (!message.ReadString(name) || !message.ReadUnsignedLong(dataSize) ||
-        !message.ReadUnsignedLong(record.width) || !isWord(message, record.width) ||
-        !message.ReadUnsignedLong(record.height) || !isWord(message, record.height))
+        !message.ReadUnsignedLong(record.width) || !message.WasWord(record.width) ||
+        !message.ReadUnsignedLong(record.height) || !message.WasWord(record.height))
         return false;
     if (!name.empty())
         record.name = name;
@@ -490,7 +481,7 @@ bool readMaskColor(TransferMessage& message, SymbolRecord& record)
     uint32_t mask = 0;
     if (!message.ReadUnsignedLong(mask))
         return true;
-    if (!isWord(message, mask))
+    if (!message.WasWord(mask))
         return false;
     record.maskColor = maskFromLine(mask);
     return true;
