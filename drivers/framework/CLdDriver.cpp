@@ -500,11 +500,12 @@ short CLdDriver::SetConfigurationTransactionString(const char* text)
     const std::string transaction = text;
     // Keys the text does not name take their defaults or are set to 0, as the driver's
     // configuration says; every key it names is applied.
-    const bool missingSetsZero = m_configDescription->missingTransactionKey == LdMissingTransactionKey::SetsZero;
+    const LdMissingTransactionKey missing = m_configDescription->missingTransactionKey;
+    const bool missingSetsZero = missing == LdMissingTransactionKey::SetsZero;
     LdConfigBlock block(m_configDescription->blockSize);
-    if (missingSetsZero)
+    if (missing != LdMissingTransactionKey::TakesDefault)
         block = m_config;
-    else
+    if (!missingSetsZero)
         m_configDescription->setDefaults(block);
     Selection selection{m_protocolIndex, m_modelIndex};
     for (const LdConfigKeyEntry& entry : m_configDescription->TransactionKeys()) {

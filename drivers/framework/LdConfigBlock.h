@@ -59,7 +59,7 @@ struct LdSerialCommPar {
     std::uint8_t dataBits = 0;
 };
 
-enum class LdMissingTransactionKey { TakesDefault, SetsZero };
+enum class LdMissingTransactionKey { TakesDefault, TakesDefaultElseKeeps, SetsZero };
 
 // Everything the framework needs to keep a driver's configuration.
 struct LdConfigDescription {
@@ -72,8 +72,9 @@ struct LdConfigDescription {
     // strings (the same values in the same order); empty: the same keys.
     std::span<const LdConfigKeyEntry> transactionKeys = {};
     // How a transaction text treats a key it does not name: it takes its default (the record
-    // is reset before the text is read), or it is set to 0 (a text to empty) while the record
-    // keeps every value no key holds.
+    // is reset before the text is read), it takes its default where the defaults set one and
+    // else keeps its value, or it is set to 0 (a text to empty) while the record keeps every
+    // value no key holds.
     LdMissingTransactionKey missingTransactionKey = LdMissingTransactionKey::TakesDefault;
 
     std::span<const LdConfigKeyEntry> TransactionKeys() const

@@ -20,10 +20,26 @@ TEST_F(Din66019, FreshConfigurationListsTheKeysWithServiceZero)
     ASSERT_EQ(driver.Configure({{"Service1", "1"}, {"Stn", "9"}}), 1);
     EXPECT_EQ(driver.ConfigValue("Service1"), "1");
     ASSERT_EQ(SetTransaction(driver, "Timeout=100\n"), 1);
-    EXPECT_EQ(driver.ConfigValue("Service1"), "0");
     EXPECT_EQ(driver.ConfigValue("Stn"), "1");
     ASSERT_EQ(ResetConfiguration(driver), 1);
     EXPECT_EQ(driver.ConfigValue("Timeout"), "2000");
+}
+
+// The defaults do not set the service: the user's choice of service 1 was reset to service 0
+// by the defaults and by every transaction text that did not name it.
+TEST_F(Din66019, TheDefaultsKeepTheChosenService)
+{
+    ASSERT_EQ(driver.Configure({{"Service1", "1"}, {"Stn", "9"}}), 1);
+    ASSERT_EQ(SetTransaction(driver, "Timeout=100\n"), 1);
+    EXPECT_EQ(driver.ConfigValue("Service1"), "1");
+    EXPECT_EQ(driver.ConfigValue("Stn"), "1");
+    ASSERT_EQ(ResetConfiguration(driver), 1);
+    EXPECT_EQ(driver.ConfigValue("Service1"), "1");
+    EXPECT_EQ(driver.ConfigValue("Timeout"), "2000");
+    ASSERT_EQ(SetTransaction(driver, "Service1=0\n"), 1);
+    EXPECT_EQ(driver.ConfigValue("Service1"), "0");
+    ASSERT_EQ(ResetConfiguration(driver), 1);
+    EXPECT_EQ(driver.ConfigValue("Service1"), "0");
 }
 
 TEST_F(Din66019, AnswersTheCanonicalPortsAndItsSerialDefaults)
