@@ -44,7 +44,8 @@ bool readByteArea(std::string_view rest, SimaticAddress& address)
     return true;
 }
 
-// n.DB, a width letter, the number and for a bit .bit.
+// n.DB, a width letter, the number and for a bit .bit. A point without a number behind it
+// ends the address as "%u.DB%c%u.%u" ends reading there: three items, no bit.
 bool readDataBlock(std::string_view rest, SimaticAddress& address)
 {
     const auto block = LdTakeScannedUnsigned(rest, 0xFF);
@@ -58,10 +59,11 @@ bool readDataBlock(std::string_view rest, SimaticAddress& address)
         return false;
     address.number = static_cast<std::uint16_t>(*number);
     if (LdTakeText(rest, ".")) {
-        const auto bit = LdTakeScannedUnsigned(rest, 0xFF);
-        if (!bit)
+        std::size_t length = 0;
+        const auto bit = LdScanUnsigned(rest, 0xFF, &length);
+        if (length > 0 && !bit)
             return false;
-        address.bit = static_cast<std::uint8_t>(*bit);
+        address.bit = static_cast<std::uint8_t>(bit.value_or(0));
     }
     return true;
 }

@@ -87,6 +87,13 @@ TEST_F(Simatic, ReadsAndWritesAddressesOfS7Controllers)
                               {"DB5.DBB4", "DB5.DBB4"},
                               {"DB5.DBD4", "DB5.DBD4"},
                               {"DB5.DBX4.12", nullptr},
+                              // A point without a bit ends the address after its number; these
+                              // were refused.
+                              {"DB5.DBW4.", "DB5.DBW4"},
+                              {"DB5.DBW4.x", "DB5.DBW4"},
+                              {"DB5.DBX4.", "DB5.DBX4.0"},
+                              {"DB5.DBW4.-1", nullptr},
+                              {"DB5.DBX4.300", nullptr},
                               {"DB5.DBQ4", nullptr},
                               {"DB5", nullptr},
                               {"DB5.DW4", nullptr},
