@@ -54,7 +54,8 @@ TEST_F(Lenze, ReadsAndWritesAddresses)
                               {"R5L+", "R5L+"},
                               {"C1PRE", "C1PRE"},
                               {"C1I2", "C1I2"},
-                              {"C1I9", "C1"},
+                              // "I9" names no index register; it was dropped.
+                              {"C1I9", nullptr},
                               {"C1IX", "C1"},
                               {"C1I3SB", "C1I3SB"},
                               {"C1-65535", "C1-65535"},
