@@ -27,9 +27,9 @@ int copcoPort(LdSerialCommPar& par)
 
 constexpr LdConfigDescription kConfig = {kKeys, kPollPauseOffset + 2, copcoDefaults, copcoPort};
 
-// The station edit takes what its spin arrows offer.
+// The spin arrows offer stations 0 to 126; the edit takes any value its 16-bit field holds.
 constexpr LdNumberField kSettings[] = {
-    {1004, "&Default Station:", kSerialStationOffset, 2, 0, 126, nullptr, nullptr, nullptr, 1006, 1005, 0, 126},
+    {1004, "&Default Station:", kSerialStationOffset, 2, 0, 0xFFFF, nullptr, nullptr, nullptr, 1006, 1005, 0, 126},
     {1008, "&Time between polls (ms):", kPollPauseOffset, 2, 0, 9999},
 };
 

@@ -35,11 +35,25 @@ TEST_F(CopcoPages, OkStoresTheStationAndThePollPause)
     EXPECT_EQ(m_driver.ConfigValue("TimeBetweenPolls"), "9999");
 }
 
-TEST_F(CopcoPages, ValuesOutsideTheirRangesAreRefusedAndCancelStoresNothing)
+// The spin arrows stop at 126, but the station edit was refused from 127 on.
+TEST_F(CopcoPages, TheStationEditTakesValuesPastItsSpinArrows)
 {
     EXPECT_EQ(Configure(m_driver,
                         [](QDialog* sheet) {
                             PageEnter(sheet, 0, 1004, "127");
+                            Press(sheet, QDialogButtonBox::Ok);
+                        }),
+              1);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(m_driver.ConfigValue("DefaultStation"), "127");
+}
+
+TEST_F(CopcoPages, ValuesOutsideTheirRangesAreRefusedAndCancelStoresNothing)
+{
+    EXPECT_EQ(Configure(m_driver,
+                        [](QDialog* sheet) {
+                            // The station is 16 bits: 65536 would be stored as 0.
+                            PageEnter(sheet, 0, 1004, "65536");
                             Press(sheet, QDialogButtonBox::Ok);
                             EXPECT_TRUE(sheet->isVisible());
                             PageEnter(sheet, 0, 1004, "5");
@@ -49,7 +63,7 @@ TEST_F(CopcoPages, ValuesOutsideTheirRangesAreRefusedAndCancelStoresNothing)
                             Press(sheet, QDialogButtonBox::Cancel);
                         }),
               1);
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"Please enter an integer between 0 and 126.",
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Please enter an integer between 0 and 65535.",
                                                     "Please enter an integer between 0 and 9999."}));
     EXPECT_EQ(m_driver.ConfigValue("DefaultStation"), "0");
     EXPECT_EQ(m_driver.ConfigValue("TimeBetweenPolls"), "0");
