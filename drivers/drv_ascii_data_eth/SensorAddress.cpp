@@ -67,7 +67,7 @@ bool SensorParse(std::string_view original, SensorAddress& address)
         if (device.numbered) {
             // A register needs its number behind the device text, read as "%hu" reads it
             // ("R 5" and "R+5" are register 5); one beyond 16 bits would wrap onto another.
-            const auto number = LdScanUnsigned(behind, 0xFFFF);
+            const auto number = LdScanUnsignedBelowZero(behind, 0xFFFF, address.outsideRanges);
             if (!number)
                 continue;
             address.number = static_cast<std::uint16_t>(*number);
@@ -107,7 +107,8 @@ bool SensorInModelRange(const SensorAddress& address, std::string_view model)
     }
     const bool numbered = address.kind == SensorRegisterBit || address.kind == SensorRegister;
     const bool sensorInRange = address.station == kSensorNoStation || address.station < kSensorCount;
-    return sensorInRange && (numbered ? address.number <= kHighestRegister : address.number == 0);
+    return sensorInRange && !address.outsideRanges &&
+           (numbered ? address.number <= kHighestRegister : address.number == 0);
 }
 
 bool SensorAddOffset(SensorAddress& address, std::int32_t offset)

@@ -26,6 +26,7 @@ struct SensorAddress {
     std::uint8_t kind = SensorNone;
     std::uint8_t station = kSensorNoStation; // sensor slot 0 to 5, written as 1 to 6
     std::uint16_t number = 0;                // register number of "RB" and "R"
+    bool outsideRanges = false;              // the number was written below 0: no range holds it
 
     bool IsDigital() const { return kind == SensorInspection || kind == SensorTrigger || kind >= SensorRegisterBit; }
     bool IsAnalog() const { return kind >= SensorProduct; }

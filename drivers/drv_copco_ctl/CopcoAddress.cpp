@@ -41,17 +41,21 @@ constexpr LdModelRanges kModelRanges[] = {{"Atlas DMC", kRanges, stationAllowed}
 constexpr std::size_t kLongestText = 63;
 
 // count numbers of 16 bits separated by '.', each read as "%hu" reads it (blanks and a sign
-// before the digits), taken off the text. One beyond 16 bits or below 0 would wrap onto
-// another part.
-bool takeParts(std::string_view& text, int count, std::array<std::uint32_t, 3>& parts)
+// before the digits), taken off the text. One beyond 16 bits would wrap onto another part;
+// one below 0 sets belowZero.
+bool takeParts(std::string_view& text, int count, std::array<std::uint32_t, 3>& parts, bool& belowZero)
 {
     for (int i = 0; i < count; ++i) {
         if (i > 0 && !LdTakeText(text, "."))
             return false;
-        const auto part = LdTakeScannedUnsigned(text, 0xFFFF);
+        std::size_t length = 0;
+        bool negative = false;
+        const auto part = LdScanUnsignedBelowZero(text, 0xFFFF, negative, &length);
         if (!part)
             return false;
+        text.remove_prefix(length);
         parts[i] = *part;
+        belowZero = belowZero || negative;
     }
     return true;
 }
@@ -94,12 +98,15 @@ bool CopcoAddressModel::Parse(std::string_view original, CopcoAddress& address) 
     address.device = LdTakeMnemonic(rest, kDevices, [](const Device& device) { return device.text; });
     if (address.device == CopcoNone)
         return false;
+    // The suffix and the index register are searched from the device text on: a sign in front
+    // of a part is the unsigned type ("RW+5" is RW5+).
+    const std::string_view afterDevice = rest;
     std::array<std::uint32_t, 3> parts{};
-    if (!takeParts(rest, kDevices[address.device - 1].parts, parts))
+    if (!takeParts(rest, kDevices[address.device - 1].parts, parts, address.outsideRanges))
         return false;
     address.number = combine(address.device, parts);
-    address.typeCode = LdFindDatatypeCode(rest);
-    address.index = LdFindIndexRegister(rest);
+    address.typeCode = LdFindDatatypeCode(afterDevice);
+    address.index = LdFindIndexRegister(afterDevice);
     return true;
 }
 
@@ -155,7 +162,8 @@ int CopcoAddressModel::Compare(const CopcoAddress& a, const CopcoAddress& b) con
 
 bool CopcoAddressModel::InModelRange(const CopcoAddress& address) const
 {
-    return LdAddressInModelRanges(kModelRanges, modelName, address.device, address.number, address.station);
+    return !address.outsideRanges &&
+           LdAddressInModelRanges(kModelRanges, modelName, address.device, address.number, address.station);
 }
 
 } // namespace td

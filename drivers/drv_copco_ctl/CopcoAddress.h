@@ -26,6 +26,7 @@ struct CopcoAddress {
     std::uint32_t number = 0; // module x 8192 + word x 32 + bit
     std::uint8_t station = kCopcoNoStation;
     std::uint8_t device = CopcoNone;
+    bool outsideRanges = false; // a part was written below 0: no range holds the address
 
     bool IsEmpty() const { return device == CopcoNone; }
     bool IsDigital() const { return device == CopcoRegisterBit || device == CopcoModuleBit; }
@@ -50,7 +51,8 @@ struct CopcoAddressModel {
     bool Distance(const CopcoAddress& a, const CopcoAddress& b, std::int32_t& distance) const;
     // By device, combined number and station.
     int Compare(const CopcoAddress& a, const CopcoAddress& b) const;
-    // Whether the combined number lies in the device's range and the station is 1 to 15 or none.
+    // Whether the combined number lies in the device's range, no part was written below 0 and
+    // the station is 1 to 15 or none.
     bool InModelRange(const CopcoAddress& address) const;
 };
 

@@ -114,9 +114,9 @@ bool IaiSerialAddressModel::Parse(std::string_view original, IaiSerialAddress& a
         return false;
 
     // Read as "%hu" reads it (blanks and a sign before the digits), 0 without digits; a number
-    // beyond 16 bits or below 0 would wrap onto another one.
+    // beyond 16 bits would wrap onto another one.
     std::size_t length = 0;
-    const auto number = LdScanUnsigned(rest, 0xFFFF, &length);
+    const auto number = LdScanUnsignedBelowZero(rest, 0xFFFF, address.outsideRanges, &length);
     if (length > 0 && !number)
         return false;
     address.number = static_cast<std::uint16_t>(number.value_or(0));
@@ -197,7 +197,8 @@ int IaiSerialAddressModel::Compare(const IaiSerialAddress& a, const IaiSerialAdd
 
 bool IaiSerialAddressModel::InModelRange(const IaiSerialAddress& address) const
 {
-    return LdAddressInModelRanges(kModelRanges, modelName, address.device, address.number, address.station);
+    return !address.outsideRanges &&
+           LdAddressInModelRanges(kModelRanges, modelName, address.device, address.number, address.station);
 }
 
 } // namespace td

@@ -38,6 +38,7 @@ struct IaiSerialAddress {
     std::uint8_t device = IaiSerialNone;
     std::uint8_t bit = 0;
     bool hasBit = false;
+    bool outsideRanges = false; // the number was written below 0: no range holds the address
 
     bool IsEmpty() const { return device == IaiSerialNone; }
     bool IsDigital() const { return !IsEmpty() && kind == 0; }
@@ -68,7 +69,7 @@ struct IaiSerialAddressModel {
     int Compare(const IaiSerialAddress& a, const IaiSerialAddress& b) const;
 
     // Whether the device and number lie in the model's table (found by the model's name,
-    // without regard to case) and the station is 0 to 15.
+    // without regard to case), the number was not written below 0 and the station is 0 to 15.
     bool InModelRange(const IaiSerialAddress& address) const;
 };
 

@@ -81,19 +81,25 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// Up to four digits: the word in decimal, then the bit 0 to 7.
-bool readWordAndBit(std::string_view text, std::uint16_t& number)
+// Up to four digits: the word in decimal, then the bit 0 to 7. A digit beyond the fourth
+// names a word of 1000 or more, which no model holds: it is not read, and the address lies
+// outside every range.
+bool readWordAndBit(std::string_view text, IdecAddress& address)
 {
     std::size_t digits = 0;
     while (digits < text.size() && isDigit(text[digits]))
         ++digits;
-    if (digits == 0 || digits > kMostWordAndBitDigits)
+    if (digits == 0)
         return false;
+    if (digits > kMostWordAndBitDigits) {
+        address.outsideRanges = true;
+        digits = kMostWordAndBitDigits;
+    }
     const std::uint32_t bit = static_cast<std::uint32_t>(text[digits - 1] - '0');
     if (bit >= kBitsPerWord)
         return false;
     const std::uint32_t word = digits > 1 ? *LdLeadingNumber(text.substr(0, digits - 1), 999) : 0;
-    number = static_cast<std::uint16_t>(word * kBitsPerWord + bit);
+    address.number = static_cast<std::uint16_t>(word * kBitsPerWord + bit);
     return true;
 }
 
@@ -108,7 +114,7 @@ bool IdecAddressModel::Parse(std::string_view original, IdecAddress& address) co
     std::string_view rest = *upper;
 
     std::uint32_t station = kIdecNoStation;
-    if (!LdTakeStation(rest, kHighestStation, station))
+    if (!LdTakeStation(rest, kHighestStation, station, &address.outsideRanges))
         return false;
     address.station = static_cast<std::uint8_t>(station);
 
@@ -120,15 +126,17 @@ bool IdecAddressModel::Parse(std::string_view original, IdecAddress& address) co
     address.digital = device.digital;
 
     if (device.wordAndBit) {
-        if (!readWordAndBit(rest, address.number))
+        if (!readWordAndBit(rest, address))
             return false;
     } else {
         // Read as "%hu" reads it (blanks and a sign before the digits); a number beyond 16 bits
-        // or below 0 would wrap onto another one.
-        const auto number = LdScanUnsigned(rest, 0xFFFF);
+        // would wrap onto another one.
+        bool belowZero = false;
+        const auto number = LdScanUnsignedBelowZero(rest, 0xFFFF, belowZero);
         if (!number)
             return false;
         address.number = static_cast<std::uint16_t>(*number);
+        address.outsideRanges = address.outsideRanges || belowZero;
     }
 
     address.typeCode = LdFindDatatypeCode(rest);
@@ -180,7 +188,8 @@ int IdecAddressModel::Compare(const IdecAddress& a, const IdecAddress& b) const
 
 bool IdecAddressModel::InModelRange(const IdecAddress& address) const
 {
-    return LdAddressInModelRanges(kModelRanges, modelName, address.device, address.number, address.station);
+    return !address.outsideRanges &&
+           LdAddressInModelRanges(kModelRanges, modelName, address.device, address.number, address.station);
 }
 
 } // namespace td

@@ -36,6 +36,9 @@ struct IdecAddress {
     char device = IdecNone;
     bool digital = false;
     std::uint16_t number = 0; // word x 8 + bit on I, Q and M
+    // The number or the station was written below 0, or a word-and-bit number with more
+    // digits than are read: no range holds the address.
+    bool outsideRanges = false;
 
     bool IsEmpty() const { return device == IdecNone; }
     bool IsDigital() const { return !IsEmpty() && digital; }
@@ -64,7 +67,8 @@ struct IdecAddressModel {
     int Compare(const IdecAddress& a, const IdecAddress& b) const;
 
     // Whether the operand and number lie in the model's table (found by the model's name,
-    // without regard to case) and the station is 0 to 31 or none.
+    // without regard to case), the station is 0 to 31 or none, and nothing was written
+    // outside every range.
     bool InModelRange(const IdecAddress& address) const;
 };
 

@@ -113,8 +113,8 @@ bool MovilinkAddressModel::Parse(std::string_view original, MovilinkAddress& add
     const std::string_view behind = rest;
 
     // Number and bits read as "%hu" reads them: blanks and a sign before the digits. A number
-    // beyond 16 bits or below 0 would wrap onto another one.
-    const auto number = LdScanUnsigned(rest, 0xFFFF);
+    // beyond 16 bits, or a bit below 0, would wrap onto another one.
+    const auto number = LdScanUnsignedBelowZero(rest, 0xFFFF, address.outsideRanges);
     if (!number)
         return false;
     address.number = static_cast<std::uint16_t>(*number);
@@ -207,7 +207,8 @@ int MovilinkAddressModel::Compare(const MovilinkAddress& a, const MovilinkAddres
 bool MovilinkAddressModel::InModelRange(const MovilinkAddress& address) const
 {
     const LdModelRanges* ranges = LdFindModelRanges(kModelRanges, modelName);
-    return ranges && LdInModelRange(*ranges, address.area, address.number) && ranges->stationAllowed(address.station);
+    return ranges && !address.outsideRanges && LdInModelRange(*ranges, address.area, address.number) &&
+           ranges->stationAllowed(address.station);
 }
 
 } // namespace td

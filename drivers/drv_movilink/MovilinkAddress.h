@@ -39,6 +39,7 @@ struct MovilinkAddress {
     std::uint8_t subNumber = 0;
     bool hasSubNumber = false;
     bool nonVolatile = false;
+    bool outsideRanges = false; // the number was written below 0: no range holds the address
 
     bool IsEmpty() const { return area == MovilinkNone; }
     bool IsDigital() const { return !IsEmpty() && valueClass == 0; }
@@ -70,7 +71,8 @@ struct MovilinkAddressModel {
     int Compare(const MovilinkAddress& a, const MovilinkAddress& b) const;
 
     // Whether the number lies in the range its area has in the model's table (found by the
-    // model's name, without regard to case) and the station is 0 to 99, 254 or 255.
+    // model's name, without regard to case) and was not written below 0, and the station is
+    // 0 to 99, 254 or 255.
     bool InModelRange(const MovilinkAddress& address) const;
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 std::string LdUpperCopy(std::string_view text)
 {
@@ -99,6 +100,20 @@ std::optional<std::uint32_t> LdScanUnsigned(std::string_view text, std::uint32_t
     return value ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(*value)) : std::nullopt;
 }
 
+std::optional<std::uint32_t> LdScanUnsignedBelowZero(std::string_view text, std::uint32_t limit, bool& belowZero,
+                                                     std::size_t* length)
+{
+    belowZero = false;
+    const auto value = LdScanNumber(text, std::numeric_limits<std::int64_t>::min(), limit, length);
+    if (!value)
+        return std::nullopt;
+    if (*value >= 0)
+        return static_cast<std::uint32_t>(*value);
+    belowZero = true;
+    const std::uint64_t fieldSize = std::uint64_t{limit} + 1;
+    return static_cast<std::uint32_t>((fieldSize - static_cast<std::uint64_t>(-*value) % fieldSize) % fieldSize);
+}
+
 std::optional<std::uint32_t> LdTakeScannedUnsigned(std::string_view& text, std::uint32_t limit, int base)
 {
     std::size_t length = 0;
@@ -108,12 +123,17 @@ std::optional<std::uint32_t> LdTakeScannedUnsigned(std::string_view& text, std::
     return value;
 }
 
-bool LdTakeStation(std::string_view& text, std::uint32_t highest, std::uint32_t& station)
+bool LdTakeStation(std::string_view& text, std::uint32_t highest, std::uint32_t& station, bool* belowZero)
 {
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos)
         return true;
     const std::int32_t number = LdAtoi(text.substr(0, colon));
+    if (colon != 0 && number < 0 && belowZero) {
+        *belowZero = true;
+        text.remove_prefix(colon + 1);
+        return true;
+    }
     if (colon == 0 || number < 0 || static_cast<std::uint32_t>(number) > highest)
         return false;
     station = static_cast<std::uint32_t>(number);

@@ -41,14 +41,23 @@ std::optional<std::int64_t> LdScanNumber(std::string_view text, std::int64_t low
 std::optional<std::uint32_t> LdScanUnsigned(std::string_view text, std::uint32_t limit, std::size_t* length = nullptr,
                                             int base = 10);
 
+// A number as "%hu" (limit 0xFFFF) or "%u" reads it into a field of 0 to limit: LdScanUnsigned,
+// except that a number written below 0 is read too, wrapped round into the field as scanf
+// leaves it, with belowZero set; no range of addresses holds it, and a driver's range test
+// refuses it. Empty without digits and above the limit.
+std::optional<std::uint32_t> LdScanUnsignedBelowZero(std::string_view text, std::uint32_t limit, bool& belowZero,
+                                                     std::size_t* length = nullptr);
+
 // LdScanUnsigned of the text's front, taken off the text; empty, leaving the text, when it
 // gives no number from 0 to limit.
 std::optional<std::uint32_t> LdTakeScannedUnsigned(std::string_view& text, std::uint32_t limit, int base = 10);
 
 // The station in front of the text's first ':', read with LdAtoi ("2 :", "+2:" and "2a:" name
 // station 2), taken off the text with its colon. True without a colon, leaving text and
-// station; false when the colon comes first or the number is not 0 to highest.
-bool LdTakeStation(std::string_view& text, std::uint32_t highest, std::uint32_t& station);
+// station; false when the colon comes first or the number is not 0 to highest. Where belowZero
+// is given, a station below 0 is taken off too, leaving station and setting belowZero, for the
+// driver's range test to refuse.
+bool LdTakeStation(std::string_view& text, std::uint32_t highest, std::uint32_t& station, bool* belowZero = nullptr);
 
 // The leading decimal number up to limit, taken off the text; empty, leaving the text, without
 // digits or above the limit.

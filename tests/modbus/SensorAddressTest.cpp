@@ -18,12 +18,13 @@ TEST_F(SensorAddressTest, ValidatesSignalsRegistersAndSensors)
 {
     for (const char* io : {"INSP", "trigg", "2:PROD", "R4095", "6:RB12", "", "\n", "  R0", "INSP12", "R100PRE"})
         EXPECT_EQ(m_driver.Validate(io), 1) << io;
-    for (const char* io : {"7:R1", "0:R1", "-2:R1", "R", "RBX", ":R1", "x:R1", "PRO", "R-1", "R65536", "R4294967296"}) {
+    for (const char* io : {"7:R1", "0:R1", "-2:R1", "R", "RBX", ":R1", "x:R1", "PRO", "R65536", "R4294967296"}) {
         EXPECT_EQ(m_driver.Validate(io), 0) << io;
         EXPECT_EQ(m_driver.LastError(), LD_ERR_VALIDATION) << io;
         EXPECT_EQ(m_driver.LastErrorText(), "Invalid I/O") << io;
     }
-    for (const char* io : {"R4096", "RB65535"}) {
+    // A register below 0 lies outside the range; "R-1" and "RB-4091" were refused as no address.
+    for (const char* io : {"R4096", "RB65535", "R-1", "RB-4091", "RB-1", "2:R-65535"}) {
         EXPECT_EQ(m_driver.Validate(io), 0) << io;
         EXPECT_EQ(m_driver.LastErrorText(), "Invalid address") << io;
     }

@@ -26,13 +26,18 @@ TEST_F(Copco, WordsAndBitsPackIntoOneNumber)
                               {"2 :RW1", "2:RW1"},
                               {"+2a:RW1", "2:RW1"},
                               {"RW5LI2", "RW5I2L"},
+                              // A sign before a part is the unsigned type; it was taken as the
+                              // part's sign and lost.
+                              {"RW+5", "RW5+"},
+                              {"R5.+3", "R5.3+"},
+                              {"X+1.2.3", "X1.2.3+"},
+                              {"RW 5+", "RW5+"},
                               {"X1.2", nullptr},
                               {"XW1", nullptr},
                               {"R5", nullptr},
                               {"RW", nullptr},
                               // Numbers are read as "%hu" reads them; each of these was refused.
                               {"R 5. 3", "R5.3"},
-                              {"RW-1", nullptr},
                               {"Q1", nullptr},
                               {"16:RW1", nullptr},
                               {"0:RW1", nullptr},
@@ -40,8 +45,10 @@ TEST_F(Copco, WordsAndBitsPackIntoOneNumber)
                               // Parts beyond 16 bits were wrapped into small ones.
                               {"RW65537", nullptr},
                           });
+    // A part below 0 lies outside every range; "RW-1" was refused as no address.
     ExpectFormats(driver, {{"RW256", nullptr}, {"XW0.5", nullptr}, {"X0.0.0", nullptr}, {"R256.0", nullptr},
-                           {"X128.0.0", nullptr}, {"R0.8192", nullptr}},
+                           {"X128.0.0", nullptr}, {"R0.8192", nullptr}, {"RW-1", nullptr}, {"RW-65535", nullptr},
+                           {"X1.-1.0", nullptr}, {"R-1.0", nullptr}},
                   kOutOfRange);
     ASSERT_EQ(driver.Select("Atlas", "Atlas DMC2"), 1);
     EXPECT_EQ(driver.Validate("X1.2.3"), 1);

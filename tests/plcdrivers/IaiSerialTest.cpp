@@ -69,7 +69,6 @@ TEST_F(IaiSerial, ReadsAndWritesAddresses)
                               {"T5.", nullptr},
                               // Numbers are read as "%hu" reads them; each of these was refused.
                               {"S 2", "S2"},
-                              {"S-2", nullptr},
                               {"16:S2", nullptr},
                               {":S1", nullptr},
                               // The index station is the digit after "I" alone; only 1 to 8
@@ -85,7 +84,9 @@ TEST_F(IaiSerial, ReadsAndWritesAddresses)
                               {"T70000", nullptr},
                               {"Q1", nullptr},
                           });
-    ExpectFormats(driver, {{"T112", nullptr}, {"CV5", nullptr}, {"S4", nullptr}, {"P1", nullptr}, {"JOGB5", nullptr}},
+    // A number below 0 lies outside every range; "S-2" was refused as no address.
+    ExpectFormats(driver, {{"T112", nullptr}, {"CV5", nullptr}, {"S4", nullptr}, {"P1", nullptr}, {"JOGB5", nullptr},
+                           {"S-2", nullptr}, {"T-2", nullptr}, {"T-1", nullptr}, {"T-65535", nullptr}},
                   kOutOfRange);
 }
 

@@ -39,11 +39,10 @@ TEST_F(Idec, Micro3ReadsWordAndOctalBitDigits)
                               {"I38", nullptr},
                               {"I39", nullptr},
                               {"I", nullptr},
-                              {"I12345", nullptr},
+                              {"I12385", nullptr},
                               {"D", nullptr},
                               // Numbers are read as "%hu" reads them; each of these was refused.
                               {"D 10", "D10"},
-                              {"D-1", nullptr},
                               {"D70000", nullptr},
                               {"32:D10", nullptr},
                               {":D10", nullptr},
@@ -51,7 +50,6 @@ TEST_F(Idec, Micro3ReadsWordAndOctalBitDigits)
                               {"X:D10", "0:D10"},
                               {"2A:D10", "2:D10"},
                               {"+2 :D10", "2:D10"},
-                              {"-2:D10", nullptr},
                               {"Z5", nullptr},
                           });
     ExpectFormats(driver,
@@ -63,7 +61,17 @@ TEST_F(Idec, Micro3ReadsWordAndOctalBitDigits)
                    {"T32", nullptr},
                    {"HSC4", nullptr},
                    {"W1", nullptr},
-                   {"W0", nullptr}},
+                   {"W0", nullptr},
+                   // Numbers and stations below 0, and word-and-bit numbers of more than four
+                   // digits, lie outside every range; these were refused as no address.
+                   {"D-1", nullptr},
+                   {"T-1", nullptr},
+                   {"R-1", nullptr},
+                   {"D-65535", nullptr},
+                   {"I12345", nullptr},
+                   {"M10000", nullptr},
+                   {"-1:D10", nullptr},
+                   {"-2:D10", nullptr}},
                   kOutOfRange);
 }
 

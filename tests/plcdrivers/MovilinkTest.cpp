@@ -106,8 +106,10 @@ TEST_F(Movilink, ReadsAndWritesAddresses)
                               {"X70000", nullptr},
                               {"Q1", nullptr},
                           });
+    // A number below 0 lies outside every range; these were refused as no address.
     ExpectFormats(driver, {{"PO4", nullptr}, {"PI0", nullptr}, {"X8191", nullptr}, {"X24576", nullptr},
-                           {"H512", nullptr}, {"NVH512", nullptr}},
+                           {"H512", nullptr}, {"NVH512", nullptr}, {"X-1", nullptr}, {"H-1", nullptr},
+                           {"PO-1", nullptr}, {"X-57345", nullptr}},
                   kOutOfRange);
 }
 
