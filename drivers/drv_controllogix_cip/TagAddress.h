@@ -48,7 +48,9 @@ int TagCompare(const TagAddress& a, const TagAddress& b);
 // The tag addresses as the driver object's address operations use them.
 struct TagAddressModel {
     using Address = TagAddress;
-    static constexpr short kMaxLength = 40;
+    // The longest address written back: a name of 34 characters with an index-register
+    // station, element, bit, index register and ",ALARM".
+    static constexpr short kMaxLength = 55;
 
     bool Parse(std::string_view text, TagAddress& address) const { return TagParse(text, address); }
     bool Format(const TagAddress& address, std::string& text) const { return TagFormat(address, text); }

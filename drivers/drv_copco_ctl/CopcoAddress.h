@@ -35,7 +35,8 @@ struct CopcoAddress {
 
 struct CopcoAddressModel {
     using Address = CopcoAddress;
-    static constexpr short kMaxLength = 16;
+    // The longest address written back: "15:X127.255.31I8ALARM".
+    static constexpr short kMaxLength = 21;
     static constexpr bool kEmptyIsNoOperand = true;
     static constexpr bool kOrderNeedsAddresses = true;
 

@@ -46,7 +46,8 @@ struct DanfossAddress {
 // The addresses as the driver object's address operations use them, for the selected model.
 struct DanfossAddressModel {
     using Address = DanfossAddress;
-    static constexpr short kMaxLength = 18;
+    // The longest address written back: "255:NVP999.31I8ALARM".
+    static constexpr short kMaxLength = 20;
     static constexpr bool kEmptyIsNoOperand = true;
 
     std::string modelName;

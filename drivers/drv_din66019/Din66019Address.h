@@ -36,7 +36,8 @@ struct Din66019Address {
 // The addresses as the driver object's address operations use them.
 struct Din66019AddressModel {
     using Address = Din66019Address;
-    static constexpr short kMaxLength = 17;
+    // The longest address written back: "255:PVDV-32768,-32768;7I8ALARM".
+    static constexpr short kMaxLength = 30;
     static constexpr bool kEmptyIsNoOperand = true;
     // ld_BuildIO refuses a base that does not parse without a new error code.
     static constexpr bool kBuildParseFailureKeepsError = true;

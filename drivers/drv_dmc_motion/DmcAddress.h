@@ -31,7 +31,8 @@ struct DmcAddress {
 // The addresses as the driver object's address operations use them.
 struct DmcAddressModel {
     using Address = DmcAddress;
-    static constexpr short kMaxLength = 15;
+    // The longest address written back: "1:xyzdefghij[65535]I8ALARM".
+    static constexpr short kMaxLength = 26;
     static constexpr bool kEmptyIsNoOperand = true;
     // ld_BuildIO refuses a base that does not parse without a new error code.
     static constexpr bool kBuildParseFailureKeepsError = true;

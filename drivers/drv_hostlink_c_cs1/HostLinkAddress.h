@@ -49,7 +49,8 @@ struct HostLinkAddress {
 // selected series.
 struct HostLinkAddressModel {
     using Address = HostLinkAddress;
-    static constexpr short kMaxLength = 10;
+    // The longest address written back: "31:IR32767.15I8ALARM".
+    static constexpr short kMaxLength = 20;
     static constexpr bool kEmptyIsNoOperand = true;
     static constexpr bool kOrderNeedsAddresses = true;
 

@@ -54,7 +54,8 @@ struct IaiControllerAddress {
 // The addresses as the driver object's address operations use them.
 struct IaiControllerAddressModel {
     using Address = IaiControllerAddress;
-    static constexpr short kMaxLength = 18;
+    // The longest address written back: "64:MOVE11111111.65535I8ALARM".
+    static constexpr short kMaxLength = 28;
     static constexpr bool kEmptyIsNoOperand = true;
 
     // False when the text is not an address; the record then holds what was read of it.

@@ -48,7 +48,8 @@ struct IaiSerialAddress {
 // The addresses as the driver object's address operations use them, for the selected model.
 struct IaiSerialAddressModel {
     using Address = IaiSerialAddress;
-    static constexpr short kMaxLength = 16;
+    // The longest address written back: "15:T111.15I8ALARM".
+    static constexpr short kMaxLength = 17;
     static constexpr bool kEmptyIsNoOperand = true;
     static constexpr bool kOrderNeedsAddresses = true;
 

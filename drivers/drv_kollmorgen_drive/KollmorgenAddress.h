@@ -50,7 +50,8 @@ short CompareKollmorgenAddresses(const KollmorgenAddress& first, const Kollmorge
 // The servo drive addresses as the driver object's address operations use them.
 struct KollmorgenAddressModel {
     using Address = KollmorgenAddress;
-    static constexpr short kMaxLength = 15;
+    // The longest address written back: "64:COLDSTART65535.15I8ALARM".
+    static constexpr short kMaxLength = 27;
 
     bool Parse(std::string_view text, KollmorgenAddress& address) const
     {

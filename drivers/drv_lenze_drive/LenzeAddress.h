@@ -38,7 +38,8 @@ struct LenzeAddress {
 // The addresses as the driver object's address operations use them.
 struct LenzeAddressModel {
     using Address = LenzeAddress;
-    static constexpr short kMaxLength = 15;
+    // The longest address written back: "99:C65535-65535.31I8ALARM".
+    static constexpr short kMaxLength = 25;
     static constexpr bool kEmptyIsNoOperand = true;
 
     // False when the text is not an address; the record then holds what was read of it.

@@ -50,7 +50,8 @@ struct MovilinkAddress {
 // model: model index 0 is a MOVIDRIVE, any other a MOVITRAC07.
 struct MovilinkAddressModel {
     using Address = MovilinkAddress;
-    static constexpr short kMaxLength = 16;
+    // The longest address written back: "255:NVX24575.31I8ALARM".
+    static constexpr short kMaxLength = 22;
     static constexpr bool kEmptyIsNoOperand = true;
     // ld_BuildIO refuses a base that does not parse without a new error code.
     static constexpr bool kBuildParseFailureKeepsError = true;

@@ -19,6 +19,10 @@ public:
 
     ModbusOptions Options() const override { return MasterOptionsOf(Config()); }
 
+    // Node and station in front of the address: the longest written back is
+    // "I8-254:465535.15I8ALARM".
+    short MaxLenAddress() override { return 23; }
+
     // RTU: functions 1 to 4; TCP: functions 1, 3 and 4.
     short IsFunctionSupported(short function) override;
     // Functions 2 and 5 on the serial ports with RTU; function 5 on the Ethernet port with TCP.

@@ -38,7 +38,8 @@ struct S7Address {
 // (English or German mnemonics) and data-block access.
 struct S7AddressModel {
     using Address = S7Address;
-    static constexpr short kMaxLength = 16;
+    // The longest address written back: "DB65535.DBX8191.7I8ALARM".
+    static constexpr short kMaxLength = 24;
     static constexpr bool kEmptyIsNoOperand = true;
     // ld_BuildIO refuses a base that does not parse without a new error code.
     static constexpr bool kBuildParseFailureKeepsError = true;

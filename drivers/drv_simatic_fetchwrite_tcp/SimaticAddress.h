@@ -46,7 +46,8 @@ struct SimaticAddress {
 // of each controller.
 struct SimaticAddressModel {
     using Address = SimaticAddress;
-    static constexpr short kMaxLength = 18;
+    // The longest address written back: "3:DB255.DBX65535.15I8ALARM".
+    static constexpr short kMaxLength = 26;
     static constexpr bool kEmptyIsNoOperand = true;
     // ld_BuildIO refuses a base that does not parse without a new error code.
     static constexpr bool kBuildParseFailureKeepsError = true;

@@ -92,7 +92,7 @@ TEST_F(Copco, ConfigurationHoldsTheStationAndThePollPause)
 TEST_F(Copco, AnswersItsPortTypesAndItoa)
 {
     const int h = driver.Handle();
-    EXPECT_EQ(LDP(ld_MaxLenAddress)(h), 16);
+    EXPECT_EQ(LDP(ld_MaxLenAddress)(h), 21);
     EXPECT_EQ(LDP(ld_AddressBase)(h, ""), 10);
     EXPECT_EQ(DefaultSerialPar(driver), (SerialPar{2, 9600, 8, 1, 'N'}));
     short kind = 0, isSigned = 0, width = 0, decimals = 0;

@@ -60,7 +60,7 @@ TEST_F(Danfoss, TransactionSetsTheKeysItLacksToZeroButKeepsTheStation)
 
 TEST_F(Danfoss, AnswersTheCanonicalPortsAndSerialDefaults)
 {
-    ExpectCommonAnswers(driver, 18);
+    ExpectCommonAnswers(driver, 20);
     ExpectFunctionPorts(driver, {{5, 1, 1}, {5, 2, 1}, {5, 3, 0}, {2, 7, 1}, {2, 5, 0}, {4, 1, 0}});
     EXPECT_EQ(DefaultSerialPar(driver), (SerialPar{1, 9600, 8, 1, 'N'}));
 }

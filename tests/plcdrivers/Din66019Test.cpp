@@ -44,7 +44,7 @@ TEST_F(Din66019, TheDefaultsKeepTheChosenService)
 
 TEST_F(Din66019, AnswersTheCanonicalPortsAndItsSerialDefaults)
 {
-    ExpectCommonAnswers(driver, 17);
+    ExpectCommonAnswers(driver, 30);
     ExpectFunctionPorts(driver, {{5, 1, 1}, {5, 2, 1}, {5, 11, 0}, {2, 7, 1}, {2, 5, 0}});
     EXPECT_EQ(CanRunWith(driver, {2}), 1);
     EXPECT_EQ(CanRunWith(driver, {11}), 0);

@@ -64,7 +64,7 @@ TEST_F(DmcMotion, ProtocolIndexOfTheConfigurationIsKept)
 
 TEST_F(DmcMotion, SerialPortsServeTheFirstProtocol)
 {
-    ExpectCommonAnswers(driver, 15);
+    ExpectCommonAnswers(driver, 26);
     ExpectFunctionPorts(driver, {{5, 1, 1}, {5, 2, 1}, {5, 11, 0}, {2, 7, 1}, {2, 5, 0}, {1, 1, 0}});
     EXPECT_EQ(CanRunWith(driver, {11, 2}), 1);
     EXPECT_EQ(CanRunWith(driver, {11}), 0);

@@ -313,7 +313,7 @@ TEST_F(HostLink, AnswersTheFrameworkPortsAndItsSerialDefaults)
     const int h = driver.Handle();
     for (short function = 0; function <= 5; ++function)
         EXPECT_EQ(LDP(ld_IsFunctionSupported)(h, function), function >= 1 && function <= 3) << function;
-    EXPECT_EQ(LDP(ld_MaxLenAddress)(h), 10);
+    EXPECT_EQ(LDP(ld_MaxLenAddress)(h), 20);
     EXPECT_EQ(LDP(ld_AddressBase)(h, "DM1"), 10);
     ExpectFunctionPorts(driver, {{5, 1, 1}, {5, 2, 1}, {2, 7, 1}, {2, 5, 0}, {4, 1, 0}});
     EXPECT_EQ(DefaultSerialPar(driver), (SerialPar{1, 9600, 7, 2, 'E'}));

@@ -33,7 +33,7 @@ TEST_F(IaiController, AnswersFunctionsOneThreeAndFourAndSerialDefaults)
             << function;
     ExpectFunctionPorts(driver, {{5, 1, 1}, {5, 5, 0}, {2, 2, 1}, {4, 1, 0}});
     EXPECT_EQ(DefaultSerialPar(driver), (SerialPar{1, 38400, 8, 1, 'N'}));
-    EXPECT_EQ(LDP(ld_MaxLenAddress)(h), 18);
+    EXPECT_EQ(LDP(ld_MaxLenAddress)(h), 28);
     EXPECT_EQ(LDP(ld_AddressBase)(h, "STR1"), 10);
     char clock[8] = "x";
     ASSERT_EQ(LDP(ld_GetDefaultClockIO)(h, clock, sizeof clock), 1);

@@ -33,7 +33,7 @@ TEST_F(IaiSerial, AnswersTheFrameworkPortsAndSerialDefaults)
     EXPECT_EQ(CanRunWith(driver, {11, 2}), 1);
     EXPECT_EQ(CanRunWith(driver, {11}), 0);
     EXPECT_EQ(DefaultSerialPar(driver), (SerialPar{1, 38400, 8, 1, 'N'}));
-    EXPECT_EQ(LDP(ld_MaxLenAddress)(h), 16);
+    EXPECT_EQ(LDP(ld_MaxLenAddress)(h), 17);
     EXPECT_EQ(LDP(ld_AddressBase)(h, "T5"), 10);
     char clock[8] = "x";
     ASSERT_EQ(LDP(ld_GetDefaultClockIO)(h, clock, sizeof clock), 1);

@@ -31,7 +31,7 @@ TEST_F(Lenze, TransactionRestoresDefaultsBeforeItsKeys)
 
 TEST_F(Lenze, AnswersTheCanonicalPortsAndSerialDefaults)
 {
-    ExpectCommonAnswers(driver, 15);
+    ExpectCommonAnswers(driver, 25);
     ExpectFunctionPorts(driver, {{5, 1, 1}, {5, 2, 1}, {5, 3, 0}, {2, 7, 1}, {2, 5, 0}, {4, 1, 0}});
     EXPECT_EQ(DefaultSerialPar(driver), (SerialPar{1, 9600, 8, 1, 'N'}));
 }

@@ -44,7 +44,7 @@ TEST_F(Movilink, ModelKeySelectsTheModelAndResetKeepsIt)
 
 TEST_F(Movilink, AnswersTheCanonicalPortsAndItsSerialDefaults)
 {
-    ExpectCommonAnswers(driver, 16);
+    ExpectCommonAnswers(driver, 22);
     ExpectFunctionPorts(driver, {{5, 1, 1}, {5, 2, 1}, {5, 3, 0}, {5, 11, 0}, {2, 7, 1}, {2, 5, 0}, {4, 1, 0}});
     EXPECT_EQ(CanRunWith(driver, {0, 3, 2}), 1);
     EXPECT_EQ(CanRunWith(driver, {0, 3}), 0);

@@ -221,7 +221,7 @@ TEST_F(SimaticProfibus, RunsOnTheFieldbusPortOnly)
     EXPECT_EQ(CanRunWith(driver, {1, 2, 11}), 0);
     EXPECT_EQ(CanRunWith(driver, {1, 9}), 1);
     EXPECT_EQ(DefaultSerialPar(driver), (SerialPar{9, 38400, 8, 1, 'O'}));
-    EXPECT_EQ(LDP(ld_MaxLenAddress)(h), 16);
+    EXPECT_EQ(LDP(ld_MaxLenAddress)(h), 24);
     EXPECT_EQ(LDP(ld_AddressBase)(h, "MW10"), 10);
     char clock[8] = "x";
     ASSERT_EQ(LDP(ld_GetDefaultClockIO)(h, clock, sizeof clock), 1);

@@ -55,7 +55,7 @@ TEST_F(Simatic, ConfigurationChangesOnlyWhatIsNamedAndResetsToDefaults)
 
 TEST_F(Simatic, AnswersItsPortsAndDefaults)
 {
-    ExpectCommonAnswers(driver, 18);
+    ExpectCommonAnswers(driver, 26);
     ExpectFunctionPorts(driver, {{5, 11, 1}, {5, 1, 0}, {5, 2, 0}, {5, 9, 0}, {2, 1, 1}, {2, 5, 0}, {2, 11, 0},
                                  {1, 11, 0}, {3, 11, 0}});
     EXPECT_EQ(CanRunWith(driver, {1}), 1);

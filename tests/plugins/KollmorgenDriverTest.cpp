@@ -67,7 +67,7 @@ TEST_F(KollmorgenDriver, AnswersItsOwnFunctionsPortsAndResources)
     EXPECT_EQ(LD_OF(Library(), ld_CompoundValidate)(h), 1);
     EXPECT_EQ(LD_OF(Library(), ld_NeedsCompoundValidate)(h), 0);
     EXPECT_EQ(LD_OF(Library(), ld_AddressBase)(h, "MOVE1"), 10);
-    EXPECT_EQ(LD_OF(Library(), ld_MaxLenAddress)(h), 15);
+    EXPECT_EQ(LD_OF(Library(), ld_MaxLenAddress)(h), 27);
     char clock[8] = "x";
     ASSERT_EQ(LD_OF(Library(), ld_GetDefaultClockIO)(h, clock, sizeof clock), 1);
     EXPECT_STREQ(clock, "");
