@@ -445,11 +445,9 @@ void CViewAlarmGroup::OnInsert()
     if (rows.size() == 1 && list && ValidateAndStore() && CheckProjectMemoryForObject(GetProject(), m_edited) &&
         !refuseTakenName()) {
         int32_t at = rows.front();
-        DAlarmGroup* added = nullptr;
-        {
-            AssignModeScope mode(CLangTool::kNewText);
-            added = list->InsertGroupCopyAt(at, m_edited);
-        }
+        DAlarmGroup* added = list->InsertGroupCopyAt(at, m_edited);
+        if (added)
+            GiveTypedTextsToEveryLanguage(m_edited, *added);
         const int32_t removed = removeDefaultGroup();
         if (removed >= 0 && removed < at)
             --at;
