@@ -345,6 +345,101 @@ TEST_F(AlarmGroupView, ARenameReachesOwnTextsOfTheNameInThatLanguageOnly)
     EXPECT_EQ(ReadLanguageTables(path), expected);
 }
 
+// The fixture in English and "Deutsch" with "DEFAULT" its only group, which both alarms
+// use (sharing its name, text 9); the alarm texts read differently in German. Move wrote
+// "MOTORS" into the name the alarms shared with "DEFAULT", in English only: the group
+// Append was to add then seemed to exist, so "DEFAULT" stayed, reading "MOTORS" in English
+// and "DEFAULT" in German, and its row still read "DEFAULT". The new group is one library
+// text with the typed name in every language, and the alarms share it.
+TEST_F(AlarmGroupView, TheFirstOwnGroupTakesTheTypedNameInEveryLanguage)
+{
+    const std::filesystem::path path = OpenKeysInTwoLanguages({{14, "Pumpe 1 Ueberlast"}, {15, "Ventil klemmt"}});
+    ASSERT_FALSE(path.empty());
+    {
+        CurrentProjectScope current(&Project());
+        Groups().RemoveGroupAt(2);
+        Groups().RemoveGroupAt(1);
+        ASSERT_EQ(Groups().GetGroupAt(0)->groupName.GetValue().GetLibraryIndex(), 9u);
+        for (int32_t i = 0; i < Alarms().GetCount(); ++i)
+            Alarms().GetAlarmAt(i)->groupName.AssignFrom(Groups().GetGroupAt(0)->groupName, true);
+    }
+    m_document->OnFileSave();
+    LanguageTables expected = ReadLanguageTables(path);
+    ASSERT_EQ(expected.at(1001).at(14), "Pumpe 1 Ueberlast");
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(Row(0), "1|DEFAULT");
+    m_document->SetModifiedFlag(false);
+    const std::string before = SavedBytes();
+
+    // Cancel takes everything back, in both languages.
+    ClickRow(0);
+    TypeName("MOTORS");
+    AnswerMoveOrDelete(CDiaLrmGrpDeletion::kCancel, "MOTORS");
+    Click(*m_view, CViewAlarmGroup::kIdAppend);
+    EXPECT_EQ(Names(), std::vector<std::string>{"DEFAULT"});
+    EXPECT_EQ(Row(0), "1|DEFAULT");
+    EXPECT_EQ(Rows(), 1);
+    ExpectBytesAsBefore(before);
+    m_document->SetModifiedFlag(false);
+
+    AnswerMoveOrDelete(CDiaLrmGrpDeletion::kMove, "MOTORS");
+    Click(*m_view, CViewAlarmGroup::kIdAppend);
+    EXPECT_EQ(Names(), std::vector<std::string>{"MOTORS"});
+    EXPECT_EQ(AlarmGroupNames(), (std::vector<std::string>{"MOTORS", "MOTORS"}));
+    EXPECT_EQ(Row(0), "1|MOTORS");
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_TRUE(DocumentModified());
+    EXPECT_FALSE(m_view->IsModified());
+    const uint32_t motors = Groups().GetGroupAt(0)->groupName.GetValue().GetLibraryIndex();
+    ASSERT_NE(motors, 0u);
+    ASSERT_EQ(expected.at(1000).count(motors), 0u) << "a number of its own";
+    for (int32_t i = 0; i < Alarms().GetCount(); ++i)
+        EXPECT_EQ(Alarms().GetAlarmAt(i)->groupName.GetValue().GetLibraryIndex(), motors) << i;
+
+    ChooseLanguage(*App().GetMainFrame(), 1);
+    EXPECT_EQ(Names(), std::vector<std::string>{"MOTORS"});
+    EXPECT_EQ(AlarmGroupNames(), (std::vector<std::string>{"MOTORS", "MOTORS"}));
+    EXPECT_EQ(Row(0), "1|MOTORS");
+    EXPECT_EQ(Alarms().GetAlarmAt(0)->text.Get(), "Pumpe 1 Ueberlast");
+    ChooseLanguage(*App().GetMainFrame(), 0);
+    EXPECT_EQ(Row(0), "1|MOTORS");
+    EXPECT_EQ(Alarms().GetAlarmAt(0)->text.Get().substr(0, 15), "Pump 1 overload");
+
+    m_document->OnFileSave();
+    expected[1000][motors] = expected[1001][motors] = "MOTORS";
+    EXPECT_EQ(ReadLanguageTables(path), expected);
+}
+
+// Inserted in German, a typed name is one new library text with that name in both
+// languages; the group it was typed over keeps its names.
+TEST_F(AlarmGroupView, AnInsertedNameReadsAsTypedInEveryLanguage)
+{
+    const std::filesystem::path path = OpenKeysInTwoLanguages({{11, "PUMPEN"}, {13, "VENTILE"}});
+    ASSERT_FALSE(path.empty());
+    LanguageTables expected = ReadLanguageTables(path);
+    ChooseLanguage(*App().GetMainFrame(), 1);
+    ASSERT_NE(Open(), nullptr);
+    ClickRow(2);
+    TypeName("KLAPPEN");
+    Click(*m_view, CViewAlarmGroup::kIdInsert);
+    // "DEFAULT" goes as the user's group comes.
+    EXPECT_EQ(Names(), (std::vector<std::string>{"PUMPEN", "KLAPPEN", "VENTILE"}));
+    EXPECT_EQ(Row(1), "2|KLAPPEN");
+    EXPECT_EQ(Row(2), "3|VENTILE");
+    EXPECT_TRUE(DocumentModified());
+    EXPECT_FALSE(m_view->IsModified());
+    const uint32_t added = Groups().GetGroupAt(1)->groupName.GetValue().GetLibraryIndex();
+    ASSERT_NE(added, 0u);
+    ASSERT_EQ(expected.at(1000).count(added), 0u) << "a number of its own";
+    EXPECT_EQ(Groups().GetGroupAt(2)->groupName.GetValue().GetLibraryIndex(), 13u);
+    ChooseLanguage(*App().GetMainFrame(), 0);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"PUMPS", "KLAPPEN", "VALVES"}));
+    EXPECT_EQ(Row(1), "2|KLAPPEN");
+    m_document->OnFileSave();
+    expected[1000][added] = expected[1001][added] = "KLAPPEN";
+    EXPECT_EQ(ReadLanguageTables(path), expected);
+}
+
 TEST_F(AlarmGroupView, DeleteKeepsAnUnusedDefaultAndAsksForTheOthers)
 {
     OpenFixture(kKeysProject);

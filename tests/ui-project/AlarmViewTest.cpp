@@ -486,6 +486,116 @@ TEST_F(AlarmView, AnalogCheckedWithADigitalSignalIsRefused)
     ExpectBytesAsBefore(before);
 }
 
+// A signal that is not digital, none at all among them, is refused for a digital alarm
+// with its message and the focus on "Digital signal is:"; an alarm without a signal was
+// checked no further and went on to the terminal's check.
+TEST_F(AlarmView, DigitalCheckedRefusesEverySignalThatIsNotDigital)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(Open(), nullptr);
+    auto* digital = Item<QRadioButton>(*m_view, CViewAlarm::kIdDigital);
+    ASSERT_TRUE(digital->isChecked());
+    const std::string before = SavedBytes();
+    for (const char* signal : {"", "D8192"}) {
+        SCOPED_TRACE(signal);
+        List().SelectItem(-1, false);
+        ClickRow(0);
+        TypeText("Level high");
+        TypeSignal(signal);
+        if (!*signal)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        ASSERT_EQ(Item<QLineEdit>(*m_view, CViewAlarm::kIdSignal)->text(), signal);
+        m_prompt.ClearAsked();
+        for (const int32_t button : {CViewAlarm::kIdAdd, CViewAlarm::kIdUpdate}) {
+            Click(*m_view, button);
+            EXPECT_EQ(Messages(), std::vector<std::string>{"Digital alarm can not be used together with a analog IO"});
+            EXPECT_EQ(QApplication::focusWidget(), digital);
+            EXPECT_EQ(Signals(), (std::vector<std::string>{"M8192", "M8193"}));
+            m_prompt.ClearAsked();
+        }
+        ExpectBytesAsBefore(before);
+        m_prompt.Script(UserPrompt::Answer::Yes);
+    }
+}
+
+// The terminal refuses an empty alarm text; the text is edited outside the view's bound
+// items, so no control was found for it and the focus stayed on the button.
+TEST_F(AlarmView, ATextTheTerminalRefusesTakesTheFocusToTheText)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(Open(), nullptr);
+    const std::string before = SavedBytes();
+    ClickRow(0);
+    TypeText("x");
+    QTest::keyClick(m_view->GetTextEdit(), Qt::Key_Backspace);
+    ASSERT_EQ(m_view->GetTextEdit()->text(), "");
+    TypeSignal("M8194");
+    for (const int32_t button : {CViewAlarm::kIdUpdate, CViewAlarm::kIdAdd}) {
+        m_prompt.ClearAsked();
+        Item(*m_view, button)->setFocus(Qt::OtherFocusReason);
+        Click(*m_view, button);
+        EXPECT_EQ(m_prompt.Asked().size(), 1u) << button;
+        EXPECT_EQ(QApplication::focusWidget(), m_view->GetTextEdit()) << button;
+        EXPECT_EQ(Signals(), (std::vector<std::string>{"M8192", "M8193"}));
+    }
+    EXPECT_EQ(Row(0), "1|M8192|1|Pump 1 overload");
+    ExpectBytesAsBefore(before);
+}
+
+// An edit kept at the question while a refresh shows two selected rows: the editor stayed
+// that of the one row, open for typing, with Update's row no longer the only one selected.
+// It is that of several rows now, and holds the kept edit and its mark.
+TEST_F(AlarmView, AnEditKeptOverSeveralRowsLeavesTheEditorOfSeveralRows)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(Open(), nullptr);
+    ClickRow(0);
+    TypeText("Pump 1 hot");
+    ASSERT_TRUE(m_view->IsModified());
+    List().SelectItems({0, 1});
+    m_prompt.ClearAsked();
+    m_prompt.Script(UserPrompt::Answer::No);
+    UpdateAllViewsOfActiveDoc(nullptr, 4, nullptr);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Changes have been made. These will be discarded. Proceed?"});
+    EXPECT_EQ(Selected(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(m_view->GetTextEdit()->text(), "Pump 1 hot");
+    EXPECT_TRUE(m_view->IsModified());
+    for (const int32_t id : {CViewAlarm::kIdSignal, CViewAlarm::kIdAck, CViewAlarm::kIdUpdate})
+        EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_FALSE(m_view->GetTextEdit()->isEnabled());
+    EXPECT_TRUE(Enabled(CViewAlarm::kIdDelete));
+
+    // Asked again, Yes shows the two rows.
+    m_prompt.ClearAsked();
+    m_prompt.Script(UserPrompt::Answer::Yes);
+    UpdateAllViewsOfActiveDoc(nullptr, 4, nullptr);
+    EXPECT_EQ(m_prompt.Asked().size(), 1u);
+    EXPECT_EQ(m_view->GetTextEdit()->text(), "");
+    EXPECT_FALSE(m_view->IsModified());
+    EXPECT_FALSE(m_view->GetTextEdit()->isEnabled());
+}
+
+// An alarm set to reset its acknowledge signal while it has none was sent with the reset
+// flag and printed with " R". Listed, it resets nothing, and the project is not marked
+// modified for that.
+TEST_F(AlarmView, AResetWithoutAnAcknowledgeSignalIsClearedWhenListed)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_TRUE(Alarms().GetAlarmAt(0)->ioAck.IsEmpty());
+    Alarms().GetAlarmAt(0)->ackIOReset.SetValue(true);
+    Alarms().GetAlarmAt(1)->ioAck.SetText("M8200");
+    Alarms().GetAlarmAt(1)->ackIOReset.SetValue(true);
+    m_document->SetModifiedFlag(false);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_FALSE(Alarms().GetAlarmAt(0)->ackIOReset.GetValue());
+    EXPECT_TRUE(Alarms().GetAlarmAt(1)->ackIOReset.GetValue());
+    EXPECT_FALSE(DocumentModified());
+    ClickRow(0);
+    EXPECT_FALSE(Item<QCheckBox>(*m_view, CViewAlarm::kIdReset)->isChecked());
+    EXPECT_FALSE(m_view->IsModified());
+    EXPECT_FALSE(DocumentModified());
+}
+
 TEST_F(AlarmView, AnAnalogAlarmNeedsConditionAndValueAndTheWhenColumnShowsThem)
 {
     OpenFixture(kKeysProject);

@@ -44,6 +44,19 @@ protected:
             ASSERT_NE(Channels().AppendCopy(channel), nullptr);
         }
     }
+    // The fixture in English and "Deutsch" (text 17 reading "Pumpe, Halle 2"), German
+    // current and the view open; the language tables as the file holds them.
+    LanguageTables OpenInGerman(std::filesystem::path& path)
+    {
+        path = OpenKeysInTwoLanguages({{17, "Pumpe, Halle 2"}});
+        EXPECT_FALSE(path.empty());
+        if (path.empty())
+            return {};
+        LanguageTables tables = ReadLanguageTables(path);
+        ChooseLanguage(*App().GetMainFrame(), 1);
+        EXPECT_NE(Open(), nullptr);
+        return tables;
+    }
     std::string TextOf(int32_t index)
     {
         DTimeChannel* channel = Channels().GetAt(index);
@@ -416,17 +429,64 @@ TEST_F(TimeChannelView, UpdateChangesTheCurrentLanguageOnlyAndAppendEvery)
     EXPECT_EQ(ReadLanguageTables(path), expected);
 }
 
+// The fixture in English and "Deutsch", the channel's text 17 reading "Pump, hall 2" and
+// "Pumpe, Halle 2". Inserted in German without typing, the copy's text was a new library
+// text holding the German wording in both languages: English read "Pumpe, Halle 2". An
+// unchanged copy keeps each language's wording in a text of its own; a typed text reads as
+// typed in every language.
+TEST_F(TimeChannelView, InsertKeepsEachLanguageOfAnUnchangedCopyAndTheTypedTextInEvery)
+{
+    std::filesystem::path path;
+    LanguageTables expected = OpenInGerman(path);
+    ASSERT_NE(m_view, nullptr);
+    ClickRow(0);
+    Click(*m_view, CViewTimeCh::kIdInsert);
+    ASSERT_EQ(Channels().GetCount(), 2);
+    EXPECT_EQ(Row(0), "1|M8193|Pumpe, Halle 2");
+    EXPECT_EQ(Row(1), "2|M8193|Pumpe, Halle 2");
+    EXPECT_EQ(Selected(), std::vector<int>{0});
+    EXPECT_TRUE(DocumentModified());
+    EXPECT_FALSE(m_view->IsModified());
+    const uint32_t copy = Channels().GetAt(0)->text.GetValue().GetLibraryIndex();
+    ASSERT_NE(copy, 0u);
+    ASSERT_EQ(expected.at(1000).count(copy), 0u) << "a number of its own";
+    EXPECT_EQ(Channels().GetAt(1)->text.GetValue().GetLibraryIndex(), 17u);
+    ChooseLanguage(*App().GetMainFrame(), 0);
+    EXPECT_EQ(Row(0), "1|M8193|Pump, hall 2");
+    EXPECT_EQ(Row(1), "2|M8193|Pump, hall 2");
+
+    // Typed in English over the copy's text, inserted before the original.
+    ClickRow(1);
+    TypeInto(CViewTimeCh::kIdText, "Hall light");
+    Click(*m_view, CViewTimeCh::kIdInsert);
+    ASSERT_EQ(Channels().GetCount(), 3);
+    EXPECT_EQ(Row(1), "2|M8193|Hall light");
+    EXPECT_EQ(Row(2), "3|M8193|Pump, hall 2");
+    const uint32_t typed = Channels().GetAt(1)->text.GetValue().GetLibraryIndex();
+    ASSERT_NE(typed, 0u);
+    EXPECT_NE(typed, copy);
+    EXPECT_EQ(Channels().GetAt(2)->text.GetValue().GetLibraryIndex(), 17u);
+    ChooseLanguage(*App().GetMainFrame(), 1);
+    EXPECT_EQ(Row(0), "1|M8193|Pumpe, Halle 2");
+    EXPECT_EQ(Row(1), "2|M8193|Hall light");
+    EXPECT_EQ(Row(2), "3|M8193|Pumpe, Halle 2");
+
+    m_document->OnFileSave();
+    expected[1000][copy] = "Pump, hall 2";
+    expected[1001][copy] = "Pumpe, Halle 2";
+    expected[1000][typed] = expected[1001][typed] = "Hall light";
+    EXPECT_EQ(ReadLanguageTables(path), expected);
+}
+
 // A pasted channel's text came as a new library text of the pasted copy, which the
 // container then copied once more into a library text of the added channel's own: every
 // paste left one library text without a user. Pasted in German, the channel's text holds
 // the German wording in both languages.
 TEST_F(TimeChannelView, PasteMakesOneLibraryTextPerPastedText)
 {
-    const std::filesystem::path path = OpenKeysInTwoLanguages({{17, "Pumpe, Halle 2"}});
-    ASSERT_FALSE(path.empty());
-    LanguageTables expected = ReadLanguageTables(path);
-    ChooseLanguage(*App().GetMainFrame(), 1);
-    ASSERT_NE(Open(), nullptr);
+    std::filesystem::path path;
+    LanguageTables expected = OpenInGerman(path);
+    ASSERT_NE(m_view, nullptr);
     ClickRow(0);
     ListCommand(kEditCopy);
     List().SelectItem(-1, false);

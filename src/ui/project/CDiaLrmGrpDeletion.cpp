@@ -173,25 +173,44 @@ void CDiaLrmGrpDeletion::OnMove()
     DAlarmGroupContainer* groups = GetAlarmGroupContainer();
     const std::string upperTarget = m_wide ? std::string() : UpperOemText(target);
     DAlarmGroup* group = !groups ? nullptr : m_wide ? groups->FindGroupWide(wideTarget) : groups->FindGroup(upperTarget);
-    const auto rename = [&](DMultiLangString& name) {
-        if (!namesOldGroup(name))
-            return;
+    // Written into the references' texts, the name of a group yet to be added would reach
+    // the current language only, and the group that goes, sharing those texts, with it.
+    m_intoAddedGroup =
+        !group && m_newNameAdded && (m_wide ? wideTarget == m_newWide : upperTarget == UpperOemText(m_newName));
+    if (m_intoAddedGroup) {
+        done(kResultDone);
+        return;
+    }
+    moveReferences([&](DMultiLangString& name) {
         if (group)
             name.AssignFrom(group->groupName, true);
         else if (m_wide)
             name.SetWideText(wideTarget, true);
         else
             name.SetTextString(upperTarget, true);
-    };
+    });
+    done(kResultDone);
+}
+
+void CDiaLrmGrpDeletion::MoveReferencesInto(DAlarmGroup& group)
+{
+    moveReferences([&group](DMultiLangString& name) { name.AssignFrom(group.groupName, true); });
+}
+
+void CDiaLrmGrpDeletion::moveReferences(const std::function<void(DMultiLangString&)>& rename)
+{
     if (DAlarmContainer* alarms = GetAlarmContainer()) {
         DContainer::Position at;
-        for (DBase* child = alarms->GetFirst(at); child; child = alarms->GetNext(at))
-            rename(static_cast<DAlarm*>(child)->groupName);
+        for (DBase* child = alarms->GetFirst(at); child; child = alarms->GetNext(at)) {
+            if (DMultiLangString& name = static_cast<DAlarm*>(child)->groupName; namesOldGroup(name))
+                rename(name);
+        }
     }
     UpdateAllViewsOfActiveDoc(nullptr, kHintAlarms, nullptr);
-    for (DGrAlarmBanner* banner : CollectAlarmBanners(GetBlockContainer()))
-        rename(banner->groupName);
-    done(kResultDone);
+    for (DGrAlarmBanner* banner : CollectAlarmBanners(GetBlockContainer())) {
+        if (namesOldGroup(banner->groupName))
+            rename(banner->groupName);
+    }
 }
 
 void CDiaLrmGrpDeletion::OnDelete()

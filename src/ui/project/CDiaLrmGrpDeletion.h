@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <string>
 
 class QLabel;
@@ -14,6 +15,7 @@ class QLineEdit;
 namespace td {
 
 class CUniCodeEdit;
+class DMultiLangString;
 class CUniComboBox;
 
 class CDiaLrmGrpDeletion : public QDialog {
@@ -36,19 +38,32 @@ public:
     void OnMove();
     void OnDelete();
 
+    // The new name is that of a group the caller adds once the dialog ends: Move into it
+    // leaves the references as they are and answers MovesIntoAddedGroup, and the caller,
+    // with the group added, gives them its name by MoveReferencesInto.
+    void SetNewNameAdded() { m_newNameAdded = true; }
+    bool MovesIntoAddedGroup() const { return m_intoAddedGroup; }
+    // Every alarm and alarm banner of the old name shares the group's name, which names
+    // the group in every language; the views are told.
+    void MoveReferencesInto(class DAlarmGroup& group);
+
 private:
     void buildControls();
     void fillTargets();
     // The typed or chosen target as stored in the project; empty when none is given.
     bool readTarget(std::string& target, std::u16string& wideTarget) const;
     // Whether an alarm's or banner's group name is the old name.
-    bool namesOldGroup(const class DMultiLangString& name) const;
+    bool namesOldGroup(const DMultiLangString& name) const;
+    // Renames every alarm's and alarm banner's group name of the old name; tells the views.
+    void moveReferences(const std::function<void(DMultiLangString&)>& rename);
 
     bool m_wide;
     std::string m_oldName;
     std::string m_newName;
     std::u16string m_oldWide;
     std::u16string m_newWide;
+    bool m_newNameAdded = false;
+    bool m_intoAddedGroup = false;
 
     CUniCodeEdit* m_oldEdit = nullptr;
     CUniCodeEdit* m_newEdit = nullptr;

@@ -5,6 +5,7 @@
 #include "core/DMapContainer.h"
 #include "core/ProjectAccessors.h"
 #include "core/ProjectLimits.h"
+#include "objects/lists/CLangTool.h"
 #include "objects/lists/DMultiLangString.h"
 #include "objects/lists/OwnTextsScope.h"
 #include "project/DProject.h"
@@ -171,6 +172,18 @@ void CListPanelView::StoreEditedTextsInLibrary()
         // A text the user did not edit still shares the object's library text.
         if (text->GetValue().GetLibraryIndex() == 0)
             text->StoreEditedText(m_libraryNumbers[text], m_language);
+    }
+}
+
+void CListPanelView::GiveTypedTextsToEveryLanguage(DBase& edited, DBase& copy)
+{
+    const std::vector<DMultiLangString*> from = MultiLangFieldsOf(edited);
+    const std::vector<DMultiLangString*> to = MultiLangFieldsOf(copy);
+    AssignModeScope mode(CLangTool::kNewText);
+    for (size_t i = 0; i < from.size() && i < to.size(); ++i) {
+        // A typed text is the working copy's own; an unchanged one refers to the library.
+        if (from[i]->GetValue().GetLibraryIndex() == 0)
+            to[i]->CopyFrom(*from[i]);
     }
 }
 

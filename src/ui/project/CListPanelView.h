@@ -113,6 +113,12 @@ protected:
     // was shown in (the other languages keep their wording), and the working copy shares
     // that library text again; a text that had none becomes a new one.
     void StoreEditedTextsInLibrary();
+    // After Insert added copy, made from the working copy edited in the standing assignment
+    // mode: a text the user left as it was holds a library text of its own with every
+    // language's wording (shared while the project reuses its texts); each typed text of
+    // edited becomes a new library text with the typed wording in every language, as
+    // Append gives it.
+    static void GiveTypedTextsToEveryLanguage(DBase& edited, DBase& copy);
     // The selected rows in ascending order.
     std::vector<int> SelectedRows() const;
     // Selects the row alone, scrolled into view.

@@ -457,16 +457,21 @@ void CViewAlarm::FillList()
         m_list->SetColumnUnicode(2);
     m_textEdit->SetUnicodeMode(m_unicode);
     if (DAlarmContainer* list = alarms()) {
-        // Showing the alarms changes none of them: the text column renders each line. The
-        // rows are made whole before the list takes them all at once.
+        // The text column renders each line without storing it. The rows are made whole
+        // before the list takes them all at once.
         QList<QTreeWidgetItem*> rows;
         std::vector<std::u16string> wideTexts;
         DContainer::Position at;
         int32_t n = 0;
         for (DBase* child = list->GetFirst(at); child; child = list->GetNext(at), ++n) {
+            auto* alarm = static_cast<DAlarm*>(child);
+            // No acknowledge signal, nothing to reset: the alarm is neither sent nor printed
+            // with the reset. The project keeps its modified state, as after a look.
+            if (alarm->ioAck.IsEmpty())
+                alarm->ackIOReset.SetValue(false);
             auto* item = new QTreeWidgetItem(QStringList{FromAnsi(std::to_string(n + 1))});
             item->setData(0, Qt::UserRole, n);
-            wideTexts.push_back(setItemTexts(*item, *static_cast<DAlarm*>(child)));
+            wideTexts.push_back(setItemTexts(*item, *alarm));
             rows.append(item);
         }
         m_list->AppendItemsW(rows);
@@ -702,6 +707,14 @@ void CViewAlarm::enableEditor(bool single, size_t selected)
     m_update->setEnabled(false);
 }
 
+void CViewAlarm::enableSeveralRows(size_t selected)
+{
+    enableEditor(false, selected);
+    m_mailList->setVisible(false);
+    m_mailLabel->setEnabled(false);
+    m_mailChoose->setEnabled(false);
+}
+
 void CViewAlarm::ShowSelectedAlarm()
 {
     if (m_showing)
@@ -727,6 +740,9 @@ void CViewAlarm::ShowSelectedAlarm()
         if (rows.size() == 1 && m_previousRow >= 0) {
             m_list->SelectItem(-1, false);
             m_list->SelectItem(m_previousRow, true);
+        } else if (rows.size() > 1) {
+            // The edits the user kept stay in the editor, which is that of several rows.
+            enableSeveralRows(rows.size());
         }
     } else if (rows.size() == 1) {
         if (DAlarm* alarm = alarmOfRow(rows.front())) {
@@ -758,10 +774,7 @@ void CViewAlarm::ShowSelectedAlarm()
         edited.history.SetValue(false);
         loadEditor();
         m_group->setCurrentIndex(-1);
-        enableEditor(false, rows.size());
-        m_mailList->setVisible(false);
-        m_mailLabel->setEnabled(false);
-        m_mailChoose->setEnabled(false);
+        enableSeveralRows(rows.size());
     }
     m_textEdit->update();
     MatchInfoBlockName(*m_infoBlock, *m_infoBlockName);
@@ -885,12 +898,28 @@ bool CViewAlarm::Validate()
     if (TOAlarm* converter = GetTOAlarmForCurrentTerminal()) {
         DDataField* failing = nullptr;
         if (!CheckValidationCode(converter->CheckAll(edited, &failing))) {
-            if (FieldBinding bound; failing && FindItemByField(failing, bound) && bound.GetControl())
-                bound.GetControl()->setFocus(Qt::OtherFocusReason);
+            if (QWidget* control = controlOfField(failing))
+                control->setFocus(Qt::OtherFocusReason);
             return false;
         }
     }
     return edited.Check(nullptr);
+}
+
+QWidget* CViewAlarm::controlOfField(const DDataField* field)
+{
+    // The text and the signals are edited outside the bound items.
+    const DAlarm& edited = GetEditedAlarm();
+    if (field == &edited.text)
+        return m_textEdit;
+    if (field == &edited.ioActive)
+        return m_signal;
+    if (field == &edited.ioAck)
+        return m_ack;
+    if (field == &edited.ioRemoteAck)
+        return m_remoteAck;
+    FieldBinding bound;
+    return field && FindItemByField(field, bound) ? bound.GetControl() : nullptr;
 }
 
 void CViewAlarm::StoreToProject()
@@ -902,7 +931,7 @@ void CViewAlarm::StoreToProject()
 bool CViewAlarm::checkSignalType()
 {
     const DAlarm& edited = GetEditedAlarm();
-    if (m_digital->isChecked() && !edited.ioActive.IsEmpty() && !edited.ioActive.IsDigital()) {
+    if (m_digital->isChecked() && !edited.ioActive.IsDigital()) {
         showMessage(kDigitalWithAnalog);
         m_digital->setFocus(Qt::OtherFocusReason);
         return false;

@@ -154,8 +154,12 @@ private:
     // The editor's controls from the edited alarm.
     void loadEditor();
     void enableEditor(bool single, size_t selected);
+    // The editor disabled for several selected rows, with the mail list hidden.
+    void enableSeveralRows(size_t selected);
     void showMailControls(bool shown, bool enabled);
     bool mailControlsWanted() const;
+    // The control that edits the field of the edited alarm; null for none.
+    QWidget* controlOfField(const DDataField* field);
     // The digital and analog checks of Add and Update; false after their message.
     bool checkSignalType();
     // Selects "DEFAULT", or the first group, for an Add without a chosen group. On an empty

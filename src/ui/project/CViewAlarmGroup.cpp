@@ -365,7 +365,8 @@ bool CViewAlarmGroup::refuseTakenName()
     return true;
 }
 
-bool CViewAlarmGroup::askAboutAlarms(const DMultiLangString& oldName, const DMultiLangString* newName)
+std::unique_ptr<CDiaLrmGrpDeletion> CViewAlarmGroup::askAboutAlarms(const DMultiLangString& oldName,
+                                                                    const DMultiLangString* newName, bool adding)
 {
     std::unique_ptr<CDiaLrmGrpDeletion> dialog;
     if (UnicodeMode())
@@ -374,7 +375,11 @@ bool CViewAlarmGroup::askAboutAlarms(const DMultiLangString& oldName, const DMul
     else
         dialog = std::make_unique<CDiaLrmGrpDeletion>(oldName.GetCurrentText(),
                                                       newName ? newName->GetCurrentText() : std::string(), this);
-    return dialog->exec() == CDiaLrmGrpDeletion::kResultDone;
+    if (adding)
+        dialog->SetNewNameAdded();
+    if (dialog->exec() != CDiaLrmGrpDeletion::kResultDone)
+        dialog.reset();
+    return dialog;
 }
 
 int32_t CViewAlarmGroup::removeDefaultGroup()
@@ -395,14 +400,21 @@ void CViewAlarmGroup::OnAppend()
         return;
     }
     // The alarms of "DEFAULT" go somewhere before the user's first own group replaces it.
-    if (DAlarmGroup* standIn = list->FindGroup(newGroupName());
-        standIn && IsGroupUsedByAlarms(standIn->groupName) && !askAboutAlarms(standIn->groupName, &m_edited.groupName))
-        return;
+    // Those moved into the new group share its name once it is added, with the typed name
+    // in every language.
+    std::unique_ptr<CDiaLrmGrpDeletion> moved;
+    if (DAlarmGroup* standIn = list->FindGroup(newGroupName()); standIn && IsGroupUsedByAlarms(standIn->groupName)) {
+        moved = askAboutAlarms(standIn->groupName, &m_edited.groupName, true);
+        if (!moved)
+            return;
+    }
     DAlarmGroup* added = nullptr;
     {
         AssignModeScope mode(CLangTool::kNewText);
         added = list->AddGroupCopy(m_edited);
     }
+    if (added && moved && moved->MovesIntoAddedGroup())
+        moved->MoveReferencesInto(*added);
     SetActiveDocModified(true);
     if (removeDefaultGroup() >= 0) {
         FillList();
@@ -433,11 +445,9 @@ void CViewAlarmGroup::OnInsert()
     if (rows.size() == 1 && list && ValidateAndStore() && CheckProjectMemoryForObject(GetProject(), m_edited) &&
         !refuseTakenName()) {
         int32_t at = rows.front();
-        DAlarmGroup* added = nullptr;
-        {
-            AssignModeScope mode(CLangTool::kNewText);
-            added = list->InsertGroupCopyAt(at, m_edited);
-        }
+        DAlarmGroup* added = list->InsertGroupCopyAt(at, m_edited);
+        if (added)
+            GiveTypedTextsToEveryLanguage(m_edited, *added);
         const int32_t removed = removeDefaultGroup();
         if (removed >= 0 && removed < at)
             --at;
@@ -520,7 +530,7 @@ void CViewAlarmGroup::DeleteSelected(bool ask)
                     OwnTextsScope own;
                     fresh = std::make_unique<DAlarmGroup>();
                 }
-                goes = askAboutAlarms(group->groupName, list->GetCount() > 1 ? nullptr : &fresh->groupName);
+                goes = askAboutAlarms(group->groupName, list->GetCount() > 1 ? nullptr : &fresh->groupName) != nullptr;
             } else if (group->groupName.IsEqualText(standIn)) {
                 goes = false;
             } else {

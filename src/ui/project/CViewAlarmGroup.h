@@ -10,6 +10,7 @@
 #include "ui/project/CListPanelView.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 class QLineEdit;
@@ -17,6 +18,7 @@ class QLineEdit;
 namespace td {
 
 class CColorSelectButton;
+class CDiaLrmGrpDeletion;
 class CIOButton;
 class CIOEdit;
 class CUniCodeEdit;
@@ -87,9 +89,11 @@ private:
     // "Groupname already exists." when the panel's name is taken (or is the new-group
     // name); true when it was shown.
     bool refuseTakenName();
-    // The move-or-delete question for the alarms of the group named oldName; true on
-    // Move or Delete. newName null: no new name.
-    bool askAboutAlarms(const DMultiLangString& oldName, const DMultiLangString* newName);
+    // The move-or-delete question for the alarms of the group named oldName; the dialog
+    // after Move or Delete, null after Cancel. newName null: no new name; adding: newName
+    // is that of the group the caller adds.
+    std::unique_ptr<CDiaLrmGrpDeletion> askAboutAlarms(const DMultiLangString& oldName,
+                                                       const DMultiLangString* newName, bool adding = false);
     // Removes "DEFAULT", telling the views that follow removals first; its former index.
     int32_t removeDefaultGroup();
     // The model's greatest number of groups.

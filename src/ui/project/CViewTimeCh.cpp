@@ -370,11 +370,9 @@ void CViewTimeCh::OnInsert()
     DTimeChContainer* list = channels();
     if (row < 0 || !list || !ValidateAndStore() || !CheckProjectMemoryForObject(GetProject(), m_edited))
         return;
-    DTimeChannel* added = nullptr;
-    {
-        AssignModeScope mode(CLangTool::kNewText);
-        added = list->InsertCopyAt(row, m_edited);
-    }
+    DTimeChannel* added = list->InsertCopyAt(row, m_edited);
+    if (added)
+        GiveTypedTextsToEveryLanguage(m_edited, *added);
     FillList();
     SelectRow(row);
     SetModified(false);
