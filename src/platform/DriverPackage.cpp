@@ -11,6 +11,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -294,6 +295,22 @@ bool DriverCabinet::Extract(const fs::path& cabinet, const EntryCallback& callba
     }
     decompressor->close(decompressor.get(), cab);
     return ok;
+}
+
+std::string DiskPackageLocation(const fs::path& listFile, const std::string& location)
+{
+    const bool drive = location.size() >= 2 && location[1] == ':' &&
+                       std::isalpha(static_cast<unsigned char>(location[0]));
+    if (location.empty() || drive || location.find_first_of("/\\") != std::string::npos)
+        return location;
+    return (listFile.parent_path() / location).string();
+}
+
+fs::path DiskPackageFile(std::string_view location)
+{
+    std::string path(location);
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
 }
 
 std::string DriverLocationProblem(const std::string& location)

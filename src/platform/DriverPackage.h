@@ -28,6 +28,14 @@ struct DriverListRow {
 // return. Nothing when the file cannot be read.
 std::optional<std::vector<DriverListRow>> ReadDriverList(const std::filesystem::path& file);
 
+// The location of a row of a list file read from disk, as the list shows it: a location
+// with a drive ("C:") or a folder part is kept as written, a bare file name is taken from
+// the list file's folder. Lists are written with backslashes between folders, so a
+// backslash makes a folder part as a slash does.
+std::string DiskPackageLocation(const std::filesystem::path& listFile, const std::string& location);
+// The package file a disk location names, its backslashes read as folder separators.
+std::filesystem::path DiskPackageFile(std::string_view location);
+
 // Why the package of a driver list row cannot be fetched or read: the row gives no
 // location, or one that holds characters that are no text; empty when it can.
 std::string DriverLocationProblem(const std::string& location);

@@ -200,6 +200,11 @@ QUrl HelpWindow::pageFor(const QString& nameSpace, const QString& id) const
     return {};
 }
 
+QUrl HelpWindow::pageForContext(const QString& nameSpace, uint32_t context) const
+{
+    return pageFor(nameSpace, QStringLiteral("context-%1").arg(context));
+}
+
 QUrl HelpWindow::pageForClass(const QString& nameSpace, const QStringList& classNames) const
 {
     for (const QString& name : classNames)
@@ -341,7 +346,7 @@ bool HelpWindow::ShowContext(const QString& file, uint32_t context)
     const QString nameSpace = load(file);
     if (nameSpace.isEmpty())
         return false;
-    const QUrl page = pageFor(nameSpace, QStringLiteral("context-%1").arg(context));
+    const QUrl page = pageForContext(nameSpace, context);
     if (page.isValid())
         showUrl(page, kContentsTab);
     else
@@ -368,6 +373,12 @@ bool HelpWindow::HasClass(const QString& file, const QStringList& classNames)
 {
     const QString nameSpace = load(file);
     return !nameSpace.isEmpty() && pageForClass(nameSpace, classNames).isValid();
+}
+
+bool HelpWindow::HasContext(const QString& file, uint32_t context)
+{
+    const QString nameSpace = load(file);
+    return !nameSpace.isEmpty() && pageForContext(nameSpace, context).isValid();
 }
 
 bool HelpWindow::ShowKeyword(const QString& file, const QString& keyword)

@@ -58,6 +58,8 @@ public:
     bool ShowClass(const QString& file, const QStringList& classNames);
     // Whether the Qt Help file has a page for one of the class names.
     bool HasClass(const QString& file, const QStringList& classNames);
+    // Whether the Qt Help file has a page for the context number.
+    bool HasContext(const QString& file, uint32_t context);
     bool ShowKeyword(const QString& file, const QString& keyword);
     // Shows a page of HTML (a local file) in the window.
     bool ShowPage(const QString& htmlFile);
@@ -87,6 +89,7 @@ private:
     QString load(const QString& file);
     // The first page that answers id in the file's namespace; empty when none does.
     QUrl pageFor(const QString& nameSpace, const QString& id) const;
+    QUrl pageForContext(const QString& nameSpace, uint32_t context) const;
     QUrl pageForClass(const QString& nameSpace, const QStringList& classNames) const;
     QUrl pageForKeyword(const QString& nameSpace, const QString& keyword) const;
     // Shows the contents of the namespace, with the status message (empty: none).

@@ -510,14 +510,20 @@ TEST_F(UpdateDriverToolTest, CancelWhileTheServerIsSilentEndsWithoutAMessageOrTe
     EXPECT_FALSE(tempFilesLeft());
 }
 
-TEST_F(UpdateDriverToolTest, FromDiskTakesBareLocationsBesideTheListFile)
+TEST_F(UpdateDriverToolTest, FromDiskTakesBareLocationsBesideTheListFileAndOthersAsPathsOfTheirOwn)
 {
     registerApplicationPath();
     std::filesystem::create_directories(m_dir / "disk" / "other");
     ASSERT_TRUE(test::MakeCabinet(m_dir / "disk" / "A.cab", {{"A.so", driverLibrary()}}));
     ASSERT_TRUE(test::MakeCabinet(m_dir / "disk" / "other" / "B.cab", {{"B.chm", "b"}}));
+    ASSERT_TRUE(test::MakeCabinet(m_dir / "disk" / "other" / "C.cab", {{"C.chm", "c"}}));
     const std::string other = (m_dir / "disk" / "other" / "B.cab").string();
-    writeFile(m_dir / "disk" / "list.kdd", "A\ta\t1.0.0\tA.cab\nB\tb\t2.0.0\t" + other + "\n");
+    // Written with backslashes, as the lists are: the path was taken for one file name
+    // beside the list file and never found.
+    std::string backslashed = (m_dir / "disk" / "other" / "C.cab").string();
+    std::replace(backslashed.begin(), backslashed.end(), '/', '\\');
+    writeFile(m_dir / "disk" / "list.kdd",
+              "A\ta\t1.0.0\tA.cab\nB\tb\t2.0.0\t" + other + "\nC\tc\t3.0.0\t" + backslashed + "\n");
     startHost();
 
     std::vector<QStringList> rows;
@@ -538,11 +544,13 @@ TEST_F(UpdateDriverToolTest, FromDiskTakesBareLocationsBesideTheListFile)
     });
     tool()->UpdateDriversFromFile();
     EXPECT_TRUE(disk.Done());
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0][4].toStdString(), (m_dir / "disk" / "A.cab").string());
     EXPECT_EQ(rows[1][4].toStdString(), other);
+    EXPECT_EQ(rows[2][4].toStdString(), backslashed);
     EXPECT_EQ(fileText(staging() / "A.so"), driverLibrary());
     EXPECT_EQ(fileText(staging() / "B.chm"), "b");
+    EXPECT_EQ(fileText(staging() / "C.chm"), "c");
 }
 
 TEST_F(UpdateDriverToolTest, F1InTheListAsksTheHelpToolForItsTopic)

@@ -221,6 +221,50 @@ TEST_F(DriverDownloadDialog, DiskModeListsSortedRowsMarksTheNewerAndInstallsThei
     EXPECT_TRUE(dialog.isVisible());
 }
 
+// A location with a folder part, written with backslashes as the lists are, was taken for
+// one file name beside the list file and never found; one with a drive was joined too.
+TEST_F(DriverDownloadDialog, DiskModeTakesALocationWithAFolderOrDriveAsAPathOfItsOwn)
+{
+    const auto lists = m_temp / "lists";
+    const auto work = m_temp / "work";
+    std::filesystem::create_directories(lists / "pkg");
+    std::filesystem::create_directories(work / "pkg");
+    std::filesystem::create_directories(m_temp / "abs");
+    ASSERT_TRUE(test::MakeCabinet(work / "pkg" / "rel.cab", {{"rel.txt", "from the working folder"}}));
+    // Where the relative location would lead if it were joined to the list's folder.
+    ASSERT_TRUE(test::MakeCabinet(lists / "pkg" / "rel.cab", {{"rel.txt", "beside the list"}}));
+    ASSERT_TRUE(test::MakeCabinet(m_temp / "abs" / "abs.cab", {{"abs.txt", "absolute"}}));
+    ASSERT_TRUE(test::MakeCabinet(lists / "bare.cab", {{"bare.txt", "bare"}}));
+    std::string absolute = (m_temp / "abs" / "abs.cab").string();
+    std::replace(absolute.begin(), absolute.end(), '/', '\\');
+    std::ofstream(lists / "list.kdd") << "Rel\trelative\t1.0.0\tpkg\\rel.cab\r\n"
+                                         "Abs\tabsolute\t1.0.0\t" << absolute << "\r\n"
+                                         "Bare\tbare\t1.0.0\tbare.cab\r\n"
+                                         "Drive\tdrive\t1.0.0\tC:\\drivers\\d.cab\r\n";
+    // A relative path is taken from the working folder, as any path the program is given.
+    struct WorkingFolder {
+        explicit WorkingFolder(const std::filesystem::path& folder) { std::filesystem::current_path(folder); }
+        ~WorkingFolder() { std::filesystem::current_path(previous); }
+        std::filesystem::path previous = std::filesystem::current_path();
+    } workingFolder(work);
+
+    CDiaDriverDownloadWEB dialog((lists / "list.kdd").string());
+    dialog.show();
+    QTreeWidget* list = listOf(&dialog);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(column(list, CDiaDriverDownloadWEB::kName), (QStringList{"Abs", "Bare", "Drive", "Rel"}));
+    EXPECT_EQ(column(list, CDiaDriverDownloadWEB::kLocation),
+              (QStringList{QString::fromStdString(absolute), QString::fromStdString((lists / "bare.cab").string()),
+                           "C:\\drivers\\d.cab", "pkg\\rel.cab"}));
+    selectAll(list);
+    QTest::mouseClick(button(&dialog, "1085"), Qt::LeftButton);
+
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Failed to extract driver.\nthe file does not exist"});
+    EXPECT_EQ(fileText(m_program.Path() / "demo" / "rel.txt"), "from the working folder");
+    EXPECT_EQ(fileText(m_program.Path() / "demo" / "abs.txt"), "absolute");
+    EXPECT_EQ(fileText(m_program.Path() / "demo" / "bare.txt"), "bare");
+}
+
 // A package is installed whole or not at all: a file named like a library that is none
 // never replaces a working driver (which the designer would then fail to load at every
 // start), and a package that fails half-way leaves none of its files behind.

@@ -8,6 +8,8 @@
 #include "ui/dialogs/CDiaPrint.h"
 #include "ui/dialogs/CPropertyPageGeneral.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
+#include "ui/project/CDiaVerifyErrors.h"
+#include "ui/settings/CDiaSetupPort.h"
 #include "ui/shell/CKDMdiChildWnd.h"
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
@@ -355,6 +357,44 @@ TEST_F(HelpCommandsTest, F1OverTheWizardTheNetworkConnectionPageSetupAndFontDial
         EXPECT_TRUE(Help()->isVisible()) << c.page;
         EXPECT_TRUE(PageBecomes(c.page)) << c.page;
         EXPECT_TRUE(dialog->isVisible()) << c.page;
+        dialog->reject();
+    }
+}
+
+// The port dialog showed one page for all three ports. A dialog whose class has a page
+// keeps it whatever help context it names: the verify errors dialog names the printer
+// port's topic.
+TEST_F(HelpCommandsTest, F1InThePortDialogShowsThePageOfItsPort)
+{
+    ASSERT_NE(OpenProject(), nullptr);
+    const CVerifyPointArray noDifferences;
+    struct Case {
+        std::function<std::unique_ptr<QDialog>()> make;
+        const char* page;
+    };
+    const Case cases[] = {
+        {[this] { return std::make_unique<CDiaSetupPort>(CDiaSetupPort::kControllerPort, &Frame()); },
+         "controller-port.html"},
+        {[this] { return std::make_unique<CDiaSetupPort>(CDiaSetupPort::kNetworkPort, &Frame()); },
+         "network-port.html"},
+        {[this] { return std::make_unique<CDiaSetupPort>(CDiaSetupPort::kPrinterPort, &Frame()); },
+         "printer-transparent-and-no-protocol-port.html"},
+        {[this, &noDifferences] { return std::make_unique<CDiaVerifyErrors>(noDifferences, &Frame()); },
+         "verify-errors.html"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        if (Help())
+            Help()->CloseAll();
+        std::unique_ptr<QDialog> dialog = c.make();
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog.get(), Qt::Key_F1);
+        ASSERT_TRUE(Help());
+        EXPECT_TRUE(Help()->isVisible());
+        EXPECT_TRUE(PageBecomes(c.page));
+        EXPECT_TRUE(Help()->StatusText().isEmpty()) << Help()->StatusText().toStdString();
+        EXPECT_TRUE(dialog->isVisible());
         dialog->reject();
     }
 }

@@ -30,6 +30,7 @@
 #include "support/ReplaceText.h"
 #include "terminal/ModelFactory.h"
 #include "ui/project/CDiaSelectPLC.h"
+#include "ui/settings/CDiaIOBrowser.h"
 #include "ui/settings/CDiaSetupAlarm.h"
 #include "ui/settings/CDiaSetupClock.h"
 #include "ui/settings/CDiaSetupDisk.h"
@@ -48,6 +49,7 @@
 #include "ui/shell/CKDWinDoc.h"
 #include "ui/shell/CMainFrame.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -59,6 +61,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 namespace td::test {
 namespace {
@@ -870,6 +873,66 @@ TEST_F(SettingsDialogs, DataBufferStoresItsRegistersAndRefusesASizeTheModelCanno
     });
     EXPECT_TRUE(RunSetupBufferDialog());
     EXPECT_EQ(buffer->ioControl.GetAddress(), "D8192");
+}
+
+// The registers were bound to the project's own fields: what the IO browser took, or an
+// address typed and left, stayed in the project after Cancel, without a modified mark.
+TEST_F(SettingsDialogs, DataBufferChangesTheProjectOnlyOnOk)
+{
+    InternDriverProject model(CreateModel("ZEV90_110"), true);
+    DSetupDataBuffert* buffer = GetSetupDataBuffert();
+    ASSERT_NE(buffer, nullptr);
+    // Making the project's parts marks the window's document.
+    m_document->SetModifiedFlag(false);
+    struct Case {
+        const char* name;
+        std::function<void(QWidget*, const QString&)> change;
+    };
+    const Case cases[] = {
+        {"taken by the IO browser",
+         [](QWidget* dialog, const QString& address) {
+             bool browsed = false;
+             QTimer::singleShot(0, [&browsed, address] {
+                 auto* browser = qobject_cast<CDiaIOBrowser*>(QApplication::activeModalWidget());
+                 ASSERT_NE(browser, nullptr);
+                 browsed = true;
+                 Type(Item<QLineEdit>(browser, 338), address);
+                 Press(browser, QDialogButtonBox::Ok);
+             });
+             QTest::mouseClick(Item<QPushButton>(dialog, 486), Qt::LeftButton);
+             EXPECT_TRUE(browsed);
+         }},
+        {"typed and left",
+         [](QWidget* dialog, const QString& address) {
+             auto* edit = Item<QLineEdit>(dialog, 485);
+             QApplication::setActiveWindow(dialog);
+             Type(edit, address);
+             QTest::keyClick(edit, Qt::Key_Tab);
+             EXPECT_NE(QApplication::focusWidget(), edit);
+         }},
+    };
+    int next = 8193;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString address = QStringLiteral("D%1").arg(next++);
+        const std::string before = buffer->ioControl.GetAddress();
+        const uint32_t size = buffer->size.GetValue();
+        for (const auto which : {QDialogButtonBox::Cancel, QDialogButtonBox::Ok}) {
+            WhenDialog([&](QWidget* dialog) {
+                c.change(dialog, address);
+                EXPECT_EQ(Item<QLineEdit>(dialog, 485)->text(), address);
+                // The project keeps its register while the dialog is open.
+                EXPECT_EQ(buffer->ioControl.GetAddress(), before);
+                Press(dialog, which);
+            });
+            const bool ok = which == QDialogButtonBox::Ok;
+            EXPECT_EQ(RunSetupBufferDialog(), ok);
+            EXPECT_EQ(buffer->ioControl.GetAddress(), ok ? address.toStdString() : before);
+            EXPECT_EQ(buffer->size.GetValue(), size);
+            EXPECT_EQ(m_document->IsModified(), ok);
+        }
+        m_document->SetModifiedFlag(false);
+    }
 }
 
 TEST_F(SettingsDialogs, RecipeDirectoryComboCarriesTheNumbersPastEmptyNames)

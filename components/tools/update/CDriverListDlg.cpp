@@ -119,12 +119,10 @@ bool CDriverListDlg::readList(const QString& file, const QString& shownName)
         ShowFrameworkMessage(tr("Cannot read the driver list %1.").arg(shownName));
         return false;
     }
-    const fs::path folder = fs::path(file.toStdString()).parent_path();
     m_list->setSortingEnabled(false);
     for (const DriverListRow& row : *rows) {
-        std::string location = row.location;
-        if (m_diskMode && !location.empty() && location.find('/') == std::string::npos)
-            location = (folder / location).string();
+        const std::string location =
+            m_diskMode ? DiskPackageLocation(file.toStdString(), row.location) : row.location;
         auto* item = new QTreeWidgetItem(m_list);
         item->setText(NameColumn, QString::fromStdString(row.name));
         item->setText(DescriptionColumn, QString::fromStdString(row.description));
@@ -197,7 +195,7 @@ void CDriverListDlg::DownloadSelected()
         if (!m_diskMode && !location.startsWith(QLatin1String("http")))
             location = GetBaseUrl() + location;
         if (m_diskMode) {
-            unpack(location, location);
+            unpack(QString::fromStdString(DiskPackageFile(location.toStdString()).string()), location);
             continue;
         }
         QString file;

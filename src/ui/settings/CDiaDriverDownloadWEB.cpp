@@ -188,13 +188,9 @@ void CDiaDriverDownloadWEB::insertRows(const std::string& listFile)
         showMessage(FillInResString(kListNotRead, {listFile}), {}, UserPrompt::Icon::Warning);
         return;
     }
-    const fs::path folder = fs::path(listFile).parent_path();
     m_list->setSortingEnabled(false);
     for (const DriverListRow& row : *rows) {
-        std::string location = row.location;
-        // A bare package name lies beside the list file; a path with a folder is kept.
-        if (m_diskMode && !location.empty() && location.find('/') == std::string::npos)
-            location = (folder / location).string();
+        const std::string location = m_diskMode ? DiskPackageLocation(listFile, row.location) : row.location;
         auto* item = new QTreeWidgetItem(m_list);
         item->setText(kName, FromAnsi(row.name));
         item->setText(kDescription, FromAnsi(row.description));
@@ -253,7 +249,7 @@ void CDiaDriverDownloadWEB::installRow(const std::string& name, std::string loca
         return;
     }
     if (m_diskMode) {
-        installPackage(location);
+        installPackage(DiskPackageFile(location));
         return;
     }
     if (!location.starts_with("http"))
@@ -269,7 +265,7 @@ void CDiaDriverDownloadWEB::installRow(const std::string& name, std::string loca
     fs::remove(file, ignored);
 }
 
-void CDiaDriverDownloadWEB::installPackage(const std::string& package)
+void CDiaDriverDownloadWEB::installPackage(const fs::path& package)
 {
     if (!InstallDriverPackage(package))
         showMessage(LoadResString(kExtractFailed) + ".\n" + LastCabinetError(), {}, UserPrompt::Icon::Warning);

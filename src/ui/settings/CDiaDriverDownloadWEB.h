@@ -6,12 +6,13 @@
 //
 // Internet mode reads "drivers.kdd" at the download address (edition text 17) after
 // asking "Connect to Internet"; disk mode reads a list file given by the caller and
-// takes bare package names from that file's folder.
+// takes bare package names from that file's folder, other locations as paths of their own.
 
 #include "widgets/DriverListCtrl.h"
 
 #include <QDialog>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -56,7 +57,7 @@ private:
     bool DownloadToTempFile(const std::string& url, const std::string& title, std::string& file);
     void installRow(const std::string& name, std::string location);
     // Installs the package file; a failure is told with its reason.
-    void installPackage(const std::string& package);
+    void installPackage(const std::filesystem::path& package);
 
     bool m_diskMode;
     std::string m_listFile;

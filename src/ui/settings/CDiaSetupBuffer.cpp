@@ -27,6 +27,8 @@ constexpr SignalRow kReadRow = {"&Read reg:", 484, 488, 489, 490, 0};
 CDiaSetupBuffer::CDiaSetupBuffer(QWidget* parent) : CDiaGeneral(parent), m_sizeEdit(SettingsItem(new QLineEdit, 208))
 {
     setWindowTitle("Databuffer Setting");
+    if (DSetupDataBuffert* buffer = GetSetupDataBuffert())
+        m_copy.CopyFrom(*buffer);
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     AddSignalRow(this, grid, 0, kControlRow);
@@ -39,9 +41,8 @@ CDiaSetupBuffer::CDiaSetupBuffer(QWidget* parent) : CDiaGeneral(parent), m_sizeE
 
 void CDiaSetupBuffer::PreInitDialog()
 {
-    DSetupDataBuffert* buffer = GetSetupDataBuffert();
-    if (buffer && buffer->size.IsSupported())
-        m_size = buffer->size.GetValue();
+    if (m_copy.size.IsSupported())
+        m_size = m_copy.size.GetValue();
 }
 
 bool CDiaSetupBuffer::DoDataExchange(bool save)
@@ -59,8 +60,8 @@ void CDiaSetupBuffer::OnInitItems()
         m_sizeEdit->setEnabled(false);
         FindDialogItem(this, 218)->setEnabled(false);
     }
-    InitSignalRow(this, kReadRow, m_read, buffer->ioRead);
-    InitSignalRow(this, kControlRow, m_control, buffer->ioControl);
+    InitSignalRow(this, kReadRow, m_read, m_copy.ioRead);
+    InitSignalRow(this, kControlRow, m_control, m_copy.ioControl);
 }
 
 bool CDiaSetupBuffer::Validate()
@@ -86,10 +87,11 @@ void CDiaSetupBuffer::StoreToProject()
     DSetupDataBuffert* buffer = GetSetupDataBuffert();
     if (!buffer)
         return;
-    if (buffer->size.IsSupported())
-        buffer->size.SetValue(m_size);
+    if (m_copy.size.IsSupported())
+        m_copy.size.SetValue(m_size);
     m_read.UpdateData(true);
     m_control.UpdateData(true);
+    buffer->CopyFrom(m_copy);
 }
 
 } // namespace td

@@ -27,6 +27,8 @@ namespace td {
 namespace {
 
 constexpr uint32_t kCaptions[3] = {10004, 10006, 10005};
+// The help topic of each mode's port.
+constexpr uint32_t kHelpTopics[3] = {112, 115, 502};
 constexpr uint32_t kRemoteNode = 10010;
 constexpr int32_t kStationLimit = 5;
 
@@ -174,6 +176,7 @@ void CDiaSetupPort::OnInitItems()
     if (!edited)
         return;
     setWindowTitle(FromAnsi(LoadResString(kCaptions[m_mode])));
+    setProperty("helpId", kHelpTopics[m_mode]);
     SetControlTextLimit(m_stationEdit, kStationLimit);
     auto enable = [this](std::initializer_list<int32_t> ids, bool on) {
         for (int32_t id : ids)

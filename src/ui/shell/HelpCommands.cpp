@@ -33,6 +33,9 @@ QString demangledName(const std::type_info& type)
     return status == 0 && name ? QString::fromLatin1(name.get()) : QString::fromLatin1(type.name());
 }
 
+// The help context a dialog names for its current use; 0 for none.
+uint32_t helpContextOf(const QWidget& dialog) { return dialog.property("helpId").toUInt(); }
+
 } // namespace
 
 HelpCommands::HelpCommands(CMainFrame& frame, const CKDWinApp& app) : QObject(&frame), m_frame(frame), m_app(app)
@@ -96,14 +99,27 @@ QStringList HelpCommands::ClassNamesOf(const QWidget& dialog)
     return names;
 }
 
+bool HelpCommands::hasPageOfItsOwn(const QWidget& w) const
+{
+    if (!qobject_cast<const QDialog*>(&w))
+        return false;
+    HelpWindow& help = HelpWindow::Instance();
+    const QString file = HelpFile();
+    return help.HasClass(file, ClassNamesOf(w)) ||
+           (helpContextOf(w) != 0 && help.HasContext(file, helpContextOf(w)));
+}
+
 void HelpCommands::ShowHelpFor(QWidget* widget)
 {
     HelpWindow& help = HelpWindow::Instance();
     const QString file = HelpFile();
     // The innermost dialog with a page of its own, or the project window's page.
     for (QWidget* w = widget; w; w = w->parentWidget()) {
-        if (qobject_cast<QDialog*>(w) && help.HasClass(file, ClassNamesOf(*w))) {
-            help.ShowClass(file, ClassNamesOf(*w));
+        if (hasPageOfItsOwn(*w)) {
+            if (help.HasClass(file, ClassNamesOf(*w)))
+                help.ShowClass(file, ClassNamesOf(*w));
+            else
+                help.ShowContext(file, helpContextOf(*w));
             return;
         }
         if (auto* frame = qobject_cast<CKDMdiChildWnd*>(w)) {
@@ -159,7 +175,7 @@ bool HelpCommands::eventFilter(QObject* watched, QEvent* event)
     // A dialog without a page of ours (a driver's configuration sheet shows its own help)
     // keeps the key.
     for (QWidget* w = widget; w; w = w->parentWidget()) {
-        if (qobject_cast<QDialog*>(w) && HelpWindow::Instance().HasClass(HelpFile(), ClassNamesOf(*w))) {
+        if (hasPageOfItsOwn(*w)) {
             ShowHelpFor(widget);
             return true;
         }

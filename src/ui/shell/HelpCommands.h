@@ -4,7 +4,9 @@
 // using help, 57670 (F1) the page of the window with the focus, 57669 (Shift+F1 and the
 // tool bar's button) the page of the window clicked next. F1 in a dialog shows the dialog's
 // page. A window's page is found by the help context of its project window, a dialog's by
-// its class (or a class it derives from); what has none shows the contents.
+// its class (or a class it derives from), else by the help context the dialog names for
+// its current use (a dialog that edits one of several things has a page for each); what
+// has none shows the contents.
 
 #include <QObject>
 #include <QString>
@@ -42,6 +44,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether the widget is a dialog with a page of its own, by its class or its help context.
+    bool hasPageOfItsOwn(const QWidget& w) const;
     void onContents();
     void onUsingHelp();
     void onHelp();
