@@ -572,5 +572,45 @@ TEST_F(GraphicViewEditing, AWordingTypedInTheSheetIsAnEditThatUndoTakesBack)
     }
 }
 
+// Apply of a new wording in the second language, then Cancel. The sheet's copy shares the
+// text's library text and saved like the text, so Apply took it for no change: the document
+// stayed unmodified (closing lost the applied wording) and no undo step was recorded.
+TEST_F(GraphicViewEditing, AnAppliedWordingRedrawsAtOnceAndStaysAfterCancel)
+{
+    const ObjectSheetsForOneTest realSheets;
+    const uint32_t number = WithTwoLanguages();
+    ASSERT_NE(number, 0u);
+    DProject* project = document->GetProject();
+    ChooseLanguage(*GetMainFrame(), 1);
+    document->SetModifiedFlag(false);
+    const QImage before = view->GrabWindow();
+    bool redrawn = false;
+    std::vector<std::string> applied;
+    WhenDialog([&](QWidget* sheet) {
+        QLineEdit* text = nullptr;
+        for (auto* edit : sheet->findChildren<QLineEdit*>())
+            if (edit->text() == "HALLO")
+                text = edit;
+        ASSERT_NE(text, nullptr);
+        Type(text, "SERVUS");
+        auto* buttons = sheet->findChild<QDialogButtonBox*>();
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Apply), Qt::LeftButton);
+        applied = Wordings(*project, number);
+        redrawn = view->GrabWindow() != before;
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    QTest::mouseDClick(view, Qt::LeftButton, {}, At(22, 82));
+    EXPECT_EQ(applied, (std::vector<std::string> {"HELLO", "SERVUS"}));
+    EXPECT_TRUE(redrawn) << "the window showed the applied wording while the sheet was open";
+    EXPECT_EQ(Wordings(*project, number), (std::vector<std::string> {"HELLO", "SERVUS"}));
+    EXPECT_TRUE(document->IsModified());
+    ASSERT_TRUE(view->GetEditor().CanUndo());
+    view->OnCommand(CViewGraph::kEditUndo);
+    auto* hello = Find<DGrStaticText>(20);
+    ASSERT_NE(hello, nullptr);
+    EXPECT_EQ(hello->text.GetCurrentText(), "HALLO");
+    EXPECT_EQ(Wordings(*project, number), (std::vector<std::string> {"HELLO", "HALLO"}));
+}
+
 } // namespace
 } // namespace td::test
