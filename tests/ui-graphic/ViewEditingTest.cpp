@@ -612,5 +612,25 @@ TEST_F(GraphicViewEditing, AnAppliedWordingRedrawsAtOnceAndStaysAfterCancel)
     EXPECT_EQ(Wordings(*project, number), (std::vector<std::string> {"HELLO", "HALLO"}));
 }
 
+// A pasted static text undone in a two-language project: the paste gave the text a library
+// text of its own, and Undo left that text in the library without a user.
+TEST_F(GraphicViewEditing, AnUndonePasteLeavesNoLibraryTextWithoutAUser)
+{
+    const uint32_t number = WithTwoLanguages();
+    ASSERT_NE(number, 0u);
+    DProject* project = document->GetProject();
+    const std::set<uint32_t> numbers = project->LibraryTextNumbers();
+    QTest::mouseClick(view, Qt::LeftButton, {}, At(22, 82));
+    // The idle time between two key presses enables the Edit menu's items and their keys.
+    RunUntil([] { return false; }, 30);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    RunUntil([] { return false; }, 30);
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(project->LibraryTextNumbers().size(), numbers.size() + 1);
+    view->OnCommand(CViewGraph::kEditUndo);
+    EXPECT_EQ(project->LibraryTextNumbers(), numbers);
+    EXPECT_EQ(Wordings(*project, number), (std::vector<std::string> {"HELLO", "HALLO"}));
+}
+
 } // namespace
 } // namespace td::test
