@@ -359,6 +359,9 @@ public:
     void CollectMultiLangFields(std::vector<DMultiLangString*>& fields, std::vector<DBase*>* owners) const;
     // The fields of CollectMultiLangFields without their owners.
     std::vector<DMultiLangString*> CollectMultiLangTexts() const;
+    // The multi-language texts of one object of a block or an alarm, in the same walk (a
+    // group's leaves in its place).
+    static std::vector<DMultiLangString*> CollectObjectTexts(DBase& object);
     // Re-lays the language texts after the texts changed (once per change).
     void AdjustMultiLanguageTexts();
 

@@ -699,6 +699,14 @@ std::vector<DMultiLangString*> DProject::CollectMultiLangTexts() const
     return texts;
 }
 
+std::vector<DMultiLangString*> DProject::CollectObjectTexts(DBase& object)
+{
+    std::vector<DMultiLangString*> texts;
+    FieldCollector take {texts, nullptr};
+    takeObjectTexts(object, take);
+    return texts;
+}
+
 void DProject::CollectMultiLangFields(std::vector<DMultiLangString*>& fields, std::vector<DBase*>* owners) const
 {
     FieldCollector take {fields, owners};

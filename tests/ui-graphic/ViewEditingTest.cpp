@@ -98,6 +98,19 @@ protected:
         return nullptr;
     }
     static GrRect RectOf(const DGrObject& object) { return GraphBlockEditor::NormalizedRect(object); }
+    // Shows the main frame and gives the project two languages, in which the plant's static
+    // text reads "HELLO" and "HALLO"; the number of its library text, 0 when that failed.
+    uint32_t WithTwoLanguages()
+    {
+        GetMainFrame()->show();
+        DProject* project = document->GetProject();
+        auto* hello = Find<DGrStaticText>(20);
+        if (!QTest::qWaitForWindowActive(GetMainFrame()) || project->AddLanguage(nullptr, "English") != 0 ||
+            project->AddLanguage(nullptr, "Deutsch") != 1 || !hello)
+            return 0;
+        const uint32_t number = hello->text.GetValue().GetLibraryIndex();
+        return number != 0 && project->SetLibraryText(int32_t(number), "HALLO", 1) ? number : 0;
+    }
 
     std::filesystem::path path;
     CKDWinDoc* document = nullptr;
@@ -438,17 +451,11 @@ TEST_F(GraphicViewEditing, ADoubleClickOnANestedGroupOpensTheSheetOfTheMemberUnd
 TEST_F(GraphicViewEditing, ASheetCancelledAfterAPageChangeLeavesTheTextAsItWas)
 {
     const ObjectSheetsForOneTest realSheets;
-    GetMainFrame()->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(GetMainFrame()));
-    DProject* project = document->GetProject();
-    ASSERT_EQ(project->AddLanguage(nullptr, "English"), 0);
-    ASSERT_EQ(project->AddLanguage(nullptr, "Deutsch"), 1);
-    QTest::mouseClick(view, Qt::LeftButton, {}, At(22, 82));
-    auto* hello = dynamic_cast<DGrStaticText*>(view->GetEditor().GetFirstSelected());
-    ASSERT_NE(hello, nullptr);
-    const uint32_t number = hello->text.GetValue().GetLibraryIndex();
+    const uint32_t number = WithTwoLanguages();
     ASSERT_NE(number, 0u);
-    ASSERT_TRUE(project->SetLibraryText(int32_t(number), "HALLO", 1));
+    DProject* project = document->GetProject();
+    auto* hello = Find<DGrStaticText>(20);
+    ASSERT_NE(hello, nullptr);
     ChooseLanguage(*GetMainFrame(), 1);
     document->SetModifiedFlag(false);
     const auto editText = [this](const char* typed, bool ok) {
@@ -482,6 +489,147 @@ TEST_F(GraphicViewEditing, ASheetCancelledAfterAPageChangeLeavesTheTextAsItWas)
     EXPECT_EQ(project->LibraryTextNumbers(), numbers);
     ChooseLanguage(*GetMainFrame(), 0);
     EXPECT_EQ(hello->text.GetCurrentText(), "HELLO");
+}
+
+// The wording of a library text in the first and the second language, as the project holds
+// it now.
+std::vector<std::string> Wordings(DProject& project, uint32_t number)
+{
+    std::vector<std::string> wordings;
+    for (int32_t language : {0, 1}) {
+        std::string text;
+        std::u16string wide;
+        bool unicode = false;
+        wordings.push_back(project.GetLibraryText(int32_t(number), text, wide, unicode, language) ? text : "(none)");
+    }
+    return wordings;
+}
+
+// A new wording typed into the static text's sheet in a two-language project, in either
+// language. The sheet's copy shares the text's library text, so the block saved alike: the
+// document stayed unmodified (closing lost the wording), the window kept drawing the old
+// wording, and Undo left the new one, its snapshot sharing the library text.
+TEST_F(GraphicViewEditing, AWordingTypedInTheSheetIsAnEditThatUndoTakesBack)
+{
+    const ObjectSheetsForOneTest realSheets;
+    const uint32_t number = WithTwoLanguages();
+    ASSERT_NE(number, 0u);
+    DProject* project = document->GetProject();
+    DGrStaticText* hello = nullptr;
+    const std::set<uint32_t> numbers = project->LibraryTextNumbers();
+
+    struct Case {
+        int language;
+        const char* shown;
+        const char* typed;
+        std::vector<std::string> edited;
+    };
+    const Case cases[] = {{1, "HALLO", "SERVUS", {"HELLO", "SERVUS"}}, {0, "HELLO", "HI", {"HI", "HALLO"}}};
+    for (const Case& step : cases) {
+        SCOPED_TRACE(step.typed);
+        ChooseLanguage(*GetMainFrame(), step.language);
+        ASSERT_TRUE(document->DoSave(path.string(), true));
+        ASSERT_FALSE(document->IsModified());
+        const std::set<uint32_t> unused = UnusedLanguageTexts(path);
+        const QImage before = view->GrabWindow();
+        WhenDialog([&step](QWidget* sheet) {
+            QLineEdit* text = nullptr;
+            for (auto* edit : sheet->findChildren<QLineEdit*>())
+                if (edit->text() == step.shown)
+                    text = edit;
+            ASSERT_NE(text, nullptr);
+            Type(text, step.typed);
+            QTest::mouseClick(sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QTest::mouseDClick(view, Qt::LeftButton, {}, At(22, 82));
+        hello = Find<DGrStaticText>(20);
+        ASSERT_NE(hello, nullptr);
+        EXPECT_EQ(hello->text.GetCurrentText(), step.typed);
+        EXPECT_EQ(Wordings(*project, number), step.edited);
+        EXPECT_TRUE(document->IsModified());
+        ASSERT_TRUE(view->GetEditor().CanUndo());
+        // The window shows the new wording at once, as a complete repaint draws it.
+        const QImage edited = view->GrabWindow();
+        EXPECT_NE(edited, before);
+        document->UpdateAllViews(nullptr, CViewGraph::kHintRepaint30, nullptr);
+        EXPECT_EQ(view->GrabWindow(), edited);
+
+        view->OnCommand(CViewGraph::kEditUndo);
+        hello = Find<DGrStaticText>(20);
+        ASSERT_NE(hello, nullptr);
+        EXPECT_EQ(hello->text.GetValue().GetLibraryIndex(), number);
+        EXPECT_EQ(hello->text.GetCurrentText(), step.shown);
+        EXPECT_EQ(Wordings(*project, number), (std::vector<std::string> {"HELLO", "HALLO"}));
+        EXPECT_NE(view->GrabWindow(), edited);
+        EXPECT_EQ(project->LibraryTextNumbers(), numbers);
+
+        // The saved file holds both wordings and no text without a user.
+        ASSERT_TRUE(document->DoSave(path.string(), true));
+        const LanguageTables saved = ReadLanguageTables(path);
+        EXPECT_EQ(saved.at(1000).at(number), "HELLO");
+        EXPECT_EQ(saved.at(1001).at(number), "HALLO");
+        EXPECT_EQ(UnusedLanguageTexts(path), unused);
+    }
+}
+
+// Apply of a new wording in the second language, then Cancel. The sheet's copy shares the
+// text's library text and saved like the text, so Apply took it for no change: the document
+// stayed unmodified (closing lost the applied wording) and no undo step was recorded.
+TEST_F(GraphicViewEditing, AnAppliedWordingRedrawsAtOnceAndStaysAfterCancel)
+{
+    const ObjectSheetsForOneTest realSheets;
+    const uint32_t number = WithTwoLanguages();
+    ASSERT_NE(number, 0u);
+    DProject* project = document->GetProject();
+    ChooseLanguage(*GetMainFrame(), 1);
+    document->SetModifiedFlag(false);
+    const QImage before = view->GrabWindow();
+    bool redrawn = false;
+    std::vector<std::string> applied;
+    WhenDialog([&](QWidget* sheet) {
+        QLineEdit* text = nullptr;
+        for (auto* edit : sheet->findChildren<QLineEdit*>())
+            if (edit->text() == "HALLO")
+                text = edit;
+        ASSERT_NE(text, nullptr);
+        Type(text, "SERVUS");
+        auto* buttons = sheet->findChild<QDialogButtonBox*>();
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Apply), Qt::LeftButton);
+        applied = Wordings(*project, number);
+        redrawn = view->GrabWindow() != before;
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    QTest::mouseDClick(view, Qt::LeftButton, {}, At(22, 82));
+    EXPECT_EQ(applied, (std::vector<std::string> {"HELLO", "SERVUS"}));
+    EXPECT_TRUE(redrawn) << "the window showed the applied wording while the sheet was open";
+    EXPECT_EQ(Wordings(*project, number), (std::vector<std::string> {"HELLO", "SERVUS"}));
+    EXPECT_TRUE(document->IsModified());
+    ASSERT_TRUE(view->GetEditor().CanUndo());
+    view->OnCommand(CViewGraph::kEditUndo);
+    auto* hello = Find<DGrStaticText>(20);
+    ASSERT_NE(hello, nullptr);
+    EXPECT_EQ(hello->text.GetCurrentText(), "HALLO");
+    EXPECT_EQ(Wordings(*project, number), (std::vector<std::string> {"HELLO", "HALLO"}));
+}
+
+// A pasted static text undone in a two-language project: the paste gave the text a library
+// text of its own, and Undo left that text in the library without a user.
+TEST_F(GraphicViewEditing, AnUndonePasteLeavesNoLibraryTextWithoutAUser)
+{
+    const uint32_t number = WithTwoLanguages();
+    ASSERT_NE(number, 0u);
+    DProject* project = document->GetProject();
+    const std::set<uint32_t> numbers = project->LibraryTextNumbers();
+    QTest::mouseClick(view, Qt::LeftButton, {}, At(22, 82));
+    // The idle time between two key presses enables the Edit menu's items and their keys.
+    RunUntil([] { return false; }, 30);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    RunUntil([] { return false; }, 30);
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(project->LibraryTextNumbers().size(), numbers.size() + 1);
+    view->OnCommand(CViewGraph::kEditUndo);
+    EXPECT_EQ(project->LibraryTextNumbers(), numbers);
+    EXPECT_EQ(Wordings(*project, number), (std::vector<std::string> {"HELLO", "HALLO"}));
 }
 
 } // namespace

@@ -74,8 +74,11 @@ public:
         StoreBinders();
         PrepareApply();
         // A copy that saves like the object changes nothing: the object keeps its time
-        // stamp and the project is not marked modified.
-        const bool changed = IsNewObject() || ExportedObjectText(m_copy) != ExportedObjectText(m_object);
+        // stamp and the project is not marked modified. A copy that shares the object's
+        // library texts saves like it also after a new wording was typed into them, so
+        // their wordings are compared too.
+        const bool changed = IsNewObject() || ExportedObjectText(m_copy) != ExportedObjectText(m_object) ||
+                             m_sharedTexts.Changed();
         CopyObjectSharingTexts(m_object, m_copy, m_sharing != TextSharing::None);
         FinishApply();
         if (changed)

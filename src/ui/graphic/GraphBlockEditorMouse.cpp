@@ -18,6 +18,7 @@
 #include "project/DProject.h"
 #include "render/TerminalDrawContext.h"
 #include "ui/graphic/GraphEditorHost.h"
+#include "ui/graphic/ObjectBeforeEdit.h"
 #include "ui/graphic/GridSettings.h"
 
 #include <algorithm>
@@ -573,10 +574,10 @@ void GraphBlockEditor::editProperties(DGrObject& object, const GrPoint* point)
     InvalidateAll();
     m_lastEdited = &object;
     const GrRect before = NormalizedRect(object);
-    const std::string saved = ExportedObjectText(object);
+    const ObjectBeforeEdit saved(object);
     const bool ok = object.IsEditable() && (point ? object.EditPropertiesAt(*point) : object.EditProperties(false));
     // An OK that left the object as it was is no edit: nothing to undo, nothing to save.
-    if (ok && ExportedObjectText(object) != saved) {
+    if (ok && saved.IsChanged()) {
         RebuildGroupOf(object);
         PlaceOnOwnCorners(object);
         MarkModified(&object);

@@ -14,6 +14,7 @@
 #include "project/DProject.h"
 #include "render/TerminalDrawContext.h"
 #include "ui/graphic/GraphEditorHost.h"
+#include "ui/graphic/ObjectBeforeEdit.h"
 
 #include <algorithm>
 #include <string>
@@ -146,8 +147,8 @@ bool GraphBlockEditor::editTextInSheet(DGrStaticText& text)
         return false;
     const GrRect before = NormalizedRect(text);
     text.SetEditor(this);
-    const std::string saved = ExportedObjectText(text);
-    if (text.EditProperties(false) && ExportedObjectText(text) != saved) {
+    const ObjectBeforeEdit saved(text);
+    if (text.EditProperties(false) && saved.IsChanged()) {
         MarkModified(&text);
         m_host.SendHint(kHintBlockChanged, nullptr);
     }

@@ -1,8 +1,10 @@
 #include "ui/graphic/UndoInfo.h"
 
+#include "core/ProjectAccessors.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/graphics/DGrObject.h"
 #include "objects/lists/CLangTool.h"
+#include "project/DProject.h"
 
 namespace td {
 
@@ -14,6 +16,15 @@ UndoInfo::UndoInfo(DGraphicBlock& block, int32_t tool, int32_t createType,
     // rather than add copies of them to the project.
     const AssignModeScope share(CLangTool::kShareIndex);
     m_block->CopyFrom(block);
+    std::vector<DMultiLangString*> texts;
+    DContainer::Position inCopy;
+    for (DBase* child = m_block->GetFirst(inCopy); child; child = m_block->GetNext(inCopy)) {
+        const std::vector<DMultiLangString*> own = DProject::CollectObjectTexts(*child);
+        texts.insert(texts.end(), own.begin(), own.end());
+    }
+    m_wordings.Record(texts);
+    if (DProject* project = GetCurrentProject())
+        m_libraryNumbers = project->LibraryTextNumbers();
     m_frameStyle.CopyFrom(frameStyle);
     for (const DGrObject* object : selection) {
         DContainer::Position at;
@@ -29,6 +40,9 @@ std::list<DGrObject*> UndoInfo::Restore(DGraphicBlock& block) const
 {
     const AssignModeScope share(CLangTool::kShareIndex);
     block.CopyFrom(*m_block);
+    m_wordings.Restore();
+    if (DProject* project = GetCurrentProject())
+        project->RemoveUnusedLibraryTexts(m_libraryNumbers);
     std::list<DGrObject*> selection;
     for (const int32_t index : m_selection) {
         DContainer::Position at;

@@ -1,13 +1,16 @@
 #pragma once
 // One undo step of the graphic block editor: a copy of the whole block, the tool state and
 // the selection. The selection is kept as child indices, so that restoring it picks the
-// objects of the restored block and nothing points into a block that was replaced.
+// objects of the restored block and nothing points into a block that was replaced. The
+// copy shares the block's library texts; their wording in every language is kept beside it.
 
 #include "core/fields/DFFrame.h"
+#include "project/LibraryWordings.h"
 
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace td {
@@ -24,7 +27,8 @@ public:
     UndoInfo(const UndoInfo&) = delete;
     UndoInfo& operator=(const UndoInfo&) = delete;
 
-    // Makes block equal to the copy and gives the objects of the noted selection.
+    // Makes block equal to the copy, its texts worded as they were, and gives the objects of
+    // the noted selection. Library texts made since that no object uses then are removed.
     std::list<DGrObject*> Restore(DGraphicBlock& block) const;
 
     int32_t GetTool() const { return m_tool; }
@@ -39,6 +43,8 @@ private:
     std::vector<int32_t> m_selection;
     DFFrame m_frameStyle;
     int32_t m_fill;
+    LibraryWordings m_wordings;
+    std::set<uint32_t> m_libraryNumbers;
 };
 
 } // namespace td

@@ -1,11 +1,11 @@
 #pragma once
 // The wording of the library texts a sheet's working copy shares with its object. A
 // working copy made under shared text indexes writes its typed texts straight into the
-// project's text library, so the sheet records the wording in the current language when
-// it opens (and after each Apply) and writes it back when the sheet is cancelled.
+// project's text library, so the sheet records their wording when it opens (and after each
+// Apply), tells whether it changed since, and writes it back when the sheet is cancelled.
 
-#include <cstdint>
-#include <string>
+#include "project/LibraryWordings.h"
+
 #include <vector>
 
 namespace td {
@@ -19,18 +19,14 @@ public:
     // Records the current wording of the watched fields' library texts; a field without
     // one is skipped.
     void Record();
+    // True when a watched text reads otherwise now than recorded, in any language.
+    bool Changed() const { return m_wordings.Changed(); }
     // Writes the recorded wording back.
-    void Restore() const;
+    void Restore() const { m_wordings.Restore(); }
 
 private:
-    struct Wording {
-        int32_t number = 0;
-        std::string text;
-        std::u16string wide;
-        bool unicode = false;
-    };
     std::vector<DMultiLangString*> m_fields;
-    std::vector<Wording> m_wordings;
+    LibraryWordings m_wordings;
 };
 
 } // namespace td
