@@ -554,7 +554,11 @@ TEST_F(GraphicViewEditing, AWordingTypedInTheSheetIsAnEditThatUndoTakesBack)
         document->UpdateAllViews(nullptr, CViewGraph::kHintRepaint30, nullptr);
         EXPECT_EQ(view->GrabWindow(), edited);
 
+        // Saved with the new wording, Undo is an edit of its own: without the mark, closing
+        // asked nothing and the file kept the wording the user had undone.
+        ASSERT_TRUE(document->DoSave(path.string(), true));
         view->OnCommand(CViewGraph::kEditUndo);
+        EXPECT_TRUE(document->IsModified());
         hello = Find<DGrStaticText>(20);
         ASSERT_NE(hello, nullptr);
         EXPECT_EQ(hello->text.GetValue().GetLibraryIndex(), number);

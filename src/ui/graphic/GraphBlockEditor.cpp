@@ -411,6 +411,8 @@ void GraphBlockEditor::Undo()
     m_frameStyle.CopyFrom(snapshot->GetFrameStyle());
     recomputeBlockSize();
     m_dragMode = kDragNone;
+    // The block now differs from what was saved after the undone step.
+    MarkModified(nullptr);
     InvalidateAll();
 }
 
