@@ -174,6 +174,14 @@ void CListPanelView::StoreEditedTextsInLibrary()
     }
 }
 
+bool CListPanelView::RefuseEditOfDeletedLanguage()
+{
+    if (!DropEditOfDeletedLanguage(m_language))
+        return false;
+    ShowSelection();
+    return true;
+}
+
 void CListPanelView::StoreItemsIntoWorkingCopy()
 {
     FieldBinding record;

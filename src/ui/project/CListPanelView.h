@@ -113,6 +113,9 @@ protected:
     // was shown in (the other languages keep their wording), and the working copy shares
     // that library text again; a text that had none becomes a new one.
     void StoreEditedTextsInLibrary();
+    // Update of an edit typed in a language deleted since: the user is told, the edit is
+    // dropped and the selection shown again in the current language (true).
+    bool RefuseEditOfDeletedLanguage();
     // The selected rows in ascending order.
     std::vector<int> SelectedRows() const;
     // Selects the row alone, scrolled into view.
