@@ -84,7 +84,8 @@ protected:
     virtual void OnOtherHint(CKDView* sender, int32_t hint, DBase* object);
     // Whether the view ignores hint 4 when it sent it itself.
     virtual bool IgnoresOwnRefresh() const { return false; }
-    // The rows anew with the same rows selected and shown again.
+    // The rows anew with the same rows selected and shown again; an edit in progress stays
+    // unless the user agrees to discard it.
     void RefillKeepingSelection();
 
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -11,6 +11,7 @@
 #include "objects/lists/DAlarmContainer.h"
 #include "objects/lists/DTimeChContainer.h"
 #include "objects/lists/DTimeChannel.h"
+#include "objects/text/DTxStaticString.h"
 #include "support/ChooseLanguage.h"
 #include "support/LanguageTables.h"
 #include "support/TreeItems.h"
@@ -30,7 +31,7 @@
 #include <QComboBox>
 
 namespace td::test {
-namespace {
+namespace views_follow_languages {
 
 constexpr uint32_t kAlarmCommand = 30015;
 constexpr uint32_t kTimeChannelCommand = 30016;
@@ -44,20 +45,21 @@ constexpr const char* kDeletedLanguageMessage =
     "the texts are shown in the current language.";
 
 // What the three views show in their first rows (alarm, time channel, alarm groups).
-struct Shown {
+struct ViewRows {
     std::string alarm;
     std::string channel;
     std::string groups;
-    bool operator==(const Shown&) const = default;
+    bool operator==(const ViewRows&) const = default;
 };
 
-void PrintTo(const Shown& shown, std::ostream* out)
+void PrintTo(const ViewRows& shown, std::ostream* out)
 {
     *out << "{" << shown.alarm << " / " << shown.channel << " / " << shown.groups << "}";
 }
 
-const Shown kEnglish{"1|M8192|1|Pump 1 overload", "1|M8193|Pump, hall 2", "DEFAULT PUMPS VALVES"};
-const Shown kGerman{"1|M8192|1|Pumpe 1 Ueberlast", "1|M8193|Pumpe, Halle 2", "DEFAULT PUMPEN VENTILE"};
+// An alarm line is as long as its longest wording.
+const ViewRows kEnglish{"1|M8192|1|Pump 1 overload  ", "1|M8193|Pump, hall 2", "DEFAULT PUMPS VALVES"};
+const ViewRows kGerman{"1|M8192|1|Pumpe 1 Ueberlast", "1|M8193|Pumpe, Halle 2", "DEFAULT PUMPEN VENTILE"};
 
 class LanguageChangeViews : public ListPanelTest<CViewAlarm> {
 protected:
@@ -83,9 +85,9 @@ protected:
         ASSERT_NE(m_channels, nullptr);
         ASSERT_NE(OpenView(kAlarmCommand, kViewAlarms), nullptr);
     }
-    Shown ShownNow()
+    ViewRows RowsNow()
     {
-        Shown shown{Row(0), RowText(*m_channels->GetList(), 0), {}};
+        ViewRows shown{Row(0), RowText(*m_channels->GetList(), 0), {}};
         for (int row = 0; row < m_groups->GetList()->topLevelItemCount(); ++row)
             shown.groups += (row ? " " : "") + RowText(*m_groups->GetList(), row).substr(2);
         return shown;
@@ -217,32 +219,32 @@ TEST_F(LanguageChangeViews, EveryOpenViewFollowsALanguageAddedMadeCurrentAndDele
     ASSERT_NO_FATAL_FAILURE(OpenTwoLanguages());
     ChooseLanguage(*App().GetMainFrame(), 1);
     ASSERT_NO_FATAL_FAILURE(OpenViews());
-    EXPECT_EQ(ShownNow(), kGerman);
+    EXPECT_EQ(RowsNow(), kGerman);
 
     AddLanguage("Francais");
     EXPECT_EQ(CurrentLanguage(), 2);
     EXPECT_EQ(LanguageBox(), "Francais");
-    EXPECT_EQ(ShownNow(), kEnglish) << "the new language copies English";
+    EXPECT_EQ(RowsNow(), kEnglish) << "the new language copies English";
     ExpectLanguages(true);
 
     DeleteLanguage("(2) Francais");
     EXPECT_EQ(Asked(), std::vector<std::string>{kDeleteQuestion});
     EXPECT_EQ(CurrentLanguage(), 0);
     EXPECT_EQ(LanguageBox(), "English");
-    EXPECT_EQ(ShownNow(), kEnglish);
+    EXPECT_EQ(RowsNow(), kEnglish);
     ExpectLanguages(false);
 
     // Back in German, the views show German again.
     ChooseLanguage(*App().GetMainFrame(), 1);
-    EXPECT_EQ(ShownNow(), kGerman);
+    EXPECT_EQ(RowsNow(), kGerman);
     ChooseLanguage(*App().GetMainFrame(), 0);
-    EXPECT_EQ(ShownNow(), kEnglish);
+    EXPECT_EQ(RowsNow(), kEnglish);
 
     // An Update in English changes English only; the alarm keeps its text and its group.
     RetypeAlarm(0, "Pump 1 hot");
     Click(*m_view, CViewAlarm::kIdUpdate);
     EXPECT_EQ(Asked(), std::vector<std::string>{});
-    EXPECT_EQ(Row(0), "1|M8192|1|Pump 1 hot     ");
+    EXPECT_EQ(Row(0), "1|M8192|1|Pump 1 hot       ");
     DAlarm* alarm = GetAlarmContainer()->GetAlarmAt(0);
     ASSERT_NE(alarm, nullptr);
     EXPECT_EQ(alarm->groupName.GetCurrentText(), "PUMPS");
@@ -270,12 +272,16 @@ TEST_F(LanguageChangeViews, AnAlarmEditOfADeletedLanguageIsNotStored)
     EXPECT_EQ(Asked(), (std::vector<std::string>{kDeleteQuestion, kDiscardQuestion}));
     EXPECT_EQ(m_view->GetTextEdit()->text(), "Pompe 1 chaude") << "the edit was kept";
     ExpectLanguages(false);
+    QTest::keyClick(m_view->GetTextEdit(), Qt::Key_End);
+    QTest::keyClicks(m_view->GetTextEdit(), "!");
 
     Click(*m_view, CViewAlarm::kIdUpdate);
     EXPECT_EQ(Asked(), std::vector<std::string>{kDeletedLanguageMessage});
     EXPECT_EQ(m_view->GetTextEdit()->text(), "Pump 1 overload");
     EXPECT_EQ(Row(0), kEnglish.alarm);
-    EXPECT_EQ(GetAlarmContainer()->GetAlarmAt(0)->text.GetValue().GetLibraryIndex(), 14u);
+    auto* line = dynamic_cast<DTxStaticString*>(GetAlarmContainer()->GetAlarmAt(0)->GetFirst());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->GetTextField().GetValue().GetLibraryIndex(), 14u);
     ExpectLanguages(false);
     // Nothing is left to store: the next row is chosen without a question.
     ClickRow(1);
@@ -311,5 +317,5 @@ TEST_F(LanguageChangeViews, ATimeChannelEditOfADeletedLanguageIsNotStored)
     EXPECT_EQ(UnusedLanguageTexts(m_path), std::set<uint32_t>{});
 }
 
-} // namespace
+} // namespace views_follow_languages
 } // namespace td::test
