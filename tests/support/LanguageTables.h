@@ -22,15 +22,15 @@ namespace td::test {
 
 using LanguageTables = std::map<uint32_t, std::map<uint32_t, std::string>>;
 
-inline LanguageTables ReadLanguageTables(const std::filesystem::path& file)
+// The texts of the project's language tables as they are now.
+inline LanguageTables LanguageTablesOf(DProject& project)
 {
     LanguageTables tables;
-    std::unique_ptr<DProject> project = OpenProjectFile(file);
-    EXPECT_NE(project, nullptr) << file;
-    if (!project)
-        return tables;
-    CurrentProjectScope current(project.get());
-    for (int32_t index = 0; DTextLibraryTable* table = project->GetTextTable(index); ++index) {
+    CurrentProjectScope current(&project);
+    for (int32_t index = 0; index < 10; ++index) {
+        DTextLibraryTable* table = project.GetTextTable(index);
+        if (!table)
+            continue;
         std::vector<DBase*> entries;
         table->CollectChildren(entries);
         for (DBase* child : entries) {
@@ -39,6 +39,13 @@ inline LanguageTables ReadLanguageTables(const std::filesystem::path& file)
         }
     }
     return tables;
+}
+
+inline LanguageTables ReadLanguageTables(const std::filesystem::path& file)
+{
+    std::unique_ptr<DProject> project = OpenProjectFile(file);
+    EXPECT_NE(project, nullptr) << file;
+    return project ? LanguageTablesOf(*project) : LanguageTables();
 }
 
 // The numbers of the language texts of the project in the file that no multi-language

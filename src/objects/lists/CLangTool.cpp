@@ -95,6 +95,11 @@ bool CLangTool::IsMultiLanguageActive() const
     return isProjectOpen() && !m_project.IsConvertingToMultiLanguage() && m_project.IsMultiLanguageOn();
 }
 
+bool CLangTool::CanStoreEditedTexts(int32_t tableIndex) const
+{
+    return tableIndex < 0 || !IsMultiLanguageActive() || m_project.GetTextTable(tableIndex) != nullptr;
+}
+
 bool CLangTool::IsIndexDisplayOn() const
 {
     return isProjectOpen() && IsLanguageIndexShown() && m_project.IsMultiLanguageOn();

@@ -62,6 +62,9 @@ public:
     // The project is open, not converting its texts into its first language, its
     // terminal has multi-language settings and the project's multi-language is on.
     bool IsMultiLanguageActive() const;
+    // Texts edited in the language of that index (-1: the current one) can be stored in it:
+    // multi-language is not active, or that language still exists.
+    bool CanStoreEditedTexts(int32_t tableIndex) const;
     // The same without the conversion test, and the main window shows indexes.
     bool IsIndexDisplayOn() const;
     // The "Reuse index" option is on or the main window shows indexes.

@@ -4,6 +4,8 @@ namespace td {
 
 namespace {
 LanguageDisplay* g_display = nullptr;
+// The hints of a language change: objects, alarm groups, libraries, fonts.
+constexpr int32_t kLanguageChangeHints[] = {kObjectsChangedHint, 13, 15, kTextFontsChangedHint};
 } // namespace
 
 LanguageDisplay* SetLanguageDisplay(LanguageDisplay* display)
@@ -38,6 +40,15 @@ void RebuildMultiLanguageMenu()
 void UpdateAllLanguageViews(int32_t hint)
 {
     if (g_display)
+        g_display->UpdateAllViews(hint);
+}
+
+void FollowLanguageChange()
+{
+    if (!g_display)
+        return;
+    g_display->RefreshLanguageList();
+    for (const int32_t hint : kLanguageChangeHints)
         g_display->UpdateAllViews(hint);
 }
 

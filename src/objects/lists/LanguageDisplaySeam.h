@@ -32,5 +32,10 @@ void RefreshLanguageList();
 void RebuildMultiLanguageMenu();
 // Every view of the active project hears the hint.
 void UpdateAllLanguageViews(int32_t hint);
+// After the current language changed or a language was added or deleted: the language
+// list is refilled and every view of the active project hears the hints of a language
+// change (objects, alarm groups, libraries, fonts), so that none keeps showing, or later
+// stores, the texts of a language no longer current.
+void FollowLanguageChange();
 
 } // namespace td

@@ -37,6 +37,8 @@ public:
     void StoreTextsInLibrary();
     // The working copy.
     DAlarm& GetAlarm() { return *m_alarm; }
+    // The language the loaded texts are in (-1: the current one).
+    int32_t GetLanguage() const { return m_language; }
     void SelectAll();
     void Paste();
     void Copy();

@@ -2,10 +2,12 @@
 
 #include "core/ActiveDocumentSeam.h"
 #include "core/ProjectAccessors.h"
+#include "objects/lists/CLangTool.h"
 #include "platform/Numbers.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
+#include "project/DProject.h"
 #include "ui/dialogs/CKDPreviewView.h"
 #include "ui/dialogs/EditTracking.h"
 #include "ui/dialogs/ViewPrinting.h"
@@ -40,6 +42,9 @@ namespace {
 constexpr uint32_t kUndefinedTitle = 17504;
 constexpr uint32_t kDiscardQuestion = 14000;
 constexpr uint32_t kDiscardCaption = 10103;
+constexpr const char* kEditOfDeletedLanguage =
+    "The language these texts were typed in has been deleted. The changes are not stored; "
+    "the texts are shown in the current language.";
 
 // The check state of the button that last got the focus in any form view.
 int16_t g_formViewCheckState = 0;
@@ -484,6 +489,15 @@ bool CFormViewGeneral::QueryDiscard()
             focus->setFocus();
         return false;
     }
+    SetModified(false);
+    return true;
+}
+
+bool CFormViewGeneral::DropEditOfDeletedLanguage(int32_t language)
+{
+    if (!m_project || m_project->GetLangTool().CanStoreEditedTexts(language))
+        return false;
+    GetUserPrompt().ShowMessage(kEditOfDeletedLanguage, {}, UserPrompt::Icon::Warning);
     SetModified(false);
     return true;
 }

@@ -81,6 +81,10 @@ public:
     virtual bool ValidateAndStore();
     // True when the form holds no unstored edits, or the user agrees to discard them.
     virtual bool QueryDiscard();
+    // An edit whose texts were typed in a language deleted since can go into no language:
+    // the user is told and the edit is dropped (true); the caller shows the object again.
+    // False while the texts can be stored (language is the one they were loaded in).
+    bool DropEditOfDeletedLanguage(int32_t language);
     virtual bool Validate() { return true; }
     virtual void SetModified(bool on);
     bool IsModified() const { return (m_flags & kModified) != 0; }

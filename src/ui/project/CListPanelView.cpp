@@ -187,6 +187,14 @@ void CListPanelView::GiveTypedTextsToEveryLanguage(DBase& edited, DBase& copy)
     }
 }
 
+bool CListPanelView::RefuseEditOfDeletedLanguage()
+{
+    if (!DropEditOfDeletedLanguage(m_language))
+        return false;
+    ShowSelection();
+    return true;
+}
+
 void CListPanelView::StoreItemsIntoWorkingCopy()
 {
     FieldBinding record;
@@ -352,11 +360,15 @@ void CListPanelView::OnUpdate(CKDView* sender, int32_t hint, DBase* object)
 void CListPanelView::RefillKeepingSelection()
 {
     const std::vector<int> rows = SelectedRows();
+    // The panel is judged once the rows are chosen again: an edit in progress on them is
+    // discarded only when the user agrees, as when another row is chosen.
+    const bool showing = m_showing;
+    m_showing = true;
     FillList();
-    if (!rows.empty()) {
+    if (!rows.empty())
         m_list->SelectItems(rows);
-        ShowSelection();
-    }
+    m_showing = showing;
+    ShowSelection();
 }
 
 void CListPanelView::OnOtherHint(CKDView*, int32_t, DBase*) {}

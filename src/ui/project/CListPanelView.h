@@ -84,7 +84,8 @@ protected:
     virtual void OnOtherHint(CKDView* sender, int32_t hint, DBase* object);
     // Whether the view ignores hint 4 when it sent it itself.
     virtual bool IgnoresOwnRefresh() const { return false; }
-    // The rows anew with the same rows selected and shown again.
+    // The rows anew with the same rows selected and shown again; an edit in progress stays
+    // unless the user agrees to discard it.
     void RefillKeepingSelection();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -119,6 +120,9 @@ protected:
     // edited becomes a new library text with the typed wording in every language, as
     // Append gives it.
     static void GiveTypedTextsToEveryLanguage(DBase& edited, DBase& copy);
+    // Update of an edit typed in a language deleted since: the user is told, the edit is
+    // dropped and the selection shown again in the current language (true).
+    bool RefuseEditOfDeletedLanguage();
     // The selected rows in ascending order.
     std::vector<int> SelectedRows() const;
     // Selects the row alone, scrolled into view.

@@ -200,7 +200,7 @@ bool CMultiLangNode::Delete()
         current->RemoveLanguage(index);
     SetActiveDocModified(true);
     if (m_kind == kLanguage)
-        RefreshLanguageList();
+        FollowLanguageChange();
     return true;
 }
 

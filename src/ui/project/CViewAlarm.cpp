@@ -1088,6 +1088,10 @@ void CViewAlarm::OnUpdateButton()
     DAlarmContainer* list = alarms();
     if (row < 0 || !list)
         return;
+    if (DropEditOfDeletedLanguage(m_textEdit->GetLanguage())) {
+        ShowSelectedAlarm();
+        return;
+    }
     m_signalEntry.UpdateData(true);
     if (!checkSignalType() || !ValidateAndStore())
         return;

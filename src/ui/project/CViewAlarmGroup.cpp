@@ -469,6 +469,8 @@ void CViewAlarmGroup::OnUpdateCommand()
     CurrentProjectScope current(GetProject());
     const int row = m_list->GetSingleSelection();
     DAlarmGroupContainer* list = groups();
+    if (RefuseEditOfDeletedLanguage())
+        return;
     if (row < 0 || !list || !ValidateAndStore()) {
         m_append->setDefault(true);
         return;

@@ -317,6 +317,8 @@ void CViewTextLibraryTable::OnUpdateCommand()
     const int row = m_list->GetSingleSelection();
     DTextLibraryTable* texts = table();
     const auto* selected = dynamic_cast<DTextLibraryText*>(ObjectAt(row));
+    if (RefuseEditOfDeletedLanguage())
+        return;
     if (texts && selected && ValidateAndStore() && selected->GetNumber() == m_edited.GetNumber()) {
         // The text keeps its library text: an edit changes the current language only.
         StoreEditedTextsInLibrary();

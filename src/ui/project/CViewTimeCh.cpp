@@ -387,6 +387,8 @@ void CViewTimeCh::OnUpdateCommand()
     CurrentProjectScope current(GetProject());
     const int row = m_list->GetSingleSelection();
     DTimeChContainer* list = channels();
+    if (RefuseEditOfDeletedLanguage())
+        return;
     if (row >= 0 && list && ValidateAndStore()) {
         // The channel keeps its library text: an edit changes the current language only.
         StoreEditedTextsInLibrary();

@@ -33,8 +33,6 @@ constexpr uint32_t kFirstFontSizeCommand = 30276;
 constexpr uint32_t kLastFontSizeCommand = 30280;
 constexpr uint32_t kExportCaption = 585;
 constexpr uint32_t kImportCaption = 729;
-// The views hear these hints when the current language changes: objects, texts, fonts.
-constexpr int32_t kLanguageChangeHints[] = {kObjectsChangedHint, 13, 15, kTextFontsChangedHint};
 
 // The entries as menu items; each runs its command as the main window runs commands,
 // once the menu has closed (the command may rebuild the menu the item stands in).
@@ -171,15 +169,18 @@ void LanguageToolUI::FillLanguageCombo(QComboBox& combo)
     }
 }
 
+void ShowLanguage(DProject& project, int32_t tableIndex)
+{
+    project.GetLangChange().SetChanged(1);
+    project.SetCurrentLanguage(tableIndex, true);
+    FollowLanguageChange();
+}
+
 void LanguageToolUI::SelectLanguage(int tableIndex)
 {
     DProject* project = GetCurrentProject();
-    if (!project || tableIndex == project->GetCurrentLanguageIndex())
-        return;
-    project->GetLangChange().SetChanged(1);
-    project->SetCurrentLanguage(tableIndex, true);
-    for (const int32_t hint : kLanguageChangeHints)
-        UpdateAllViewsOfActiveDoc(nullptr, hint, nullptr);
+    if (project && tableIndex != project->GetCurrentLanguageIndex())
+        ShowLanguage(*project, tableIndex);
 }
 
 } // namespace td

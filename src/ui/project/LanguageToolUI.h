@@ -6,7 +6,14 @@
 
 #include "ui/shell/LanguageToolMenus.h"
 
+#include <cstdint>
+
 namespace td {
+
+class DProject;
+
+// Makes the language current with its texts laid out anew, and the open views follow.
+void ShowLanguage(DProject& project, int32_t tableIndex);
 
 class LanguageToolUI : public LanguageToolMenus {
 public:

@@ -9,6 +9,7 @@
 #include "ui/project/CLangNumLanguages.h"
 #include "ui/project/CNewLangCopyFrom.h"
 #include "ui/project/CNewLanguage.h"
+#include "ui/project/LanguageToolUI.h"
 #include "ui/shell/DialogRegistry.h"
 #include "ui/shell/TextCodec.h"
 
@@ -174,8 +175,13 @@ void MultiLangSheet::done(int result)
     }
     // The wizard's own finish would check the page in front once more, after its language
     // was made.
-    if (OnWizardFinish())
-        QDialog::done(result);
+    if (!OnWizardFinish())
+        return;
+    QDialog::done(result);
+    // The languages made are there, the last one current: its texts are laid out, as the
+    // ones of a language chosen, and the open views show it.
+    if (m_wizard)
+        ShowLanguage(m_project, m_project.GetCurrentLanguageIndex());
 }
 
 } // namespace td
