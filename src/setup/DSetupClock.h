@@ -59,10 +59,6 @@ public:
     };
 #define TD_CLOCK_ALLOWED bool IsValueAllowed(int32_t value) const override;
 #define TD_CLOCK_RANGE(Type) bool IsInRange(Type value) const override;
-    // An interval is a count of seconds: the field holds no negative number.
-#define TD_CLOCK_INTERVAL                                                                          \
-    TD_CLOCK_RANGE(int32_t)                                                                        \
-    int32_t GetMin() const override { return 0; }
 #define TD_CLOCK_IO                                                                                \
     bool IsValidIO(const DIOValue& candidate) const override;                                      \
     /* The register keeps its address when the PLC driver changes. */                              \
@@ -73,7 +69,7 @@ public:
     TD_CLOCK_FIELD(UseTermClockField, DUnsigned, "UseTermClock", )
     TD_CLOCK_FIELD(DumpToDeviceField, DBoolean, "DumpToDevice", )
     TD_CLOCK_FIELD(IODumpField, DIOValue, "IODump", TD_CLOCK_IO)
-    TD_CLOCK_FIELD(IntervalField, DInteger, "Interval", TD_CLOCK_INTERVAL)
+    TD_CLOCK_FIELD(IntervalField, DInteger, "Interval", TD_CLOCK_RANGE(int32_t))
     TD_CLOCK_FIELD(DateFormatField, DString, "DateFormat", TD_CLOCK_FORMAT)
     TD_CLOCK_FIELD(TimeFormatField, DString, "TimeFormat", TD_CLOCK_FORMAT)
     TD_CLOCK_FIELD(StartWDayField, DFWDay, "StartWDay", TD_CLOCK_ALLOWED)
@@ -88,10 +84,9 @@ public:
     TD_CLOCK_FIELD(EndAdjustField, DFAdjust, "EndAdjust", TD_CLOCK_RANGE(double))
     TD_CLOCK_FIELD(DumpToDevice2Field, DBoolean, "DumpToDevice2", )
     TD_CLOCK_FIELD(IODump2Field, DIOValue, "IODump2", TD_CLOCK_IO)
-    TD_CLOCK_FIELD(Interval2Field, DInteger, "Interval2", TD_CLOCK_INTERVAL)
+    TD_CLOCK_FIELD(Interval2Field, DInteger, "Interval2", TD_CLOCK_RANGE(int32_t))
 #undef TD_CLOCK_FORMAT
 #undef TD_CLOCK_IO
-#undef TD_CLOCK_INTERVAL
 #undef TD_CLOCK_RANGE
 #undef TD_CLOCK_ALLOWED
 #undef TD_CLOCK_FIELD

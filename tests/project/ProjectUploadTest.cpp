@@ -10,6 +10,7 @@
 
 #include "compiler/blocks/TOBlock.h"
 #include "core/DFuncContainer.h"
+#include "core/TypeRegistrySeam.h"
 #include "driverhost/DDriverConfig.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DBlockDiagramSettings.h"
@@ -724,7 +725,7 @@ TEST_F(ProjectUpload, AGroupLeftOutMovesNoBannerToAnotherGroup)
     EXPECT_EQ(received->GetCount(), 4);
     // The group and the banner on it, each with its list or block and its number there.
     ASSERT_EQ(message->GetLeftOutCount(), 2);
-    EXPECT_EQ(message->leftOut[0].kind, "Alarm group");
+    EXPECT_EQ(message->leftOut[0].kind, "Alarm Group");
     EXPECT_EQ(message->leftOut[0].number, 1);
     EXPECT_EQ(message->leftOut[1].kind, td::GetTypeDisplayName(DGrAlarmBanner::kTypeId));
     EXPECT_EQ(message->leftOut[1].status, TransferStatus::Block);

@@ -171,7 +171,13 @@ void SettingsRecordReader::SignedNumber(DUnsigned& field)
 
 void SettingsRecordReader::Number(DInteger& field)
 {
-    store(field, Int());
+    // A field whose own range refuses negatives (the clock's intervals) cannot hold one.
+    std::optional<int32_t> n = Int();
+    if (n && *n < 0 && !field.IsInRange(*n)) {
+        LeaveOutSetting(m_message);
+        return;
+    }
+    store(field, n);
 }
 
 void SettingsRecordReader::Number(DEnumerated& field, int32_t codeOffset)
