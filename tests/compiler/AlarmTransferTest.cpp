@@ -327,7 +327,7 @@ TEST_F(AlarmTransfer, AnObjectRecordNoMessageCanHoldFailsTheAlarm)
     EXPECT_EQ(message->currentItem, name);
 }
 
-// A colour no index of the palette names (65535, negative, beyond 32 bits) was
+// A colour no index of the palette names (65535, one past the last index, negative) was
 // kept in the received group; such a group is left out, told with its number, and the
 // group after it is read.
 TEST_F(AlarmTransfer, AReceivedGroupColourBeyondThePaletteLeavesTheGroupOut)
@@ -345,13 +345,16 @@ TEST_F(AlarmTransfer, AReceivedGroupColourBeyondThePaletteLeavesTheGroupOut)
     const std::string pumps = frames[1].data;
     const std::string activeFg = "\n\n\n15\n";
     ASSERT_EQ(pumps.rfind(activeFg, 0), 0u) << pumps;
-    // The palette's last index; "" for an empty field.
+    // The palette's last index and one past it; "" for an empty field.
     const struct {
         std::string colour;
         int32_t pastLast;
         bool leftOut;
-    } cases[] = {{"65535", -1, true}, {"-1", -1, true}, {"4294967298", -1, true}, {"", 0, false}, {"", -1, false}};
+    } cases[] = {{"65535", -1, true}, {"", 1, true},  {"-1", -1, true},
+                 {"4294967298", -1, true}, {"", 0, false}, {"", -1, false}};
     for (const auto& c : cases) {
+        // The previous case's project stops being current before it goes.
+        m_uploadScope.reset();
         m_uploaded = std::make_unique<DProject>(129, &kAlarmDemoDriver);
         m_uploadScope = std::make_unique<CurrentProjectScope>(m_uploaded.get());
         ASSERT_TRUE(m_uploaded->CreateParts(0));
