@@ -658,6 +658,11 @@ void DEnumerated::CopyFrom(const DDataField& other)
         SetValue(choice->GetValue());
 }
 
+bool DEnumerated::Holds(int64_t value) const
+{
+    return value >= INT32_MIN && value <= INT32_MAX && findValue(static_cast<int32_t>(value)) != nullptr;
+}
+
 const EnumEntry* DEnumerated::findValue(int32_t value) const
 {
     const EnumArray& table = GetEnumArray();

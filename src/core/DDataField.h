@@ -134,6 +134,9 @@ public:
     virtual bool IsInRange(uint32_t value) const;
     virtual uint32_t GetMin() const { return 0; }
     virtual uint32_t GetMax() const { return 65535; }
+    // Whether the field holds the number as it is, from GetMin to GetMax; a number it holds
+    // may still fail its checks, which report it.
+    bool Holds(int64_t value) const { return value >= GetMin() && value <= GetMax(); }
 
     uint32_t GetValue() const { return m_value; }
     void SetValue(uint32_t value) { m_value = value; }
@@ -163,6 +166,7 @@ public:
     virtual bool IsInRange(uint32_t value) const;
     virtual uint32_t GetMin() const { return 0; }
     virtual uint32_t GetMax() const { return 4294967295u; }
+    bool Holds(int64_t value) const { return value >= GetMin() && value <= GetMax(); }
 
     uint32_t GetValue() const { return m_value; }
     void SetValue(uint32_t value) { m_value = value; }
@@ -192,6 +196,7 @@ public:
     virtual bool IsInRange(int32_t value) const;
     virtual int32_t GetMin() const { return -32768; }
     virtual int32_t GetMax() const { return 32767; }
+    bool Holds(int64_t value) const { return value >= GetMin() && value <= GetMax(); }
 
     int32_t GetValue() const { return m_value; }
     void SetValue(int32_t value) { m_value = value; }
@@ -318,6 +323,8 @@ public:
     // Dialogs offer only allowed values; the excluded value is never a valid choice.
     virtual bool IsValueAllowed(int32_t value) const { return value != GetExcludedValue(); }
     virtual int32_t GetExcludedValue() const { return 0; }
+    // Whether a row of the table has the value.
+    bool Holds(int64_t value) const;
 
 private:
     const EnumEntry* findValue(int32_t value) const;

@@ -8,6 +8,7 @@
 #include "compiler/blocks/TOBlock.h"
 #include "core/ProjectAccessors.h"
 #include "core/SizeTracking.h"
+#include "core/TypeRegistrySeam.h"
 #include "core/DFuncContainer.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
@@ -141,21 +142,65 @@ DBlockContainer* blocksOf(const DProject& project)
     return dynamic_cast<DBlockContainer*>(project.GetPart(DProject::Part::Blocks));
 }
 
+// The number an object kept in a received block had there as the terminal sent it: its
+// place among the kept objects, moved past the objects of that block left out before it.
+int32_t numberAsSent(const TransferMessage& message, int32_t blockNo, int32_t keptPlace)
+{
+    int32_t number = keptPlace;
+    for (const LeftOutObject& object : message.leftOut)
+        if (object.status == TransferStatus::Block && object.block == blockNo && object.number <= number)
+            ++number;
+    return number;
+}
+
 // On a model with alarm groups each received banner that showed one group refers to that
-// group's name, as the received alarms do; a number beyond the received groups leaves the
-// banner as it came.
-void nameReceivedBanners(DProject& received)
+// group's name, as the received alarms do. The banner names its group by its number in the
+// terminal's list, which counts the groups left out too. A banner on a group that was left
+// out would show another group, or every alarm: it is left out too, told with its block and
+// its number there. A number beyond the received groups leaves the banner as it came.
+void nameReceivedBanners(TransferMessage& message, DProject& received)
 {
     Terminal* terminal = GetCurrentTerminal();
     auto* groups = dynamic_cast<DAlarmGroupContainer*>(received.GetPart(DProject::Part::AlarmGroups));
-    if (!terminal || !terminal->GetTOAlarmGroup() || !groups)
+    DBlockContainer* blocks = blocksOf(received);
+    if (!terminal || !terminal->GetTOAlarmGroup() || !groups || !blocks)
         return;
-    for (DGrAlarmBanner* banner : CollectAlarmBanners(blocksOf(received))) {
-        const uint32_t number = banner->GetReceivedGroupNumber();
-        DAlarmGroup* group = number == 0 ? nullptr : groups->GetGroupAt(static_cast<int32_t>(number - 1));
-        if (group)
-            banner->groupName.AssignFrom(group->groupName, true);
+    struct LeftOutBanner {
+        DBlock* block;
+        DGrAlarmBanner* banner;
+        int32_t number;  // in its block, as sent
+    };
+    std::vector<LeftOutBanner> leftOut;
+    DContainer::Position at;
+    for (DBase* child = blocks->GetFirst(at); child; child = blocks->GetNext(at)) {
+        auto* block = static_cast<DBlock*>(child);
+        int32_t place = 0;
+        DContainer::Position inBlock;
+        for (DBase* object = block->GetFirst(inBlock); object; object = block->GetNext(inBlock)) {
+            ++place;
+            auto* banner = dynamic_cast<DGrAlarmBanner*>(object);
+            const uint32_t number = banner ? banner->GetReceivedGroupNumber() : 0;
+            bool beyond = true;
+            DAlarmGroup* group = number == 0 ? nullptr : groups->GetReceivedGroup(number, beyond);
+            if (group) {
+                banner->groupName.AssignFrom(group->groupName, true);
+            } else if (!beyond) {
+                leftOut.push_back({block, banner, numberAsSent(message, block->GetNo(), place)});
+            }
+        }
     }
+    // Told as the block step tells what it leaves out, after every number is known.
+    const int32_t status = message.status;
+    const int32_t item = message.GetCurrentItemNumber();
+    message.status = TransferStatus::Block;
+    for (const LeftOutBanner& out : leftOut) {
+        message.SetCurrentItemNumber(out.block->GetNo());
+        message.LeaveOut(td::GetTypeDisplayName(DGrAlarmBanner::kTypeId), out.number);
+        DContainer::Position at = out.block->Find(out.banner);
+        out.block->RemoveAt(at);
+    }
+    message.status = status;
+    message.SetCurrentItemNumber(item);
 }
 
 } // namespace
@@ -512,7 +557,7 @@ bool DProject::FixUpReceivedProject(TransferMessage& message, const TransferOpti
             else if (auto* text = dynamic_cast<DTextBlock*>(child))
                 text->UpdateLengths();
         }
-        nameReceivedBanners(received);
+        nameReceivedBanners(message, received);
     }
     const DSetupMultiLanguage* languages = received.setupMultiLanguage();
     DContainer::Position at;

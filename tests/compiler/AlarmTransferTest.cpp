@@ -327,6 +327,65 @@ TEST_F(AlarmTransfer, AnObjectRecordNoMessageCanHoldFailsTheAlarm)
     EXPECT_EQ(message->currentItem, name);
 }
 
+// A colour no index of the palette names (65535, one past the last index, negative) was
+// kept in the received group; such a group is left out, told with its number, and the
+// group after it is read.
+TEST_F(AlarmTransfer, AReceivedGroupColourBeyondThePaletteLeavesTheGroupOut)
+{
+    UseAlarmsOf("TAVIRO41_420");
+    UseModelsDefaultGroup();
+    DAlarmGroupContainer& groups = *GetAlarmGroupContainer();
+    for (const char* name : {"PUMPS", "VALVES"}) {
+        DAlarmGroup group;
+        group.groupName.SetTextString(name, false);
+        ASSERT_NE(groups.AddGroupCopy(group), nullptr);
+    }
+    const auto frames = Download(groups);
+    ASSERT_EQ(frames.size(), 3u);
+    const std::string pumps = frames[1].data;
+    const std::string activeFg = "\n\n\n15\n";
+    ASSERT_EQ(pumps.rfind(activeFg, 0), 0u) << pumps;
+    // The palette's last index and one past it; "" for an empty field.
+    const struct {
+        std::string colour;
+        int32_t pastLast;
+        bool leftOut;
+    } cases[] = {{"65535", -1, true}, {"", 1, true},  {"-1", -1, true},
+                 {"4294967298", -1, true}, {"", 0, false}, {"", -1, false}};
+    for (const auto& c : cases) {
+        // The previous case's project stops being current before it goes.
+        m_uploadScope.reset();
+        m_uploaded = std::make_unique<DProject>(129, &kAlarmDemoDriver);
+        m_uploadScope = std::make_unique<CurrentProjectScope>(m_uploaded.get());
+        ASSERT_TRUE(m_uploaded->CreateParts(0));
+        m_uploaded->SetTerminal(CreateModel("TAVIRO41_420"));
+        UseModelsDefaultGroup();
+        const auto last = uint32_t(GetTOAlarmGroupForCurrentTerminal()->GetTerminal()->GetMaxColorIndex());
+        ASSERT_GT(last, 0u);
+        const std::string colour = c.pastLast < 0 ? c.colour : std::to_string(last + uint32_t(c.pastLast));
+        SCOPED_TRACE("colour \"" + colour + "\"");
+        auto message = OpenMessage();
+        message->leftOut.clear();
+        for (size_t n = 0; n < frames.size(); ++n) {
+            const std::string data = n == 1 ? "\n\n\n" + colour + "\n" + pumps.substr(activeFg.size()) : frames[n].data;
+            Receive(*message, frames[n].type, data, frames[n].sequence);
+            GetAlarmGroupContainer()->CheckCompile(*message);
+            EXPECT_LT(message->status, TransferStatus::FirstFinal);
+        }
+        DAlarmGroupContainer& received = *GetAlarmGroupContainer();
+        ASSERT_EQ(received.GetCount(), c.leftOut ? 2 : 3);
+        EXPECT_EQ(received.GetGroupAt(received.GetCount() - 1)->groupName.GetCurrentText(), "VALVES");
+        ASSERT_EQ(message->GetLeftOutCount(), c.leftOut ? 1 : 0);
+        if (c.leftOut) {
+            EXPECT_EQ(message->leftOut[0].kind, "Alarm Group");
+            EXPECT_EQ(message->leftOut[0].number, 2);
+        } else {
+            const uint32_t expected = colour.empty() ? 15u : last;
+            EXPECT_EQ(received.GetGroupAt(1)->activeFgColor.GetValue(), expected);
+        }
+    }
+}
+
 TEST_F(AlarmTransfer, AContinuationWithoutAnAlarmIsPassedOver)
 {
     UseAlarmsOf("TAVIRO41_420");

@@ -228,12 +228,15 @@ TEST_F(EventsAndMacros, StepsCompareByWhatTheyDo)
     second.securityLevel.SetValue(2);
     EXPECT_FALSE(first.IsEqualTo(second));
 
-    // Macros compare their steps in order, not their names and numbers.
+    // Macros compare their numbers and their steps in order, not their names. Keys and
+    // events run a macro by its number: one under another number compared equal.
     const DMacroEventContainer a = MacroOf(1, "A", {IOStep(kBit, 2), JumpStep(3)});
-    const DMacroEventContainer b = MacroOf(2, "B", {IOStep(kBit, 2), JumpStep(3)});
+    const DMacroEventContainer b = MacroOf(1, "B", {IOStep(kBit, 2), JumpStep(3)});
     const DMacroEventContainer c = MacroOf(1, "A", {JumpStep(3), IOStep(kBit, 2)});
+    const DMacroEventContainer d = MacroOf(2, "A", {IOStep(kBit, 2), JumpStep(3)});
     EXPECT_TRUE(a.IsEqualTo(b));
     EXPECT_FALSE(a.IsEqualTo(c));
+    EXPECT_FALSE(a.IsEqualTo(d));
 }
 
 TEST_F(EventsAndMacros, StepChecksOfTheStepConverter)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace td::test {
 namespace {
 
@@ -288,6 +290,46 @@ TEST_F(Passwords, ReceivedNumberItsFieldCannotHoldKeepsTheSettingAndIsLeftOut)
         if (c.leftOut) {
             EXPECT_EQ(message->leftOut[0].kind, "Setting");
             EXPECT_EQ(message->leftOut[0].number, 0);
+        }
+    }
+}
+
+// The records that start from the defaults emptied the timeout too: an empty timeout, or
+// one no word holds, came back as 0 minutes rather than the project's value.
+TEST_F(Passwords, AReceivedTimeoutThatIsEmptyOrRefusedKeepsTheProjectsValueInEveryLayout)
+{
+    const struct {
+        std::function<void()> use;
+        const char* name;
+    } versions[] = {
+        {[this] { UseVersion<TOPassword>(); }, "P1"},
+        {[this] { UseVersion<TOPassword_Q300>(); }, "P2"},
+        {[this] { UseVersion<TOPassword_Q700_200>(); }, "P4"},
+        {[this] { UseVersion<TOPassword_Q200>(); }, "P5"},
+    };
+    const struct {
+        const char* timeout;
+        uint32_t minutes;
+        int32_t leftOut;
+    } timeouts[] = {{"", 15, 0}, {"65536", 15, 1}, {"-1", 15, 1}, {"7", 7, 0}};
+    for (const auto& version : versions) {
+        version.use();
+        Fill(Settings());
+        const std::string sent = Sent();
+        const std::string timeout = "M8193@8\n15\n";
+        ASSERT_NE(sent.find(timeout), std::string::npos) << sent;
+        for (const auto& c : timeouts) {
+            SCOPED_TRACE(std::string(version.name) + " timeout \"" + c.timeout + "\"");
+            Fill(Settings());
+            std::string record = sent;
+            record.replace(record.find(timeout), timeout.size(), std::string("M8193@8\n") + c.timeout + "\n");
+            auto message = OpenMessage();
+            message->leftOut.clear();
+            Receive(*message, "PW", record);
+            EXPECT_TRUE(Settings().CheckCompile(*message));
+            EXPECT_EQ(Settings().timeoutLimit.GetValue(), c.minutes);
+            EXPECT_EQ(message->GetLeftOutCount(), c.leftOut);
+            EXPECT_EQ(Settings().passwords[1].Get(), "2222");
         }
     }
 }

@@ -256,7 +256,6 @@ TEST_F(TimeChannels, CutAndOddReceivedRecordsReadAsFarAsTheyGo)
         {"M8192@8\nPump\nX\n5\n8\n17\n0\n30\n", "Sunday,Friday,0800,1730"},           // day that is no number
         {"M8192@8\nPump\n1\n5\n8a\n17\n0\n30\n", "Monday,Friday,0800,1730"},          // hour with a letter
         {"M8192@8\nPump\n1\n5\n8\n17\n\n30\n", "Monday,Friday,0800,1730"},            // start minute empty
-        {"M8192@8\nPump\n99999999999\n5\n8\n17\n0\n30\n", "Sunday,Friday,0800,1730"}, // hostile day number
     };
     auto message = OpenMessage();
     for (const auto& [record, interval] : read) {
@@ -268,8 +267,12 @@ TEST_F(TimeChannels, CutAndOddReceivedRecordsReadAsFarAsTheyGo)
         EXPECT_EQ(list.GetAt(0)->text.GetCurrentText(), "Pump");
         EXPECT_EQ(Text(list.GetAt(0)->intervals[0]), interval) << record;
     }
-    // An hour or minute no time text can hold leaves the channel out, counted as skipped.
-    for (const char* record : {"M8192@8\nPump\n1\n5\n123\n17\n0\n30\n", "M8192@8\nPump\n1\n5\n8\n17\n-1\n30\n"}) {
+    // An hour or minute no time text can hold, or a day code that names no day, leaves the
+    // channel out, counted as skipped. A start day 9 or 99999999999 came back as Sunday.
+    for (const char* record : {"M8192@8\nPump\n1\n5\n123\n17\n0\n30\n", "M8192@8\nPump\n1\n5\n8\n17\n-1\n30\n",
+                               "M8192@8\nPump\n9\n5\n8\n17\n0\n30\n", "M8192@8\nPump\n1\n7\n8\n17\n0\n30\n",
+                               "M8192@8\nPump\n-1\n5\n8\n17\n0\n30\n",
+                               "M8192@8\nPump\n99999999999\n5\n8\n17\n0\n30\n"}) {
         DTimeChContainer list;
         Receive(*message, "TO", record);
         message->leftOut.clear();
@@ -278,11 +281,11 @@ TEST_F(TimeChannels, CutAndOddReceivedRecordsReadAsFarAsTheyGo)
         EXPECT_EQ(message->GetLeftOutCount(), 1) << record;
         EXPECT_EQ(list.GetCount(), 0) << record;
     }
-    // Day 0 is Sunday, any number but 1 to 6 too; empty is no day.
+    // Day 0 is Sunday and 6 Saturday; empty is no day.
     DTimeChContainer list;
-    Receive(*message, "TO", "M8192@8\nPump\n0\n9\n8\n17\n0\n30\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n");
+    Receive(*message, "TO", "M8192@8\nPump\n0\n6\n8\n17\n0\n30\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n");
     ASSERT_TRUE(list.CheckCompile(*message));
-    EXPECT_EQ(Text(list.GetAt(0)->intervals[0]), "Sunday,Sunday,0800,1730");
+    EXPECT_EQ(Text(list.GetAt(0)->intervals[0]), "Sunday,Saturday,0800,1730");
     EXPECT_EQ(Text(list.GetAt(0)->intervals[1]), ",,,");
 }
 

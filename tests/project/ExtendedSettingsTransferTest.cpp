@@ -140,14 +140,15 @@ protected:
     }
 
     // Received from the terminal simulator into the project's settings; resolves the
-    // port codes as the upload does.
-    void upload(DProject& project, TOSetup& version, const std::string& data)
+    // port codes as the upload does. Answers the settings the receive left out.
+    int32_t upload(DProject& project, TOSetup& version, const std::string& data)
     {
         CurrentProjectScope current(&project);
         auto message = openMessage(project);
-        ASSERT_NO_FATAL_FAILURE(line.Receive(*message, "SN", data));
+        EXPECT_NO_FATAL_FAILURE(line.Receive(*message, "SN", data));
         EXPECT_EQ(version.Get(*message, settingsOf(project)), 1);
         memberOf<DPortSel>(settingsOf(project), DSetup::PortSel).ConvertCodesToPorts();
+        return message->GetLeftOutCount();
     }
 
     TerminalSimulator terminal;
@@ -454,6 +455,53 @@ TEST_F(ExtendedSettings, ACutGarbledOrOverlongUploadNeverReadsPastItsFrameAndKee
 }
 
 using Fields = std::vector<std::string>;
+
+// Tried as a new user would: the clock's interval received as 65535 or -1 was kept though
+// the field holds no more than 32767 and no negative interval, a daylight-saving weekday 9
+// or month 13 was kept as a day and month no table has, an hour 65536 was cut. Each keeps
+// the project's value, is told as a setting left out, and the fields after it are read.
+TEST_F(ExtendedSettings, AReceivedNumberItsSettingCannotHoldKeepsTheProjectsValue)
+{
+    auto source = projectOf(kTaviro30_420);
+    const Fields fields = fieldsOf(download(*source, versionOf(*source)));
+    const Fields summerTime = {"0", "4", "3", "1", "2", "0", "4", "10", "-1", "3"};
+    const size_t interval = 5;
+    ASSERT_EQ(fields[interval], "60");
+    const size_t start = size_t(std::search(fields.begin(), fields.end(), summerTime.begin(), summerTime.end()) - fields.begin());
+    ASSERT_LT(start, fields.size());
+    struct Case {
+        size_t field;
+        const char* sent;
+        bool refused;
+    };
+    const Case cases[] = {
+        {interval, "65535", true}, {interval, "-1", true},  {interval, "32768", true}, {start, "9", true},
+        {start, "-1", true},       {start + 2, "13", true}, {start + 4, "65536", true}, {interval, "32767", false},
+        {interval, "0", false},    {start, "6", false},     {start + 2, "0", false},    {start + 4, "65535", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.field) + " " + c.sent);
+        Fields record = fields;
+        record[c.field] = c.sent;
+        auto fresh = projectOf(kTaviro30_420);
+        auto& clock = memberOf<DSetupClock>(settingsOf(*fresh), DSetup::Clock);
+        clock.interval.SetValue(30);
+        clock.startWDay.SetValue(1);
+        clock.startMonth.SetValue(4);
+        clock.startHour.SetValue(5);
+        EXPECT_EQ(upload(*fresh, versionOf(*fresh), joined(record)), c.refused ? 1 : 0);
+        // The field sent keeps the project's value when refused; every other field is read.
+        const auto expected = [&](size_t field, int64_t kept) {
+            return field != c.field ? std::stoll(fields[field]) : c.refused ? kept : std::stoll(c.sent);
+        };
+        EXPECT_EQ(clock.interval.GetValue(), expected(interval, 30));
+        EXPECT_EQ(clock.startWDay.GetValue(), expected(start, 1));
+        EXPECT_EQ(clock.startMonth.GetValue(), expected(start + 2, 4));
+        EXPECT_EQ(clock.startHour.GetValue(), expected(start + 4, 5));
+        // The row after the summer time is read all the same.
+        EXPECT_EQ(clock.endMonth.GetValue(), 10);
+    }
+}
 
 Fields concat(std::initializer_list<Fields> parts)
 {

@@ -10,6 +10,7 @@
 
 #include "compiler/blocks/TOBlock.h"
 #include "core/DFuncContainer.h"
+#include "core/TypeRegistrySeam.h"
 #include "driverhost/DDriverConfig.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DBlockDiagramSettings.h"
@@ -17,6 +18,7 @@
 #include "objects/blocks/DKeyField.h"
 #include "objects/graphics/DDigProp.h"
 #include "objects/graphics/DEvent.h"
+#include "objects/graphics/DGrAlarmBanner.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/DGrStaticSymbol.h"
 #include "objects/graphics/DGrStaticText.h"
@@ -24,6 +26,8 @@
 #include "objects/lists/DAlarmGroup.h"
 #include "objects/lists/DAlarmGroupContainer.h"
 #include "objects/lists/DKDPrinterSetup.h"
+#include "objects/lists/DMacroEventContainer.h"
+#include "objects/lists/DMacrosContainer.h"
 #include "objects/lists/DPassword.h"
 #include "objects/lists/DQkey.h"
 #include "objects/lists/DQkeyContainer.h"
@@ -148,6 +152,17 @@ protected:
         for (const auto& frame : terminal.Frames())
             types.push_back(frame.type);
         return types;
+    }
+
+    // The terminal holds what it kept, each frame as change leaves it.
+    void changeKeptFrames(const std::function<void(TerminalSimulator::Frame&)>& change)
+    {
+        std::string bytes = terminal.DataFrame("PM", "");
+        for (TerminalSimulator::Frame frame : terminal.ProjectFrames()) {
+            change(frame);
+            bytes += terminal.DataFrame(frame.type, frame.data, frame.sequence);
+        }
+        terminal.LoadProjectSection(bytes);
     }
 
     TerminalSimulator terminal;
@@ -651,6 +666,107 @@ TEST_F(ProjectUpload, VerifyAnswersEqualForWhatTheTerminalHoldsAndListsAChangedO
     std::unique_ptr<TransferMessage> message = openMessage(project.get());
     EXPECT_FALSE(project->Verify(*message, TransferOptions()));
     EXPECT_FALSE(VerifyPoints().empty());
+}
+
+// With the first of three alarm groups unreadable, a banner that showed PUMPS showed VALVES
+// after the Receive, one on VALVES lost its group, and the status named only the group. A
+// banner keeps the group it showed; one on the group left out is left out and told.
+TEST_F(ProjectUpload, AGroupLeftOutMovesNoBannerToAnotherGroup)
+{
+    std::unique_ptr<DProject> project = modelProject("TAVIRO70_420");
+    CurrentProjectScope current(project.get());
+    DAlarmGroupContainer& groups = *GetAlarmGroupContainer();
+    groups.RemoveAll();
+    DBlock& block = *GetBlockContainer()->CreateBlock(20, true);
+    auto* rectangle = new DGrRectangle;
+    rectangle->SetCorners(GrPoint {10, 10}, GrPoint {30, 30});
+    ASSERT_TRUE(block.AddTail(rectangle));
+    int32_t y = 40;
+    for (const char* name : {"MOTORS", "PUMPS", "VALVES", ""}) {
+        if (*name) {
+            DAlarmGroup group;
+            group.groupName.SetTextString(name, false);
+            ASSERT_NE(groups.AddGroupCopy(group), nullptr);
+        }
+        auto* banner = new DGrAlarmBanner(0, y += 20);
+        if (*name)
+            banner->groupName.AssignFrom(groups.FindGroup(name)->groupName, true);
+        ASSERT_TRUE(block.AddTail(banner));
+    }
+    terminal.AnswerVersionQuery("2.10", "TAVIRO70");
+    {
+        std::unique_ptr<TransferMessage> message = openMessage(project.get());
+        TransferOptions everything;
+        everything.complete = true;
+        ASSERT_TRUE(project->Download(*message, everything));
+    }
+    // The first group's first colour names no colour of the palette.
+    bool damaged = false;
+    changeKeptFrames([&](TerminalSimulator::Frame& frame) {
+        if (frame.type == "AG" && !damaged) {
+            ASSERT_EQ(frame.data.rfind("\n\n\n", 0), 0u) << frame.data;
+            frame.data = "\n\n\n65535\n" + frame.data.substr(frame.data.find('\n', 3) + 1);
+            damaged = true;
+        }
+    });
+    ASSERT_TRUE(damaged);
+
+    std::unique_ptr<TransferMessage> message = openMessage(project.get());
+    ASSERT_TRUE(project->Upload(*message, TransferOptions(), true));
+    EXPECT_EQ(message->status, TransferStatus::Ready);
+    ASSERT_EQ(GetAlarmGroupContainer()->GetCount(), 2);
+    EXPECT_EQ(GetAlarmGroupContainer()->GetGroupAt(0)->groupName.GetCurrentText(), "PUMPS");
+    DBlock* received = GetBlockContainer()->FindBlock(20);
+    ASSERT_NE(received, nullptr);
+    std::vector<std::string> shown;
+    for (DGrAlarmBanner* banner : CollectAlarmBanners(GetBlockContainer()))
+        shown.push_back(banner->groupName.GetCurrentText());
+    EXPECT_EQ(shown, (std::vector<std::string> {"PUMPS", "VALVES", ""}));
+    EXPECT_EQ(received->GetCount(), 4);
+    // The group and the banner on it, each with its list or block and its number there.
+    ASSERT_EQ(message->GetLeftOutCount(), 2);
+    EXPECT_EQ(message->leftOut[0].kind, "Alarm Group");
+    EXPECT_EQ(message->leftOut[0].number, 1);
+    EXPECT_EQ(message->leftOut[1].kind, td::GetTypeDisplayName(DGrAlarmBanner::kTypeId));
+    EXPECT_EQ(message->leftOut[1].status, TransferStatus::Block);
+    EXPECT_EQ(message->leftOut[1].block, 20);
+    EXPECT_EQ(message->leftOut[1].number, 2);
+}
+
+// A Verify that read a macro number "abc" as 0 against a project whose macro is 1 found no
+// differences: the steps alone were compared, and keys and events run a macro by its number.
+TEST_F(ProjectUpload, VerifyFindsAMacroThatCameBackUnderAnotherNumber)
+{
+    std::unique_ptr<DProject> project = modelProject("TAVIRO70_420");
+    CurrentProjectScope current(project.get());
+    auto* macros = dynamic_cast<DMacrosContainer*>(project->GetPart(DProject::Part::Macros));
+    ASSERT_NE(macros, nullptr);
+    DMacroEventContainer macro;
+    macro.no.SetValue(1);
+    macro.name.SetText("RUN");
+    DMacroKey jump;
+    jump.type.SetValue(KeyFunction::BlockJump);
+    jump.blockNo.SetValue(3);
+    ASSERT_NE(macro.AddStep(jump), nullptr);
+    ASSERT_NE(macros->AddMacro(macro), nullptr);
+    terminal.AnswerVersionQuery("2.10", "TAVIRO70");
+    {
+        std::unique_ptr<TransferMessage> message = openMessage(project.get());
+        TransferOptions everything;
+        everything.complete = true;
+        ASSERT_TRUE(project->Download(*message, everything));
+    }
+    for (const char* number : {"1", "abc"}) {
+        SCOPED_TRACE(number);
+        changeKeptFrames([&](TerminalSimulator::Frame& frame) {
+            if (frame.type == "MC")
+                frame.data = "MC\n" + std::string(number) + frame.data.substr(frame.data.find('\n', 3));
+        });
+        VerifyScope list(true);
+        std::unique_ptr<TransferMessage> message = openMessage(project.get());
+        EXPECT_EQ(project->Verify(*message, TransferOptions()), *number == '1') << VerifyReport();
+        EXPECT_EQ(VerifyPoints().empty(), *number == '1') << VerifyReport();
+    }
 }
 
 TEST_F(ProjectUpload, VerifyListsThePartsThatDifferInTheOrderTheProjectComparesThem)

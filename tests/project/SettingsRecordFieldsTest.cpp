@@ -176,5 +176,76 @@ TEST_F(SettingsRecordFields, ANumberBeyond32BitsLeavesItsSettingAsItWasAndIsCoun
     EXPECT_EQ(message->leftOut[0].status, 11);
 }
 
+struct Word : DUnsigned {
+    const char* GetKeyword() const override { return "Word"; }
+};
+struct Signed : DInteger {
+    const char* GetKeyword() const override { return "Signed"; }
+};
+struct Choice : DEnumerated {
+    const char* GetKeyword() const override { return "Choice"; }
+    int32_t& GetValueStorage() override { return value; }
+    EnumArray& GetEnumArray() const override
+    {
+        static EnumEntry rows[] = {{0, {}, "Zero", 0, 0}, {1, {}, "One", 0, 0}, {2, {}, "Two", 0, 0}};
+        static EnumArray table(rows, 3);
+        return table;
+    }
+    int GetEnumCount() const override { return 3; }
+    int32_t value = 1;
+};
+
+// A number within 32 bits that its field cannot hold was stored as read: 70000 in a word
+// kept cut to the word, -1 in a word sent signed as 4294967295, 40000 in a signed field, a
+// choice that no row has. Each keeps its setting and is told as a setting left out.
+TEST_F(SettingsRecordFields, ANumberItsFieldCannotHoldLeavesItsSettingAsItWasAndIsCounted)
+{
+    DProject project(kFirstGeneration, &kSample);
+    CurrentProjectScope current(&project);
+    RecordReadBack readBack;
+    struct Case {
+        std::string fields;  // a word, a word sent signed, a signed field, a choice, a choice less 1
+        uint32_t word, signedWord;
+        int32_t signedValue, choice, offsetChoice;
+        int32_t leftOut;
+    };
+    const Case cases[] = {
+        {"70000\n-1\n40000\n7\n3\n", 5, 5, -3, 1, 1, 5},
+        {"-1\n65536\n-32769\n-1\n-2\n", 5, 5, -3, 1, 1, 5},
+        {"65535\n4\n-32768\n2\n-1\n", 65535, 4, -32768, 2, 0, 0},
+        {"0\n0\n32767\n0\n1\n", 0, 0, 32767, 0, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        auto message = readBack.Received(c.fields);
+        message->status = 11;
+        Word word;
+        word.SetValue(5);
+        Word signedWord;
+        signedWord.SetValue(5);
+        Signed signedValue;
+        signedValue.SetValue(-3);
+        Choice choice;
+        Choice offsetChoice;
+        SettingsRecordReader reader(*message, true);
+        reader.Number(word);
+        reader.SignedNumber(signedWord);
+        reader.Number(signedValue);
+        reader.Number(choice);
+        reader.Number(offsetChoice, 1);
+        EXPECT_TRUE(reader.IsWhole());
+        EXPECT_EQ(word.GetValue(), c.word);
+        EXPECT_EQ(signedWord.GetValue(), c.signedWord);
+        EXPECT_EQ(signedValue.GetValue(), c.signedValue);
+        EXPECT_EQ(choice.GetValue(), c.choice);
+        EXPECT_EQ(offsetChoice.GetValue(), c.offsetChoice);
+        ASSERT_EQ(message->GetLeftOutCount(), c.leftOut);
+        for (const LeftOutObject& object : message->leftOut) {
+            EXPECT_EQ(object.kind, "Setting");
+            EXPECT_EQ(object.status, 11);
+        }
+    }
+}
+
 } // namespace
 } // namespace td::test

@@ -145,17 +145,16 @@ std::array<DFColor*, 8> recordColors(DAlarmGroup& group)
             &group.inactiveFgColor, &group.inactiveBgColor, &group.normalFgColor, &group.normalBgColor};
 }
 
-// A received colour: a number of at most 16 bits (the field keeps no more); an empty
-// field leaves the colour.
 // A received colour, read as far as its text is a number; an empty or missing field keeps
-// the default. A colour beyond a word, which the record cannot carry, is refused.
-bool getColor(TransferMessage& message, DFColor& color)
+// the default. A number that is no index of the display's palette (negative, 65535, beyond
+// 32 bits) names no colour the group could show, and the group is refused.
+bool getColor(TransferMessage& message, DFColor& color, int64_t lastColor)
 {
     std::string text;
     if (!message.ReadString(text) || message.WasFieldEmpty() || text.empty())
         return true;
     const int64_t value = ParseLongWide(text);
-    if (value < 0 || value > 65535)
+    if (value < 0 || value > lastColor)
         return false;
     color.SetValue(static_cast<uint32_t>(value));
     return true;
@@ -235,7 +234,7 @@ int32_t TOAlarmGroup::Read(TransferMessage& message, DAlarmGroup& group)
     ReadTerminalIO(message, group.ioGrpAck);
     if (GetTerminal()->IsColorDisplay())
         for (DFColor* color : recordColors(group))
-            if (!getColor(message, *color))
+            if (!getColor(message, *color, GetTerminal()->GetMaxColorIndex()))
                 return 0;
     std::string name;
     if (message.ReadString(name) && !message.WasFieldEmpty())

@@ -325,7 +325,6 @@ void TOPassword::SetDefaults(DPassword& password)
     password.ioLogin.SetRawText("");
     password.ioLogout.SetRawText("");
     password.ioCurrentLevel.SetRawText("");
-    password.timeoutLimit.SetValue(0);
     for (int32_t n = 0; n < DPassword::kLevels; ++n) {
         password.passwords[n].SetText("");
         password.names[n].SetText("");

@@ -21,6 +21,8 @@ constexpr int32_t kIntervalNotValid = 1047;
 constexpr int32_t kTimeChannelStatus = 9;
 constexpr uint32_t kLatestStartTime = 2399;
 constexpr uint32_t kLastMinute = 59;
+// Day codes on the line: Sunday 0, Monday to Saturday 1-6.
+constexpr int32_t kLastDayCode = 6;
 
 // A time text as hours times 100 plus minutes: the unsigned number at its start, leading
 // blanks skipped.
@@ -52,13 +54,22 @@ bool putDay(TransferMessage& message, const DEnumerated& day)
     return day.GetValue() == 0 ? message.AddString("") : message.AddShort(TOTimeChannel::GetDayCode(day.GetValue()));
 }
 
-// A received day: empty is no day; any other text is read as a number, 1-6 as they are
-// and anything else as Sunday. A missing field leaves the day.
-void getDay(TransferMessage& message, DEnumerated& day)
+// A received day: empty is no day; any other text is read as a number, 0 as Sunday and 1-6
+// as they are. A missing field leaves the day. False for any other number, which names no
+// day: read as Sunday, the channel would switch on a day it was never sent with.
+bool getDay(TransferMessage& message, DEnumerated& day)
 {
-    std::string text;
-    if (message.ReadString(text))
-        day.SetValue(text.empty() ? 0 : TOTimeChannel::DayFromCode(ParseLong32(text)));
+    int32_t code = 0;
+    if (!message.ReadInt(code))
+        return true;
+    if (message.WasFieldEmpty()) {
+        day.SetValue(0);
+        return true;
+    }
+    if (message.WasNumberBeyond() || code < 0 || code > kLastDayCode)
+        return false;
+    day.SetValue(TOTimeChannel::DayFromCode(code));
+    return true;
 }
 
 // One received hour or minute, read as a number; -1 when the field is empty or missing.
@@ -208,8 +219,8 @@ int32_t TOTimeChannel::Read(TransferMessage& message, DTimeChannel& channel)
         channel.text.SetTransferText(text);
     for (int32_t n = 0; n < intervalCount(); ++n) {
         DTimeChannel::IntervalField& interval = channel.intervals[static_cast<size_t>(n)];
-        getDay(message, interval.startDay);
-        getDay(message, interval.endDay);
+        if (!getDay(message, interval.startDay) || !getDay(message, interval.endDay))
+            return 0;
         int32_t startHours = -1, endHours = -1, startMinutes = -1, endMinutes = -1;
         if (!getTimePart(message, startHours) || !getTimePart(message, endHours) ||
             !getTimePart(message, startMinutes) || !getTimePart(message, endMinutes))

@@ -40,7 +40,7 @@ void ReadNetUnsigned(TransferMessage& message, DUnsigned& field)
     int32_t value = 0;
     if (!message.ReadInt(value) || message.WasFieldEmpty())
         return;
-    if (message.WasNumberBeyond() || value < int32_t(field.GetMin()) || uint32_t(value) > field.GetMax())
+    if (message.WasNumberBeyond() || !field.Holds(value))
         LeaveOutSetting(message);
     else
         field.SetValue(uint32_t(value));
@@ -51,7 +51,7 @@ void ReadNetInteger(TransferMessage& message, DInteger& field)
     int32_t value = 0;
     if (!message.ReadInt(value) || message.WasFieldEmpty())
         return;
-    if (message.WasNumberBeyond() || value < field.GetMin() || value > field.GetMax())
+    if (message.WasNumberBeyond() || !field.Holds(value))
         LeaveOutSetting(message);
     else
         field.SetValue(value);

@@ -141,28 +141,51 @@ void SettingsRecordReader::OemText(DString& field)
         field.SetText(OemToAnsi(*text));
 }
 
+template <class Field, class Value>
+void SettingsRecordReader::store(Field& field, const std::optional<Value>& n)
+{
+    if (!n)
+        return;
+    // A number its field cannot hold would be kept cut, or as a choice the field lacks: the
+    // setting keeps its value, and the receive says that it left one out.
+    if (field.Holds(*n))
+        field.SetValue(*n);
+    else
+        LeaveOutSetting(m_message);
+}
+
 void SettingsRecordReader::Number(DUnsigned& field)
 {
-    if (auto n = Unsigned())
-        field.SetValue(*n);
+    store(field, Unsigned());
 }
 
 void SettingsRecordReader::Number(DUnsignedLong& field)
 {
-    if (auto n = Unsigned())
-        field.SetValue(*n);
+    store(field, Unsigned());
+}
+
+void SettingsRecordReader::SignedNumber(DUnsigned& field)
+{
+    store(field, Int());
 }
 
 void SettingsRecordReader::Number(DInteger& field)
 {
-    if (auto n = Int())
-        field.SetValue(*n);
+    // A field whose own range refuses negatives (the clock's intervals) cannot hold one.
+    std::optional<int32_t> n = Int();
+    if (n && *n < 0 && !field.IsInRange(*n)) {
+        LeaveOutSetting(m_message);
+        return;
+    }
+    store(field, n);
 }
 
-void SettingsRecordReader::Number(DEnumerated& field)
+void SettingsRecordReader::Number(DEnumerated& field, int32_t codeOffset)
 {
-    if (auto n = Int())
-        field.SetValue(*n);
+    std::optional<int64_t> value;
+    if (auto code = Int())
+        value = int64_t(*code) + codeOffset;
+    store(field, value);
 }
 
 void SettingsRecordReader::Number(DDouble& field)

@@ -91,12 +91,16 @@ public:
     void Text(DString& field);
     // A text sent in the OEM code page, stored in the ANSI code page.
     void OemText(DString& field);
-    // A number stored into its field (S, U, W, R).
+    // A number stored into its field (S, U, W, R). A number the field cannot hold (beyond its
+    // range, a choice its table lacks) keeps the setting and is told as a setting left out.
     void Number(DUnsigned& field);
     void Number(DUnsignedLong& field);
     void Number(DInteger& field);
-    void Number(DEnumerated& field);
+    // A choice sent as its value less codeOffset.
+    void Number(DEnumerated& field, int32_t codeOffset = 0);
     void Number(DDouble& field);
+    // An unsigned setting that travels as a signed number (S): a negative one is refused.
+    void SignedNumber(DUnsigned& field);
     // How a record's clock-source text reads back.
     enum class ClockTexts {
         PlainP,     // "P" sets UseTermClock to 1, any other text to 0
@@ -120,6 +124,8 @@ public:
 private:
     // Whether a field just read (read: the message had one) is to be stored.
     bool take(bool read, bool takeEmpty = false);
+    template <class Field, class Value>
+    void store(Field& field, const std::optional<Value>& n);
 
     TransferMessage& m_message;
     bool m_keepOnEmpty;

@@ -160,9 +160,35 @@ public:
         else if (auto n = m_reader->Unsigned())
             set(*n);
     }
+    // The same for a field: the reader takes only a number the field holds.
+    void Short(DInteger& field)
+    {
+        if (m_writer)
+            m_writer->Short(field.GetValue());
+        else
+            m_reader->Number(field);
+    }
+    void Short(DUnsigned& field)
+    {
+        if (m_writer)
+            m_writer->Short(int32_t(field.GetValue()));
+        else
+            m_reader->SignedNumber(field);
+    }
+    // A choice sent as its value less codeOffset.
+    void Short(DEnumerated& field, int32_t codeOffset = 0)
+    {
+        if (m_writer)
+            m_writer->Short(field.GetValue() - codeOffset);
+        else
+            m_reader->Number(field, codeOffset);
+    }
     void Word(DUnsigned& field)
     {
-        Word(field.GetValue(), [&](uint32_t n) { field.SetValue(n); });
+        if (m_writer)
+            m_writer->Word(field.GetValue());
+        else
+            m_reader->Number(field);
     }
     // A real number (R).
     void Real(DDouble& field)
@@ -369,7 +395,7 @@ int32_t extendedRecord(TOSetup& version, const ExtendedLayout& layout, TransferM
     pass.ClockSource(terminal, clock->useTermClock, layout.threeClockSources && twoControllers);
     pass.YesNo(clock->dumpToDevice);
     pass.IO(clock->ioDump, true);
-    pass.Short(clock->interval.GetValue(), [&](int32_t n) { clock->interval.SetValue(n); });
+    pass.Short(clock->interval);
     pass.Text(clock->dateFormat);
     pass.Text(clock->timeFormat);
     pass.IO(signals->ioDisplay);
@@ -401,28 +427,25 @@ int32_t extendedRecord(TOSetup& version, const ExtendedLayout& layout, TransferM
         pass.Short(0, [](int32_t) {});
     else
         pass.Short(alarm->symbol.GetTerminalCode(), [&](int32_t code) { alarm->symbol.SetFromTerminalCode(code); });
-    pass.Short(int32_t(alarm->listLength.GetValue()), [&](int32_t n) { alarm->listLength.SetValue(uint32_t(n)); });
+    pass.Short(alarm->listLength);
     pass.Part([&] { return version.PutIO(message, alarm->ioListClear, alarm->listClearReset); },
               [&] { return version.GetIO(message, alarm->ioListClear, alarm->listClearReset); });
     pass.Word(ui->screenSaveTime);
     printerCode(printer->newLine, &TOSetupPrinter::NewLineToCode, &TOSetupPrinter::NewLineFromCode, *printerCodes);
-    pass.Short(int32_t(printer->pageLength.GetValue()), [&](int32_t n) { printer->pageLength.SetValue(uint32_t(n)); });
+    pass.Short(printer->pageLength);
     printerCode(printer->handshake, &TOSetupPrinter::HandshakeToCode, &TOSetupPrinter::HandshakeFromCode,
                 *printerCodes);
     // Rows 33-39.
     if (layout.graphics) {
         printerCode(printer->grSize, &TOSetupPrinter::GrSizeToCode, &TOSetupPrinter::GrSizeFromCode, *printerCodes);
-        // A code outside the choices names none of them and leaves the setting.
-        pass.Short(printer->grOrientation.GetValue() - 1, [&](int32_t code) {
-            if (code >= 0 && code < printer->grOrientation.GetEnumCount())
-                printer->grOrientation.SetValue(code + 1);
-        });
+        // Travels as its value less 1.
+        pass.Short(printer->grOrientation, 1);
     }
     if (layout.printerChoices == PrinterChoices::InPlace)
         printerChoices();
     pass.IO(printer->ioPrinterDisable);
     if (layout.diskAfterPrinterDisable) {
-        pass.Short(int32_t(disk->size.GetValue()), [&](int32_t n) { disk->size.SetValue(uint32_t(n)); });
+        pass.Short(disk->size);
         pass.Text(disk->extension);
         pass.Word(disk->separator);
     }
@@ -432,7 +455,7 @@ int32_t extendedRecord(TOSetup& version, const ExtendedLayout& layout, TransferM
                                                                                           &clock->startMonth},
                                       {&clock->endWDay, &clock->endOrderWDay, &clock->endMonth}}) {
         for (DEnumerated* choice : {wday, order, month})
-            pass.Short(choice->GetValue(), [choice](int32_t n) { choice->SetValue(n); });
+            pass.Short(*choice);
         if (wday == &clock->startWDay) {
             pass.Real(clock->startAdjust);
             pass.Word(clock->startHour);
@@ -487,7 +510,7 @@ int32_t extendedRecord(TOSetup& version, const ExtendedLayout& layout, TransferM
                   [&] { return portSel->ReadPLC2(message, *ports); });
         pass.YesNo(clock->dumpToDevice2);
         pass.IO(clock->ioDump2, true);
-        pass.Short(clock->interval2.GetValue(), [&](int32_t n) { clock->interval2.SetValue(n); });
+        pass.Short(clock->interval2);
         auto* transparent = converterOf<TOSetupObject>(terminal->GetTOSetupTranspCfg());
         DBase* transpCfg = settings.GetMember(DSetup::TranspCfg);
         if (transparent && transpCfg)

@@ -288,8 +288,7 @@ int32_t TOSetup::ReadFirstGeneration(TransferMessage& message, DSetup& settings,
         reader.Skip();
     reader.YesNo(clock.dumpToDevice);
     reader.IO(clock.ioDump, true);
-    if (auto n = reader.Int())
-        clock.interval.SetValue(*n);
+    reader.Number(clock.interval);
     reader.YesNo(parts.ui->beep);
     reader.YesNo(parts.ui->repeat);
     if (column.luminance) {
@@ -365,8 +364,7 @@ int32_t TOSetup::ReadFirstGeneration(TransferMessage& message, DSetup& settings,
         reader.Number(parts.disk->separator);
         if (auto code = reader.Int(); code && parts.printerCodes->IsGrSizeSupported(printer.grSize))
             parts.printerCodes->GrSizeFromCode(*code, printer.grSize);
-        if (auto n = reader.Int())
-            printer.grOrientation.SetValue(*n + 1);
+        reader.Number(printer.grOrientation, 1);
     }
     return 1;
 }

@@ -331,10 +331,8 @@ int32_t TOSetup_Q700::ReadSettings(TransferMessage& message, DSetup& settings)
         if (auto code = in.Int())
             printerRules->GrSizeFromCode(*code, printer.grSize);
     }
-    if (printerRules && printerRules->IsGrOrientationSupported(printer.grOrientation)) {
-        if (auto code = in.Int())
-            printer.grOrientation.SetValue(*code + 1);
-    }
+    if (printerRules && printerRules->IsGrOrientationSupported(printer.grOrientation))
+        in.Number(printer.grOrientation, 1);
     // The fillers of a terminal without disk settings are stored as they come.
     if (terminal->GetTOSetupDisk() || terminal->WritesEmptyDiskSettings()) {
         in.Number(record.disk.size);

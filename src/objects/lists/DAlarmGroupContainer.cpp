@@ -192,13 +192,21 @@ bool DAlarmGroupContainer::CheckCompile(TransferMessage& message)
     message.status = kAlarmGroupStatus;
     message.SetCurrentItemNumber(message.NextListNumber(td::GetTypeDisplayName(DAlarmGroup::kTypeId), GetCount()));
     DAlarmGroup received;
-    if (!received.CheckCompile(message))
+    if (!received.CheckCompile(message)) {
+        m_received.push_back(nullptr);
         return false;
+    }
     // The alarms that follow take this group's name.
     message.alarmGroupName = received.groupName.GetTransferText();
-    if (!FindGroupExact(received.groupName))
-        AddGroupCopy(received);
+    DAlarmGroup* kept = FindGroupExact(received.groupName);
+    m_received.push_back(kept ? kept : AddGroupCopy(received));
     return true;
+}
+
+DAlarmGroup* DAlarmGroupContainer::GetReceivedGroup(uint32_t number, bool& beyond) const
+{
+    beyond = number == 0 || number > m_received.size();
+    return beyond ? nullptr : m_received[number - 1];
 }
 
 bool DAlarmGroupContainer::OnTerminalChange(bool apply)

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace td {
 
@@ -61,6 +62,10 @@ public:
     // Reads one received group, appends it unless its name exists, and hands its name to
     // the message as the current group name.
     bool CheckCompile(TransferMessage& message) override;
+    // What the terminal's group of that number (from 1, in the order it sent its groups)
+    // came back as in this list: its group; null for a group left out, and for a number the
+    // terminal sent no group for (then beyond is set).
+    DAlarmGroup* GetReceivedGroup(uint32_t number, bool& beyond) const;
     // Keeps the first groups the new model holds; a change to a model with groups from
     // one without gives an empty list the group "DEFAULT".
     bool OnTerminalChange(bool apply) override;
@@ -71,6 +76,10 @@ public:
 private:
     struct NoDefaultGroup {};
     explicit DAlarmGroupContainer(NoDefaultGroup) {}
+
+    // The terminal's groups in the order received: the group each came back as, null for one
+    // left out.
+    std::vector<DAlarmGroup*> m_received;
 };
 
 // Whether some alarm of the current project names its group exactly as name reads (the

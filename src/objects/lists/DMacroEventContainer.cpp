@@ -3,6 +3,7 @@
 #include "core/PrintContext.h"
 #include "core/ReportCheckResult.h"
 #include "core/Validation.h"
+#include "core/VerifySeam.h"
 #include "objects/lists/KeySteps.h"
 #include "objects/lists/ListPositions.h"
 #include "objects/lists/MacroEventText.h"
@@ -21,6 +22,15 @@ constexpr uint32_t kFunction = 22173;
 constexpr uint32_t kIO = 581;
 constexpr uint32_t kValue = 22171;
 constexpr uint32_t kName = 22172;
+
+// The number alone, for the comparison.
+bool enumerateNumber(DBase& object, int n, FieldRef* ref)
+{
+    *ref = FieldRef();
+    if (n == 0)
+        ref->field = &static_cast<DMacroEventContainer&>(object).no;
+    return ref->field != nullptr;
+}
 
 } // namespace
 
@@ -67,6 +77,16 @@ void DMacroEventContainer::CopyFrom(const DBase& other)
         return;
     CopyContentsFrom(other);
     CopyFieldList(*this, other, &DMacroEventContainer::EnumerateFields);
+}
+
+bool DMacroEventContainer::IsEqualTo(const DBase& other) const
+{
+    // Keys and events run a macro by its number: one that came back under another number is
+    // another macro, though its steps are the same.
+    const bool sameNumber = IsSameType(other) && CompareFieldList(*this, other, &enumerateNumber);
+    if (!sameNumber && !IsValidateAll())
+        return AddVerifyPointIfFailed(*this, false, std::string());
+    return CompareContents(other) && sameNumber;
 }
 
 void DMacroEventContainer::Serialize(BinaryArchive& archive)

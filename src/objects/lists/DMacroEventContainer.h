@@ -38,8 +38,8 @@ public:
     std::unique_ptr<DBase> CreateNew() const override { return std::make_unique<DMacroEventContainer>(); }
     // The steps, the name and the number.
     void CopyFrom(const DBase& other) override;
-    // The steps pair by pair; name and number are not compared.
-    bool IsEqualTo(const DBase& other) const override { return CompareContents(other); }
+    // The number, then the steps pair by pair; the name is not compared.
+    bool IsEqualTo(const DBase& other) const override;
     void Serialize(BinaryArchive& archive) override;
     bool ExportFields(TextArchive& archive) const override;
     bool ImportField(TextArchive& archive) override;
