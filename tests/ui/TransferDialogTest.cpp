@@ -887,8 +887,8 @@ std::string damagedProject(const TerminalSimulator& terminal)
 // hour is 123 and a block with an object code the model does not list ended with "Ready",
 // 100 %, the channel gone and the object dropped, and nothing told the user; an alarm's
 // printer flag sent as 4294967299 came back set. The rest of the project still comes back;
-// the status says, in the language in use, how many objects were left out, of what kind,
-// and where, after the Receive and after a Verify.
+// the status says, in the language in use, how many objects were left out, and the list
+// under it each one's kind and where it was, after the Receive and after a Verify.
 TEST_F(TransferDialogTest, AReceiveThatLeavesObjectsOutSaysWhatAndWhere)
 {
     DProject& project = usePopulated();
