@@ -32,8 +32,10 @@ bool IsAttachedFunctionType(int32_t type)
 
 int32_t NextPlaceInBlock(const TransferMessage& message, const DBlock& block)
 {
+    // The block's own children, as they were received (a graphic block's own collection
+    // leaves some out).
     std::vector<DBase*> children;
-    block.CollectChildren(children);
+    block.DContainer::CollectChildren(children);
     const auto kept = std::count_if(children.begin(), children.end(),
                                     [](const DBase* child) { return !IsAttachedFunctionType(child->GetTypeId()); });
     // The functions left out were told with the place of their object.
