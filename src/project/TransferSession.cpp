@@ -2,9 +2,16 @@
 
 #include "core/ActiveDocumentSeam.h"
 #include "core/ProjectAccessors.h"
+#include "core/TypeRegistrySeam.h"
 #include "core/VerifySeam.h"
 #include "driverhost/ProjectTest.h"
 #include "driverhost/VerifyList.h"
+#include "objects/lists/DAlarmContainer.h"
+#include "objects/lists/DKeyContainer.h"
+#include "objects/lists/DLEDContainer.h"
+#include "objects/lists/DMacrosContainer.h"
+#include "objects/lists/DSymbolContainer.h"
+#include "objects/lists/DTimeChContainer.h"
 #include "platform/CodePage.h"
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
@@ -16,6 +23,8 @@
 
 #include <charconv>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace td {
 
@@ -40,28 +49,32 @@ constexpr const char* kTestingProject = "Testing Project";
 // What a receive says of the objects it left out.
 constexpr uint32_t kLeftOutWithNumber = 29122;
 constexpr uint32_t kLeftOutWithoutNumber = 29123;
-constexpr uint32_t kOneObjectLeftOut = 29124;
-constexpr uint32_t kObjectsLeftOut = 29125;
+constexpr uint32_t kOneObjectLeftOut = 29127;
+constexpr uint32_t kObjectsLeftOut = 29128;
 
-// The objects a receive left out: how many, and each with its kind, its list (its block
-// in the block step) and its number there.
-std::string leftOutText(const TransferMessage& message)
+// The steps that read a list the user edits in a window of its own: the list is named as
+// that window names it, not with the step's text (by the step's status number).
+constexpr std::pair<int32_t, int> kListOfStep[] = {
+    {8, DAlarmContainer::kTypeId},  {9, DTimeChContainer::kTypeId},  {10, DKeyContainer::kTypeId},
+    {12, DLEDContainer::kTypeId},   {15, DSymbolContainer::kTypeId}, {27, DMacrosContainer::kTypeId},
+};
+
+// Where a left-out object was: its list, or its block with the block's number.
+std::string leftOutPlace(const LeftOutObject& object)
 {
-    std::string objects;
-    for (const LeftOutObject& object : message.leftOut) {
-        std::string place = TransferStepText(object.status);
-        if (object.block > 0)
-            place += " " + std::to_string(object.block);
-        const std::string kind = OemToAnsi(object.kind);
-        if (!objects.empty())
-            objects += "; ";
-        objects += object.number > 0
-                       ? FillInResString(kLeftOutWithNumber, {kind, place, std::to_string(object.number)})
-                       : FillInResString(kLeftOutWithoutNumber, {kind, place});
-    }
+    if (object.block > 0)
+        return TransferStepText(object.status) + " " + std::to_string(object.block);
+    for (const auto& [status, list] : kListOfStep)
+        if (status == object.status)
+            return GetTypeDisplayName(list);
+    return TransferStepText(object.status);
+}
+
+// How many objects a receive left out.
+std::string leftOutCount(const TransferMessage& message)
+{
     const int32_t count = message.GetLeftOutCount();
-    return count == 1 ? FillInResString(kOneObjectLeftOut, {objects})
-                      : FillInResString(kObjectsLeftOut, {std::to_string(count), objects});
+    return count == 1 ? LoadResString(kOneObjectLeftOut) : FillInResString(kObjectsLeftOut, {std::to_string(count)});
 }
 
 bool isYes(const char* text, const char* caption, UserPrompt::Answer defaultAnswer)
@@ -183,14 +196,28 @@ std::string TransferSession::StatusLine(const TransferMessage& message)
         break;
     case TransferStatus::TransmissionReady:
     case TransferStatus::Ready:
-        // A receive that read the rest of the project says what it left out.
+        // A receive that read the rest of the project says how many objects it left out;
+        // LeftOutLines lists them.
         if (!message.leftOut.empty())
-            line += ": " + leftOutText(message);
+            line += ": " + leftOutCount(message);
         break;
     default:
         break;
     }
     return line;
+}
+
+std::vector<std::string> TransferSession::LeftOutLines(const TransferMessage& message)
+{
+    std::vector<std::string> lines;
+    for (const LeftOutObject& object : message.leftOut) {
+        const std::string kind = OemToAnsi(object.kind);
+        const std::string place = leftOutPlace(object);
+        lines.push_back(object.number != 0
+                            ? FillInResString(kLeftOutWithNumber, {kind, place, std::to_string(object.number)})
+                            : FillInResString(kLeftOutWithoutNumber, {kind, place}));
+    }
+    return lines;
 }
 
 bool TransferSession::OpenChannel()

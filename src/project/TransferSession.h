@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace td {
 
@@ -112,8 +113,12 @@ public:
     static int32_t GetBreakPulseCount(uint32_t baud, uint32_t defaultBaud);
     // Progress bytes in whole kilobytes, rounded up.
     static uint32_t KiloBytes(uint32_t bytes);
-    // The status text with the item in work.
+    // The status text with the item in work; at the end of a receive that left objects out,
+    // how many.
     static std::string StatusLine(const TransferMessage& message);
+    // The objects a receive left out, one line each: its kind, its list (or its block) and
+    // its number there.
+    static std::vector<std::string> LeftOutLines(const TransferMessage& message);
 
 private:
     // Counters reset, the settings' reply time-out and retries.

@@ -1135,10 +1135,20 @@ int32_t TransferMessage::OpenTCP(const std::string& host, uint32_t dataPort, uin
     AttachChannel(std::move(channel));
     if (tcp->Open(host, dataPort, controlPort, login, user, password))
         return 0;
-    m_channelError = CTCPTransfer::GetErrorText(tcp->GetError());
-    // The channel left "Connecting" or "Logging in": the status tells that it failed.
-    status = TransferStatus::PortFailed;
-    return tcp->GetError();
+    const int32_t error = tcp->GetError();
+    m_channelError = CTCPTransfer::GetErrorText(error);
+    // The channel left "Connecting" or "Logging in": the status tells how it ended. Stop
+    // aborted it; a terminal that could not be reached is a port that failed to open; a
+    // login that failed says why, as "Wrong password".
+    if (error == CTCPTransfer::kCancelled) {
+        status = TransferStatus::Aborted;
+    } else if (error == CTCPTransfer::kConnectRefused || error == CTCPTransfer::kOutOfMemory) {
+        status = TransferStatus::PortFailed;
+    } else {
+        status = TransferStatus::Error;
+        m_failure = m_channelError;
+    }
+    return error;
 }
 
 bool TransferMessage::CloseTCPSession()

@@ -94,7 +94,9 @@ struct LeftOutObject {
     std::string kind;     // its type's name, or the object code the model does not know (OEM)
     int32_t status = 0;
     int32_t block = 0;    // 0 outside the block step, and for a block left out whole
-    int32_t number = 0;   // 0 when it has none
+    // 0 when it has none; a number that came with the object is told as it came, also one
+    // its list has no place for (-5, 70000)
+    int32_t number = 0;
 };
 
 // What a received "PR" message tells about the terminal's project.
@@ -281,7 +283,9 @@ public:
     int64_t OpenFile(const std::filesystem::path& path);
     // Opens the TCP/IP channel to the terminal's data port, with login the control port
     // first (see CTCPTransfer). 0 on success, else the channel's error code
-    // (CTCPTransfer::GetErrorText gives its words, GetChannelErrorText too) with status 40.
+    // (CTCPTransfer::GetErrorText gives its words, GetChannelErrorText too) with status 37
+    // after Stop, 40 for a terminal that could not be reached, else 38 with the failure text
+    // saying why the login failed.
     int32_t OpenTCP(const std::string& host, uint32_t dataPort, uint32_t controlPort, bool login,
                     const std::string& user, const std::string& password);
     // Ends a TCP/IP session (switching the terminal back into run mode when it logged in);

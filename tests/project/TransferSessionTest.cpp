@@ -93,6 +93,41 @@ TEST(TransferSessionValues, StatusLineNamesTheItemInWork)
     }
 }
 
+// The list under the status named the lists with the step's texts ("Timechannels",
+// "Leds") and told keys and LEDs with numbers like -5 or -1 without them. Each object is
+// told with the list its window shows and the number it came with.
+TEST(TransferSessionValues, EachObjectLeftOutIsToldWithItsListAndNumber)
+{
+    const struct {
+        int32_t status;
+        int32_t block;
+        const char* kind;
+        int32_t number;
+        const char* line;
+    } cases[] = {
+        {9, 0, "Time channel", 1, "Time channel (Time channels, number 1)"},
+        {12, 0, "LED", -5, "LED (LEDs, number -5)"},
+        {12, 0, "LED", -1, "LED (LEDs, number -1)"},
+        {10, 0, "Function key", 70000, "Function key (Function keys, number 70000)"},
+        {8, 0, "Alarm", 2, "Alarm (Alarms, number 2)"},
+        {27, 0, "Macro", 0, "Macro (Macros)"},
+        {7, 3, "Analog Fill", 8, "Analog Fill (Block 3, number 8)"},
+        {6, 0, "Setting", 0, "Setting (Setup)"},
+    };
+    Q300_TransferMessage message;
+    for (const auto& c : cases) {
+        message.status = c.status;
+        message.SetCurrentItemNumber(c.block);
+        message.LeaveOut(c.kind, c.number);
+    }
+    message.status = TransferStatus::Ready;
+    EXPECT_EQ(TransferSession::StatusLine(message), "Ready: 8 objects could not be read and were left out");
+    const std::vector<std::string> lines = TransferSession::LeftOutLines(message);
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (size_t n = 0; n < lines.size(); ++n)
+        EXPECT_EQ(lines[n], cases[n].line);
+}
+
 // What the dialog would show of a command.
 class RecordingView : public TransferSessionView {
 public:

@@ -37,6 +37,7 @@
 #include "ui/shell/ShellAccessors.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
+#include "objects/graphics/DGrAnaFill.h"
 #include "objects/lists/DAlarm.h"
 #include "objects/lists/DAlarmContainer.h"
 #include "objects/lists/DTimeChContainer.h"
@@ -50,6 +51,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -838,17 +840,27 @@ TEST_F(TransferDialogTest, AReceiveFromATerminalWithoutAProjectLeavesTheOpenOneA
     EXPECT_EQ(partCounts(project), before);
 }
 
+// The lines of the list under the status, empty while it is hidden.
+QStringList leftOutLines(CDiaTransfer& dialog)
+{
+    auto* list = static_cast<QPlainTextEdit*>(dialog.Item(CDiaTransfer::kLeftOut));
+    return list->isVisible() ? list->toPlainText().split('\n') : QStringList();
+}
+
+// The record data with its field (from 0) replaced by value.
+std::string withField(const std::string& data, size_t field, const std::string& value)
+{
+    size_t from = 0;
+    for (size_t n = 0; n < field; ++n)
+        from = data.find('\n', from) + 1;
+    return data.substr(0, from) + value + data.substr(data.find('\n', from));
+}
+
 // The frames of a terminal that holds what was sent, but with an object code no model
 // knows at the start of the graphic block's objects, an alarm whose printer flag is beyond
 // what any field holds and a time channel whose start hour is 123.
 std::string damagedProject(const TerminalSimulator& terminal)
 {
-    auto withField = [](const std::string& data, size_t field, const std::string& value) {
-        size_t from = 0;
-        for (size_t n = 0; n < field; ++n)
-            from = data.find('\n', from) + 1;
-        return data.substr(0, from) + value + data.substr(data.find('\n', from));
-    };
     std::string bytes = terminal.DataFrame("PM", "");
     bool blockDone = false, alarmDone = false, channelDone = false;
     for (const TerminalSimulator::Frame& frame : terminal.ProjectFrames()) {
@@ -875,8 +887,8 @@ std::string damagedProject(const TerminalSimulator& terminal)
 // hour is 123 and a block with an object code the model does not list ended with "Ready",
 // 100 %, the channel gone and the object dropped, and nothing told the user; an alarm's
 // printer flag sent as 4294967299 came back set. The rest of the project still comes back;
-// the status says, in the language in use, how many objects were left out, of what kind,
-// and where, after the Receive and after a Verify.
+// the status says, in the language in use, how many objects were left out, and the list
+// under it each one's kind and where it was, after the Receive and after a Verify.
 TEST_F(TransferDialogTest, AReceiveThatLeavesObjectsOutSaysWhatAndWhere)
 {
     DProject& project = usePopulated();
@@ -893,16 +905,17 @@ TEST_F(TransferDialogTest, AReceiveThatLeavesObjectsOutSaysWhatAndWhere)
     struct Case {
         const char* strings;  // the language file's lines; null: none in use
         std::string status;
+        QStringList leftOut;
     };
     const Case cases[] = {
-        {nullptr, "Ready: 3 objects could not be read and were left out: object code ZZ (Block 3, number 1); "
-                  "Alarm (Alarms, number 1); Time channel (Timechannels, number 1)"},
-        {"13018=Fertig\n13004=Bild\n13005=Alarme\n13006=Zeitkanaele\n17143=Zeitkanal\n17145=Alarm\n"
+        {nullptr, "Ready: 3 objects could not be read and were left out",
+         {"object code ZZ (Block 3, number 1)", "Alarm (Alarms, number 1)", "Time channel (Time channels, number 1)"}},
+        {"13018=Fertig\n13004=Bild\n17108=Alarme\n17109=Zeitkanaele\n17143=Zeitkanal\n17145=Alarm\n"
          "29121=Objektcode %s\n29122=%s (%s, Nummer %s)\n29123=%s (%s)\n"
-         "29124=1 Objekt war nicht lesbar und wurde ausgelassen: %s\n"
-         "29125=%s Objekte waren nicht lesbar und wurden ausgelassen: %s\n",
-         "Fertig: 3 Objekte waren nicht lesbar und wurden ausgelassen: Objektcode ZZ (Bild 3, Nummer 1); "
-         "Alarm (Alarme, Nummer 1); Zeitkanal (Zeitkanaele, Nummer 1)"},
+         "29127=1 Objekt war nicht lesbar und wurde ausgelassen\n"
+         "29128=%s Objekte waren nicht lesbar und wurden ausgelassen\n",
+         "Fertig: 3 Objekte waren nicht lesbar und wurden ausgelassen",
+         {"Objektcode ZZ (Bild 3, Nummer 1)", "Alarm (Alarme, Nummer 1)", "Zeitkanal (Zeitkanaele, Nummer 1)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
@@ -914,6 +927,7 @@ TEST_F(TransferDialogTest, AReceiveThatLeavesObjectsOutSaysWhatAndWhere)
         QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kReceive)), Qt::LeftButton);
         EXPECT_EQ(Messages(), std::vector<std::string> {"Receive project from terminal?"});
         EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)).toStdString(), c.status);
+        EXPECT_EQ(leftOutLines(*dialog), c.leftOut);
         EXPECT_EQ(static_cast<QLabel*>(dialog->Item(CDiaTransfer::kPercent))->text(), "100%");
         // What could be read came back; what was left out is gone, nothing is changed.
         EXPECT_EQ(GetCurrentProject(), &project);
@@ -931,13 +945,115 @@ TEST_F(TransferDialogTest, AReceiveThatLeavesObjectsOutSaysWhatAndWhere)
     QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kVerify)), Qt::LeftButton);
     EXPECT_EQ(Messages(), std::vector<std::string> {"No differences found"});
     EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)).toStdString(), cases[0].status);
+    EXPECT_EQ(leftOutLines(*dialog), cases[0].leftOut);
     dialog->Session()->Message().CloseChannel();
     EXPECT_TRUE(terminal.WaitForUploadDone(kEventually));
 }
 
-// Over TCP/IP a terminal lost in the middle of a send left a bare "Transmission error"; the
-// serial line says what failed and where, and so does every road.
-TEST_F(TransferDialogTest, ATerminalLostDuringASendOverTCPIPIsNamedWithItsConnection)
+// The frames of a terminal that holds what was sent, but with fifteen objects no project
+// can take: the graphic block's fill (sent last) with an x beyond 32 bits, six object codes
+// no model knows after it, an alarm and a time channel as in damagedProject, and three keys
+// and three LEDs numbered -5, 70000 and -1.
+std::string fifteenObjectsLeftOut(const TerminalSimulator& terminal, const std::string& fillCode)
+{
+    std::string bytes = terminal.DataFrame("PM", "");
+    bool fillDone = false, alarmDone = false, channelDone = false, keysDone = false, ledsDone = false;
+    for (const TerminalSimulator::Frame& frame : terminal.ProjectFrames()) {
+        std::string data = frame.data;
+        const std::string fill = "\x01" + fillCode + "\n";
+        if (const size_t at = data.rfind(fill); frame.type == "TX" && !fillDone && at != std::string::npos) {
+            const size_t end = data.find('\x01', at + 1);
+            data = data.substr(0, at + fill.size()) + withField(data.substr(at + fill.size(), end - at - fill.size()), 0,
+                                                                "4294967299") +
+                   "\x01ZZ\n1\n\x01ZZ\n2\n\x01ZZ\n3\n\x01ZZ\n4\n\x01ZZ\n5\n\x01ZZ\n6\n" + data.substr(end);
+            fillDone = true;
+        } else if (frame.type == "AO" && !alarmDone && frame.sequence == 0) {
+            data = withField(data, 1, "4294967299");
+            alarmDone = true;
+        } else if (frame.type == "TO" && !channelDone) {
+            data = withField(data, 4, "123");
+            channelDone = true;
+        } else if (frame.type == "FK" && !keysDone) {
+            data += "-5\nRET\n0\n70000\nRET\n0\n-1\nRET\n0\n";
+            keysDone = true;
+        } else if (frame.type == "LD" && !ledsDone) {
+            // Each LED with the signal of the first one that has a signal: the records are
+            // a number and a signal.
+            std::string signal;
+            for (size_t at = 0; signal.empty() && at < data.size();) {
+                const size_t number = data.find('\n', at);
+                const size_t end = data.find('\n', number + 1);
+                signal = data.substr(number + 1, end - number - 1);
+                at = end + 1;
+            }
+            EXPECT_FALSE(signal.empty());
+            data += "-5\n" + signal + "\n70000\n" + signal + "\n-1\n" + signal + "\n";
+            ledsDone = true;
+        }
+        bytes += terminal.DataFrame(frame.type, data, frame.sequence);
+    }
+    EXPECT_TRUE(fillDone && alarmDone && channelDone && keysDone && ledsDone);
+    return bytes;
+}
+
+// Tried as a new user would: with fifteen objects left out a Receive made the dialog 1,608
+// pixels wide, its buttons beyond the screen, and the list could be read only by scrolling
+// the status field; a fill, the 8th of the block's 13 objects, was told as "number 16"
+// (counted with the dynamics and events and where the fills are sent, last), keys and LEDs
+// numbered -5, 70000 and -1 were told without their numbers, and the lists as "Timechannels"
+// and "Leds". The status says how many; the list under it names each object as the user
+// finds it; the dialog stays on the screen with its buttons.
+TEST_F(TransferDialogTest, FifteenObjectsLeftOutAreListedAsTheUserFindsThem)
+{
+    usePopulated();
+    auto dialog = open();
+    m_prompt.Script(UserPrompt::Answer::Yes);
+    QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kSend)), Qt::LeftButton);
+    ASSERT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)), "Ready");
+    std::vector<DBase*> objects;
+    GetBlockContainer()->FindBlock(PopulatedProject::kGraphicBlockNo)->CollectChildren(objects);
+    ASSERT_EQ(objects.size(), 13u);
+    ASSERT_EQ(objects[7]->GetTypeId(), DGrAnaFill::kTypeId);
+    terminal.LoadProjectSection(fifteenObjectsLeftOut(terminal, GetCurrentTerminal()->GetObjectCode(*objects[7])));
+
+    m_prompt.Script(UserPrompt::Answer::Yes);
+    QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kReceive)), Qt::LeftButton);
+    EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)), "Ready: 15 objects could not be read and were left out");
+    QStringList expected = {"Analog Fill (Block 3, number 8)",
+                            "Alarm (Alarms, number 1)",
+                            "Time channel (Time channels, number 1)",
+                            "Function key (Function keys, number -5)",
+                            "Function key (Function keys, number 70000)",
+                            "Function key (Function keys, number -1)",
+                            "LED (LEDs, number -5)",
+                            "LED (LEDs, number 70000)",
+                            "LED (LEDs, number -1)"};
+    for (int n = 14; n <= 19; ++n)
+        expected << QString("object code ZZ (Block 3, number %1)").arg(n);
+    QStringList lines = leftOutLines(*dialog);
+    lines.sort();
+    expected.sort();
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(terminal.WaitForUploadDone(kEventually));
+
+    // The dialog and each of its buttons lie within the screen; Exit closes it.
+    const QRect screen = dialog->screen()->availableGeometry();
+    EXPECT_TRUE(RunUntil([&] { return screen.contains(dialog->frameGeometry()); }, 5000))
+        << dialog->frameGeometry().x() << "," << dialog->frameGeometry().y() << " "
+        << dialog->frameGeometry().width() << "x" << dialog->frameGeometry().height();
+    for (int32_t id : {CDiaTransfer::kSend, CDiaTransfer::kReceive, CDiaTransfer::kVerify, CDiaTransfer::kStop,
+                       CDiaTransfer::kSettings, CDiaTransfer::kExit}) {
+        QWidget* button = dialog->Item(id);
+        EXPECT_TRUE(screen.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()))) << id;
+    }
+    QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kExit)), Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+// After a login the terminal refused with "Wrong password", or Stop pressed while the
+// terminal left the login unanswered, the status said "Failed to open port", as if the
+// terminal had not been there. It says how the login ended.
+TEST_F(TransferDialogTest, AStatusAfterAFailedOrStoppedLoginSaysHowItEnded)
 {
     DProject& project = usePopulated();
     GetMain()->GetTransferPort().SetProtocol(DKDPort::ProtocolTCPIP);
@@ -945,17 +1061,43 @@ TEST_F(TransferDialogTest, ATerminalLostDuringASendOverTCPIPIsNamedWithItsConnec
     project.tcpipTransferPort.SetValue(terminal.DataPort());
     project.tcpipMacCtrlPort.SetValue(terminal.ControlPort());
     project.userId.SetText("admin");
-    terminal.SetReplyForType("TX", TerminalSimulator::Reply::Drop);
     auto dialog = open();
-    WhenModal([](QWidget* login) {
-        QTest::keyClicks(FindDialogItem(login, CDiaTCPIPTransfer::kPassword), "secret");
-        QTest::keyClick(login, Qt::Key_Return);
-    });
-    QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kSend)), Qt::LeftButton);
-    EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)).toStdString(),
-              "Transmission error: Connection lost (the TCP/IP connection to 127.0.0.1 port " +
-                  std::to_string(terminal.DataPort()) + ")");
-    EXPECT_TRUE(Messages().empty()) << testing::PrintToString(Messages());
+    const struct {
+        const char* password;
+        bool unanswered;  // the terminal sends no challenge; the user presses Stop
+        std::string box;
+        std::string status;
+    } cases[] = {
+        {"guess", false, "Wrong password", "Transmission error: Wrong password"},
+        {"secret", true, "Cancelled by user", "Transmission aborted"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        if (c.unanswered)
+            terminal.ScriptControlAnswer(TerminalSimulator::ControlStage::Challenge, "", false);
+        // The command and the user name are what the terminal gets before its challenge.
+        const size_t loginFrames = terminal.LoginFrames().size() + 2;
+        QTimer stopper;
+        QObject::connect(&stopper, &QTimer::timeout, [&] {
+            if (dialog->Session()->Message().status == TransferStatus::LoggingIn &&
+                terminal.LoginFrames().size() >= loginFrames) {
+                stopper.stop();
+                QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kStop)), Qt::LeftButton);
+            }
+        });
+        if (c.unanswered)
+            stopper.start(0);
+        m_prompt.ClearAsked();
+        WhenModal([&](QWidget* login) {
+            QTest::keyClicks(FindDialogItem(login, CDiaTCPIPTransfer::kPassword), c.password);
+            QTest::keyClick(login, Qt::Key_Return);
+        });
+        QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kReceive)), Qt::LeftButton);
+        ASSERT_EQ(m_prompt.Asked().size(), 1u) << testing::PrintToString(Messages());
+        EXPECT_EQ(m_prompt.Asked()[0].text.substr(0, c.box.size()), c.box);
+        EXPECT_EQ(textOf(dialog->Item(CDiaTransfer::kStatus)).toStdString(), c.status);
+        EXPECT_TRUE(dialog->Item(CDiaTransfer::kReceive)->isEnabled());
+    }
 }
 
 // A Verify over TCP/IP whose login the user cancelled ended without a word; it ends with

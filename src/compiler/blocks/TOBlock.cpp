@@ -25,9 +25,34 @@
 
 namespace td {
 
+bool IsAttachedFunctionType(int32_t type)
+{
+    return type >= kFirstFunctionType && type <= kLastFunctionType;
+}
+
+int32_t NextPlaceInBlock(const TransferMessage& message, const DBlock& block)
+{
+    // The block's own children, as they were received (a graphic block's own collection
+    // leaves some out).
+    std::vector<DBase*> children;
+    block.DContainer::CollectChildren(children);
+    const auto kept = std::count_if(children.begin(), children.end(),
+                                    [](const DBase* child) { return !IsAttachedFunctionType(child->GetTypeId()); });
+    // The functions left out were told with the place of their object.
+    std::vector<std::string> functions;
+    for (int32_t type = kFirstFunctionType; type <= kLastFunctionType; ++type)
+        functions.push_back(td::GetTypeDisplayName(type));
+    const int32_t blockNo = message.status == TransferStatus::Block ? message.GetCurrentItemNumber() : 0;
+    const auto leftOut = std::count_if(message.leftOut.begin(), message.leftOut.end(), [&](const LeftOutObject& object) {
+        return object.status == message.status && object.block == blockNo &&
+               std::find(functions.begin(), functions.end(), object.kind) == functions.end();
+    });
+    return static_cast<int32_t>(kept + leftOut) + 1;
+}
+
 void LeaveOutOfBlock(TransferMessage& message, const DBlock& block, const std::string& kind)
 {
-    message.LeaveOut(kind, message.NextListNumber(std::string(), block.GetCount()));
+    message.LeaveOut(kind, NextPlaceInBlock(message, block));
 }
 
 namespace {

@@ -40,8 +40,18 @@ private:
     bool m_broken = false;
 };
 
+// The functions attached to a graphic object (its dynamics and events), which travel as
+// records of their own after the object's.
+inline constexpr int32_t kFirstFunctionType = 136;
+inline constexpr int32_t kLastFunctionType = 141;
+bool IsAttachedFunctionType(int32_t type);
+
+// The place among the objects of the block of the object received next for it: the objects
+// kept and those left out so far, and 1. The functions attached to objects are no objects
+// of the block: they are not counted.
+int32_t NextPlaceInBlock(const TransferMessage& message, const DBlock& block);
 // Leaves a received object of a block out: its kind (a type's name, or the unknown object
-// code) and its number among the objects the terminal sent for the block.
+// code) and its place among the objects the terminal sent for the block.
 void LeaveOutOfBlock(TransferMessage& message, const DBlock& block, const std::string& kind);
 
 // The root answers the questions of the header fields every block has; the cursor and

@@ -8,6 +8,7 @@
 #include "core/ProjectAccessors.h"
 #include "core/TypeRegistrySeam.h"
 #include "core/fields/DFScreenSize.h"
+#include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DKeyField.h"
 #include "terminal/TDisplay.h"
@@ -27,9 +28,6 @@ namespace {
 // Fill objects paint over what is already on the screen, so they are sent last.
 constexpr int32_t kAnalogFillType = 31;
 constexpr int32_t kDigitalFillType = 41;
-// The functions attached to objects, which arrive as records of their own.
-constexpr int32_t kFirstFunctionType = 136;
-constexpr int32_t kLastFunctionType = 141;
 // The header sends the first eight keys of the keyboard before the object count.
 constexpr int32_t kKeysBeforeCount = 8;
 
@@ -37,6 +35,48 @@ bool IsFillObject(const DBase& object)
 {
     const int32_t type = object.GetTypeId();
     return type == kAnalogFillType || type == kDigitalFillType;
+}
+
+// The places in the block (from 0) of its objects in the order they are sent: the fills
+// after the others.
+std::vector<size_t> SendOrder(const std::vector<DBase*>& objects)
+{
+    std::vector<size_t> order;
+    for (bool fills : {false, true})
+        for (size_t n = 0; n < objects.size(); ++n)
+            if (IsFillObject(*objects[n]) == fills)
+                order.push_back(n);
+    return order;
+}
+
+// The place among the objects of its block, as the user finds them in the open project, of
+// a received object of the type that the terminal sent at place `sent` (from 1). The
+// terminal keeps the objects in the order they were sent, the fills last: the open
+// project's block of that number, put in that order, has it at the same place. Where the
+// object there is of another type, the terminal holds another project: the place is the
+// one the terminal sent it at.
+int32_t PlaceInOpenBlock(const DBlock& received, int32_t sent, int32_t type)
+{
+    DBlockContainer* blocks = GetBlockContainer();
+    const DBlock* open = blocks ? blocks->FindBlock(received.GetNo()) : nullptr;
+    if (!open || open == &received)
+        return sent;
+    std::vector<DBase*> objects;
+    open->CollectChildren(objects);
+    const std::vector<size_t> order = SendOrder(objects);
+    if (sent < 1 || static_cast<size_t>(sent) > order.size())
+        return sent;
+    const size_t place = order[static_cast<size_t>(sent) - 1];
+    return objects[place]->GetTypeId() == type ? static_cast<int32_t>(place) + 1 : sent;
+}
+
+// Leaves out a received object of a known type: an object at its place among the block's
+// objects, a function attached to an object at its object's place.
+void LeaveOutOfGraphicBlock(TransferMessage& message, const DBlock& block, int32_t type)
+{
+    const int32_t next = NextPlaceInBlock(message, block);
+    const int32_t place = IsAttachedFunctionType(type) ? next - 1 : PlaceInOpenBlock(block, next, type);
+    message.LeaveOut(td::GetTypeDisplayName(type), place);
 }
 
 } // namespace
@@ -136,12 +176,8 @@ int32_t TOGraphicBlock::Write(TransferMessage& message, DBlock& block)
                 message.progressBytes += static_cast<uint32_t>(converter->GetCompiledSize(object));
         return written;
     };
-    for (DBase* object : objects) {
-        if (!IsFillObject(*object) && !writeObject(*object))
-            return 0;
-    }
-    for (DBase* object : objects) {
-        if (IsFillObject(*object) && !writeObject(*object))
+    for (size_t place : SendOrder(objects)) {
+        if (!writeObject(*objects[place]))
             return 0;
     }
     return EndBlockMessage(message) ? 1 : 0;
@@ -161,24 +197,23 @@ int32_t TOGraphicBlock::Read(TransferMessage& message, DBlock& block)
         if (!object) {
             LeaveOutOfBlock(message, block, UnknownObjectKind(code));
         } else if (unsupported) {
-            LeaveOutOfBlock(message, block, td::GetTypeDisplayName(object->GetTypeId()));
+            LeaveOutOfGraphicBlock(message, block, object->GetTypeId());
         } else if (!object->CheckCompile(message)) {
             // An object that cannot be read is left out; a failed allocation ends the
             // transfer.
             if (message.status >= TransferStatus::FirstFinal)
                 return 0;
-            LeaveOutOfBlock(message, block, td::GetTypeDisplayName(object->GetTypeId()));
+            LeaveOutOfGraphicBlock(message, block, object->GetTypeId());
         } else {
             const int32_t type = object->GetTypeId();
             // Received functions join the block as they come; the upload attaches them to
             // their objects afterwards.
-            const bool function = type >= kFirstFunctionType && type <= kLastFunctionType;
-            if ((function || block.CanContain(type)) && block.AddTail(object.get())) {
+            if ((IsAttachedFunctionType(type) || block.CanContain(type)) && block.AddTail(object.get())) {
                 DBase& added = *object.release();
                 if (TObject* converter = terminal.GetTOForType(type))
                     message.progressBytes += static_cast<uint32_t>(converter->GetCompiledSize(added));
             } else {
-                LeaveOutOfBlock(message, block, td::GetTypeDisplayName(type));
+                LeaveOutOfGraphicBlock(message, block, type);
             }
         }
         message.SkipRecord();

@@ -376,10 +376,13 @@ int32_t TOKey::Read(TransferMessage& message, DKey& key)
     // end. A number its field cannot take refuses the key, but the rest of its record is
     // still read, so that the keys after it stay in step.
     bool refused = message.WasNumberBeyond();
+    // A key left out is told with the number it came with, also one its field cannot take.
+    auto told = static_cast<int32_t>(key.no.GetValue());
     if (!refused && (!message.WasFieldEmpty() || record == Record::K1)) {
         if (message.GetReceiveFrame().type == kMacroKeyMessage)
             if (const TFKey* macroKeys = GetTerminal()->GetMacroKeys())
                 number = number + static_cast<uint32_t>(macroKeys->GetFirstKeyNo()) - 1;
+        told = static_cast<int32_t>(number);
         if (number > key.no.GetMax())
             refused = true;
         else
@@ -441,9 +444,8 @@ int32_t TOKey::Read(TransferMessage& message, DKey& key)
     }
     if (refused) {
         // The key comes back undefined: its definition is left out.
-        const auto number = static_cast<int32_t>(key.no.GetValue());
         SetDefaults(key);
-        message.LeaveOut(td::GetTypeDisplayName(DKey::kTypeId), number);
+        message.LeaveOut(td::GetTypeDisplayName(DKey::kTypeId), told);
     }
     return 1;
 }

@@ -16,6 +16,7 @@
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/DialogRegistry.h"
 #include "ui/shell/ShellAccessors.h"
+#include "ui/shell/TextCodec.h"
 #include "ui/shell/ViewOpening.h"
 #include "ui/transfer/CDiaTCPIPTransfer.h"
 #include "ui/transfer/TransferDialogItem.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -44,6 +46,8 @@ namespace td {
 namespace {
 
 constexpr int kFirstTickMs = 150;
+// The lines the list of left-out objects shows without scrolling.
+constexpr int kLeftOutLines = 6;
 // What the views of a document redraw after a receive replaced its contents.
 constexpr int32_t kReceivedHints[] = {10, 4, 8};
 constexpr const char* kCaptionTransfer = "Transfer";
@@ -249,6 +253,19 @@ void CDiaTransfer::buildControls()
         field->setReadOnly(true);
         displays->addWidget(new QLabel(edit.label), row, 0);
         displays->addWidget(field, row++, 1);
+        if (edit.id == kStatus) {
+            // A few lines high, each object on its own line, wrapped at the width of the
+            // status: a long list scrolls, and neither it nor a long line widens the dialog.
+            m_leftOut = TransferItem(new QPlainTextEdit, kLeftOut);
+            m_leftOut->setReadOnly(true);
+            m_leftOut->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            m_leftOut->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            m_leftOut->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            m_leftOut->setFixedHeight(m_leftOut->fontMetrics().lineSpacing() * kLeftOutLines +
+                                      2 * (m_leftOut->frameWidth() + int(m_leftOut->document()->documentMargin())));
+            m_leftOut->hide();
+            displays->addWidget(m_leftOut, row++, 1);
+        }
     }
     auto* bar = new ProgressBarStatic;
     bar->setMinimumHeight(16);
@@ -442,6 +459,7 @@ void CDiaTransfer::UpdateProgress(const TransferMessage& message)
     if (message.status == 6)
         UpdateControls();
     setStatusText(TransferSession::StatusLine(message));
+    showLeftOut(message);
     showText(Item(kRetries), std::to_string(message.GetRetryCount()));
     DrawProgressBar(message.GetProgressPercent(), false);
     const int seconds = m_start.isValid() ? m_start.secsTo(QTime::currentTime()) : 0;
@@ -478,12 +496,50 @@ void CDiaTransfer::fitStatusField()
                      ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(textWidth, field->fontMetrics().height()), field)
                      .width();
     if (const QScreen* screen = this->screen())
-        needed = std::min(needed, screen->availableGeometry().width() - (width() - field->width()));
+        needed = std::min(needed, screen->availableGeometry().width() - (frameGeometry().width() - field->width()));
     if (needed <= field->width())
         return;
     field->setMinimumWidth(needed);
     if (QLayout* dialogLayout = layout())
         dialogLayout->activate();
+}
+
+void CDiaTransfer::showLeftOut(const TransferMessage& message)
+{
+    const std::vector<std::string> lines = TransferSession::LeftOutLines(message);
+    QStringList shown;
+    for (const std::string& line : lines)
+        shown << FromAnsi(line);
+    const QString text = shown.join('\n');
+    if (text == m_leftOut->toPlainText() && m_leftOut->isVisibleTo(this) == !lines.empty())
+        return;
+    m_leftOut->setPlainText(text);
+    m_leftOut->setVisible(!lines.empty());
+    if (QLayout* dialogLayout = layout())
+        dialogLayout->activate();
+}
+
+void CDiaTransfer::resizeEvent(QResizeEvent* event)
+{
+    CDiaGeneral::resizeEvent(event);
+    keepOnScreen();
+}
+
+void CDiaTransfer::keepOnScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen || !isVisible())
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    // The right and bottom edges first, so that a frame larger than the screen keeps its
+    // title bar and its left edge on it.
+    int x = std::min(frame.left(), area.right() - frame.width() + 1);
+    int y = std::min(frame.top(), area.bottom() - frame.height() + 1);
+    x = std::max(x, area.left());
+    y = std::max(y, area.top());
+    if (x != frame.left() || y != frame.top())
+        move(pos() + QPoint(x - frame.left(), y - frame.top()));
 }
 
 void CDiaTransfer::ShowTerminalVersion()

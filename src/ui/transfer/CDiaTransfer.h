@@ -19,6 +19,7 @@ class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -41,7 +42,7 @@ public:
         kTrendData = 619, kRecipeData = 620, kDelete = 621, kDriverNever = 1003, kDriverAlways = 1008,
         kDriverAuto = 1009, kProgressBar = 442, kPercent = 465, kSend = 446, kReceive = 4, kVerify = 26,
         kStop = 462, kSettings = 463, kExit = 1, kBlocksGroup = 1010, kToLabel = 1011, kPartsGroup = 1012,
-        kDriverGroup = 1013,
+        kDriverGroup = 1013, kLeftOut = 1014,
     };
 
     // projectMode: the project (true) or the language texts (false) of the current project.
@@ -75,6 +76,8 @@ protected:
     void OnCancel() override;
     bool DoDataExchange(bool save) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A dialog that grew (a long status, the list of left-out objects) stays on its screen.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CommandStarted(const std::string& name) override;
@@ -89,6 +92,11 @@ private:
     void refreshDisplays();
     void setStatusText(const std::string& text);
     void fitStatusField();
+    // The list under the status of the objects a receive left out, one a line; hidden while
+    // there are none.
+    void showLeftOut(const TransferMessage& message);
+    // Moves the dialog back onto its screen where it grew beyond it.
+    void keepOnScreen();
     TransferValues takeValues();
     // A block edit's text as the number it holds; a text that is no number is refused
     // with the framework's message and the focus on the edit.
@@ -110,6 +118,7 @@ private:
     QTimer* m_timer;
     QWidget* m_bar = nullptr;
     QLabel* m_percent = nullptr;
+    QPlainTextEdit* m_leftOut = nullptr;
 };
 
 } // namespace td
