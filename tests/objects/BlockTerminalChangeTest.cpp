@@ -10,6 +10,7 @@
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DSystemBlock.h"
+#include "objects/graphics/DGrRectangle.h"
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
 
@@ -182,7 +183,13 @@ TEST_F(BlockTerminalChange, SpecialBlockIsKeptWhereTheSameFamilyBuildsItAlike)
     EXPECT_NE(made, alarms);
     EXPECT_EQ(made->name.Get(), "My alarms");
 
-    // Another family: made anew even where both build alike, the test run says so.
+    // Another family: the block is made anew, but the test run, which asks whether anything
+    // is deleted, says so only once the block holds an object the new model's block lacks.
+    // (It answered yes for the empty block too, and the user was asked about a deletion that
+    // deleted nothing.)
+    EXPECT_FALSE(ChangeTo(std::make_unique<OtherFamilySpecialAlarms>(), false));
+    m_project->SetTerminal(std::make_unique<SiblingWithOtherAlarms>());
+    ASSERT_TRUE(made->AddTail(new DGrRectangle));
     EXPECT_TRUE(ChangeTo(std::make_unique<OtherFamilySpecialAlarms>(), false));
 }
 

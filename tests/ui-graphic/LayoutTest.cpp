@@ -10,6 +10,8 @@
 #include "objects/graphics/DGrGroup.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/DGrStaticText.h"
+#include "support/ProgramLanguageFile.h"
+#include "support/TempDir.h"
 #include "terminal/Terminal.h"
 
 #include <gtest/gtest.h>
@@ -394,6 +396,40 @@ TEST_F(Series, SamplesThatDoNotPairChangeNothingAndSaySo)
     m_prompt.ClearAsked();
     editor->CreateSeries();
     EXPECT_TRUE(SeriesMessages().empty());
+}
+
+// The series messages and their caption, the command's name, come from the string table, so
+// that a German language file translates both. Before, the caption stayed "Create series".
+TEST_F(Series, AGermanLanguageFileTranslatesTheMessagesAndTheirCaption)
+{
+    TempDir temp;
+    const ProgramLanguageFile german(temp / "langdeu.lng",
+                                     "30123=Erzeugt eine Objektreihe aus dem Paar\\nReihe erzeugen\n"
+                                     "21222=Keine Paare gefunden.\n"
+                                     "21225=Position von Objekten angepasst.\n");
+    Open("TAVIRO70_420");
+    DGrStaticText& temp1 = Text("Temp1", 10, 20);
+    DGrStaticText& level = Text("Level2", 40, 20);
+    editor->Select(&temp1);
+    editor->Select(&level);
+    host.seriesChoice = GraphEditorHost::SeriesChoice{GraphBlockEditor::kSeriesColumns, 0, 3};
+    editor->CreateSeries();
+    ASSERT_EQ(m_prompt.Asked().size(), 1u);
+    EXPECT_EQ(m_prompt.Asked()[0].text, "Keine Paare gefunden.");
+    EXPECT_EQ(m_prompt.Asked()[0].caption, "Reihe erzeugen");
+    EXPECT_EQ(block->GetCount(), 2);
+
+    m_prompt.ClearAsked();
+    editor->ClearSelection();
+    DGrRectangle& first = AddAtBack<DGrRectangle>(width - 70, 10, width - 61, 19);
+    DGrRectangle& second = AddAtBack<DGrRectangle>(width - 40, 10, width - 31, 19);
+    editor->Select(&first);
+    editor->Select(&second);
+    editor->CreateSeries();
+    ASSERT_EQ(m_prompt.Asked().size(), 1u);
+    EXPECT_EQ(m_prompt.Asked()[0].text, "Position von Objekten angepasst.");
+    EXPECT_EQ(m_prompt.Asked()[0].caption, "Reihe erzeugen");
+    EXPECT_EQ(block->GetCount(), 7);
 }
 
 TEST_F(Series, CopiesPastTheEdgeStayOnTheDisplayAndSaySo)

@@ -498,6 +498,61 @@ TEST_F(ProjectSettingsDialog, ModelChangeAsksCancelKeepsTheProjectAndOkRemovesAn
     EXPECT_LT(countObjects(project), objectsBefore);
 }
 
+// Between two versions of one model, both ways, a project that holds only what both versions
+// support changes without the question and keeps every object; a logger, which the older
+// version lacks, is asked about and goes on OK. Before, the question came both ways between
+// TAVIRO70_410 and TAVIRO70_400 although nothing was deleted.
+TEST_F(ProjectSettingsDialog, AChangeBetweenVersionsAsksOnlyWhenSomethingWouldBeDeleted)
+{
+    struct Step {
+        const char* model;
+        // Whether the question comes, and whether the logger is in the project afterwards.
+        bool asks;
+        bool logger;
+    };
+    struct Case {
+        const char* fixture;
+        bool logger;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"shell/taviro70-410.hna", false, {{"TAVIRO70_400", false, false}, {"TAVIRO70_410", false, false}}},
+        {"shell/taviro70-420-logger.hna", true, {{"TAVIRO70_410", true, false}, {"TAVIRO70_400", false, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        CKDWinDoc* document =
+            Activate(App().GetDocTemplate()->OpenDocumentFile(CopyTestProject(c.fixture).string()));
+        ASSERT_NE(document, nullptr);
+        DProject& project = *document->GetProject();
+        ASSERT_EQ(Saved(*document).find("[[[Logger]]]") != std::string::npos, c.logger);
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE(step.model);
+            const size_t objects = countObjects(project);
+            m_prompt.ClearAsked();
+            if (step.asks)
+                m_prompt.Script(UserPrompt::Answer::Ok);
+            document->SetModifiedFlag(false);
+            int result = -1;
+            Run(false, [&](QWidget* dialog) {
+                ChooseModel(dialog, step.model);
+                Press(dialog, QDialogButtonBox::Ok);
+                result = static_cast<QDialog*>(dialog)->result();
+            });
+            EXPECT_EQ(Messages(), step.asks ? std::vector<std::string>{kQuestion} : std::vector<std::string>{});
+            EXPECT_EQ(result, QDialog::Accepted);
+            EXPECT_EQ(project.GetTerminal()->GetModelName(), step.model);
+            EXPECT_TRUE(document->IsModified());
+            const std::string saved = Saved(*document);
+            EXPECT_EQ(saved.find("[[[Logger]]]") != std::string::npos, step.logger);
+            EXPECT_NE(saved.find("Text=PUMP"), std::string::npos);
+            if (!step.asks) {
+                EXPECT_EQ(countObjects(project), objects);
+            }
+        }
+    }
+}
+
 TEST_F(ProjectSettingsDialog, DriverChangeTellsTheViewsAndOneControllerDropsDriverTwo)
 {
     CKDWinDoc* document = OpenModel("TAVIRO30_410");

@@ -10,6 +10,7 @@
 #include "core/VerifySeam.h"
 #include "objects/blocks/BlockObjectsSeam.h"
 #include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/QuietComparison.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DSystemBlock.h"
 #include "objects/blocks/DTextBlock.h"
@@ -55,18 +56,6 @@ bool IsSamePlaceAndType(const DBase& a, const DBase& b)
     return first && second && first->GetTypeId() == second->GetTypeId() && first->GetX() == second->GetX() &&
            first->GetY() == second->GetY();
 }
-
-// Validate-all mode switched off for the life of a scope.
-class QuietComparison {
-public:
-    QuietComparison() : m_previous(IsValidateAll()) { SetValidateAll(false); }
-    ~QuietComparison() { SetValidateAll(m_previous); }
-    QuietComparison(const QuietComparison&) = delete;
-    QuietComparison& operator=(const QuietComparison&) = delete;
-
-private:
-    bool m_previous;
-};
 
 } // namespace
 

@@ -11,9 +11,11 @@
 #include "core/fields/DFFont.h"
 #include "objects/blocks/BlockObjectsSeam.h"
 #include "objects/blocks/DBlockContainer.h"
+#include "objects/blocks/QuietComparison.h"
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DSystemBlock.h"
 #include "objects/blocks/DTextBlock.h"
+#include "objects/blocks/MakeBlock.h"
 #include "objects/graphics/DGrGroup.h"
 #include "objects/graphics/DGrKeyBox.h"
 #include "objects/graphics/DGrObject.h"
@@ -89,18 +91,35 @@ bool BuildAlike(Terminal& previous, Terminal& terminal, int32_t blockNo, int32_t
 // that has no default block.
 bool HaveEqualDefaultBlocks(Terminal& previous, Terminal& terminal, int32_t blockNo)
 {
-    // The fresh blocks are compared without recording their differences.
-    const bool validateAll = IsValidateAll();
-    SetValidateAll(false);
-    bool equal = false;
+    const QuietComparison quiet;
     if (blockNo == terminal.GetSystemBlockNo0() && terminal.IsSpecialSystemBlockNo(blockNo))
-        equal = BuildAlike(previous, terminal, blockNo, &Terminal::BuildSystemBlock0);
-    else if (blockNo == terminal.GetSystemBlockNo0())
-        equal = BuildAlike(previous, terminal, blockNo, &Terminal::BuildAlarmBlock);
-    else if (blockNo == terminal.GetSystemBlockNo2())
-        equal = BuildAlike(previous, terminal, blockNo, &Terminal::BuildSystemBlock2);
-    SetValidateAll(validateAll);
-    return equal;
+        return BuildAlike(previous, terminal, blockNo, &Terminal::BuildSystemBlock0);
+    if (blockNo == terminal.GetSystemBlockNo0())
+        return BuildAlike(previous, terminal, blockNo, &Terminal::BuildAlarmBlock);
+    if (blockNo == terminal.GetSystemBlockNo2())
+        return BuildAlike(previous, terminal, blockNo, &Terminal::BuildSystemBlock2);
+    return false;
+}
+
+// Whether making the block anew for the current terminal deletes any of its objects: a
+// block whose number the terminal has no system block of goes with everything in it; a
+// system block is made again with the terminal's defaults, which must hold an equal object
+// for each of the block's own.
+bool RebuildDeletesObjects(const DBlock& block, Terminal& terminal)
+{
+    if (!terminal.IsSystemBlockNo(block.GetNo()))
+        return true;
+    const OwnTextsScope ownTexts;
+    const QuietComparison quiet;
+    const std::unique_ptr<DBlock> fresh = MakeBlock(block.GetNo(), block.IsGraphicBlock());
+    std::vector<DBase*> kept;
+    std::vector<DBase*> made;
+    block.CollectChildren(kept);
+    if (fresh)
+        fresh->CollectChildren(made);
+    return std::any_of(kept.begin(), kept.end(), [&made](const DBase* object) {
+        return std::none_of(made.begin(), made.end(), [object](const DBase* other) { return other->IsEqualTo(*object); });
+    });
 }
 
 // Rules a to e: whether the block of that number must be made anew for terminal.
@@ -150,8 +169,13 @@ bool DBlockContainer::OnTerminalChange(bool apply)
             child = GetNext(at);
             continue;
         }
-        if (!apply)
+        // The test run asks whether the change deletes anything.
+        if (!apply && RebuildDeletesObjects(*block, *terminal))
             return true;
+        if (!apply) {
+            child = GetNext(at);
+            continue;
+        }
         Position gone = at;
         child = GetNext(at);
         detached.emplace_back(static_cast<DBlock*>(Detach(gone)));

@@ -15,6 +15,7 @@
 #include "objects/blocks/DGraphicBlock.h"
 #include "objects/blocks/DSystemBlock.h"
 #include "objects/blocks/DTextBlock.h"
+#include "objects/blocks/MakeBlock.h"
 #include "objects/blocks/SystemBlockDefaults.h"
 #include "objects/lists/DTextLibraryTable.h"
 #include "objects/lists/LanguageProject.h"
@@ -61,6 +62,8 @@ bool IsSystemBlockNo(Terminal* terminal, int32_t blockNo)
     return terminal && terminal->IsSystemBlockNo(blockNo);
 }
 
+} // namespace
+
 // A new block of number blockNo as the current terminal makes it; null when it cannot.
 std::unique_ptr<DBlock> MakeBlock(int32_t blockNo, bool graphic)
 {
@@ -87,8 +90,6 @@ std::unique_ptr<DBlock> MakeBlock(int32_t blockNo, bool graphic)
         return nullptr;
     return std::make_unique<DTextBlock>(blockNo);
 }
-
-} // namespace
 
 DBlockContainer::DBlockContainer(int32_t blockMode)
 {

@@ -24,14 +24,16 @@ constexpr uint32_t kObjectNotPaired = 21221;
 constexpr uint32_t kNoPairsFound = 21222;
 constexpr uint32_t kObjectsInvalid = 21223;
 constexpr uint32_t kPositionsAdjusted = 21225;
-constexpr char kCaption[] = "Create series";
 // Alarm banners take part in no series.
 constexpr int32_t kAlarmBannerType = 29;
 
-// A plain message: no icon, OK alone.
+// A plain message: no icon, OK alone. Its caption is the command's name as the string table
+// gives it (the text after the status bar prompt), so that a language file translates it.
 void tell(uint32_t textId)
 {
-    GetUserPrompt().ShowMessage(LoadResString(textId), kCaption, UserPrompt::Icon::None);
+    const std::string command = LoadResString(GraphBlockEditor::kCreateSeries);
+    GetUserPrompt().ShowMessage(LoadResString(textId), command.substr(command.rfind('\n') + 1),
+                                UserPrompt::Icon::None);
 }
 
 bool endsWithDigit(const std::string& text)

@@ -18,11 +18,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+
+#include <initializer_list>
 
 namespace td {
 
@@ -145,6 +148,12 @@ CPropPage::CPropPage(DBase& object) : m_object(object)
         m_entry.UpdateData(true);
         updateModeControls();
     });
+    // What is typed for the selected property reaches the object with it on OK or Apply.
+    for (QLineEdit* edit : std::initializer_list<QLineEdit*>{m_address, m_off, m_on, m_length})
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            if (m_list->currentRow() >= 0)
+                SetModified(true);
+        });
     reloadList();
 }
 

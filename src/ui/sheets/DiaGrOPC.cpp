@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include <cctype>
+#include <iterator>
 
 namespace td {
 
@@ -22,7 +23,19 @@ DiaGrOPC::DiaGrOPC(DGrOPC& object)
 
 bool DiaGrOPC::DescribeItem(int n, FieldBinding& record)
 {
-    return DescribePageRows(n, record, m_general, Copy()) || DescribePageRows(n, record, m_access, Copy());
+    // The items are checked in this order on OK, so the page of the first refused entry comes
+    // to the front: operator input, the two symbols, level, the two codes, then the mask.
+    struct Row {
+        bool general;
+        int row;
+    };
+    static constexpr Row kRows[] = {{false, 0}, {true, 0}, {true, 1}, {false, 1}, {false, 2}, {false, 3}, {true, 2}};
+    record.Clear();
+    if (n < 0 || n >= static_cast<int>(std::size(kRows)))
+        return false;
+    const Row& row = kRows[static_cast<size_t>(n)];
+    return row.general ? m_general->DescribeItem(row.row, record, Copy())
+                       : m_access->DescribeItem(row.row, record, Copy());
 }
 
 std::optional<std::string> DiaGrOPC::FourDigitMask(std::string_view text)
