@@ -367,7 +367,7 @@ int32_t TOAlarm::FailCutAlarm(TransferMessage& message, DAlarm& alarm)
 int32_t TOAlarm::Write(TransferMessage& message, DAlarm& alarm)
 {
     return AddTerminalIO(message, alarm.ioActive) && message.AddString(YesNoOfBoolean(alarm.printer)) &&
-           message.AddString(YesNoOfBoolean(alarm.ackIOReset)) && message.AddString(alarm.text.Get()) &&
+           message.AddString(YesNoOf(alarm.ResetsAckSignal() ? 1 : 0)) && message.AddString(alarm.text.Get()) &&
            AddTerminalIO(message, alarm.ioAck) && message.AddString(YesNoOfBoolean(alarm.history)) &&
            message.AddString(YesNoOfBoolean(alarm.acknowledge));
 }
@@ -447,8 +447,10 @@ int32_t TOAlarm::WriteSignalsAndText(TransferMessage& message, DAlarm& alarm, bo
     if (!active || !putFlag(message, alarm.printer) || !putFlag(message, alarm.acknowledge) ||
         !putFlag(message, alarm.history))
         return 0;
-    const bool ack = marked ? PutIO(message, alarm.ioAck, alarm.ackIOReset) != 0
-                            : AddTerminalIO(message, alarm.ioAck) && message.AddShort(alarm.ackIOReset.GetValue() ? 4 : 0);
+    DAlarm::AckIOResetField reset;
+    reset.SetValue(alarm.ResetsAckSignal());
+    const bool ack = marked ? PutIO(message, alarm.ioAck, reset) != 0
+                            : AddTerminalIO(message, alarm.ioAck) && message.AddShort(reset.GetValue() ? 4 : 0);
     return ack && message.AddString(TerminalText(alarm));
 }
 
@@ -721,7 +723,7 @@ int32_t TOAlarm_Q700::GetCompiledSize(DBase& object)
             size += ioSize;
         size += static_cast<int32_t>(alarm->RenderText(GetMaxTextLength()).size()) + 2;
         size += (alarm->printer.GetValue() ? 1 : 0) + (alarm->acknowledge.GetValue() ? 0 : 1) +
-                (alarm->history.GetValue() ? 0 : 1) + (alarm->ackIOReset.GetValue() ? 1 : 0);
+                (alarm->history.GetValue() ? 0 : 1) + (alarm->ResetsAckSignal() ? 1 : 0);
         if (IsBlockNoSupported(alarm->blockNo))
             size += 2;
         if (IsAlarmOnFallingSupported(alarm->alarmOnFalling))

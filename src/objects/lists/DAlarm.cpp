@@ -760,7 +760,7 @@ bool DAlarm::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
                                  groupName.GetCurrentText() + "\t" + mark(printer, printer.GetValue()) + "\t" +
                                  mark(history, history.GetValue()) + "\t" + mark(acknowledge, acknowledge.GetValue()) +
                                  "\t" + FormatIOForPrint(page, ioAck, std::string(), page.GetPrintableWidth()) + "\t" +
-                                 (ackIOReset.GetValue() ? " R" : "") + "\t";
+                                 (ResetsAckSignal() ? " R" : "") + "\t";
         return page.PrintLine(line, PrintContext::kLineMode);
     }
     std::string condition;
@@ -786,7 +786,7 @@ bool DAlarm::PrintBody(PrintContext& page, CPageData&, const PrintRange&)
             page.PrintLabelValue(LoadResString(15230) + FormatC("% 4d", n + 1), text.Get())) &&
            page.PrintField(15231, groupName) && page.PrintField(15232, ioActive) &&
            page.PrintLabelValue(LoadResString(15233), condition) &&
-           page.PrintLabelValue(LoadResString(15234), ioAck.GetAddress() + (ackIOReset.GetValue() ? " R" : "")) &&
+           page.PrintLabelValue(LoadResString(15234), ioAck.GetAddress() + (ResetsAckSignal() ? " R" : "")) &&
            page.PrintField(15235, ioRemoteAck) && page.PrintLabelValue(LoadResString(15236), jump) &&
            page.PrintLine(flags, PrintContext::kLineMode);
 }

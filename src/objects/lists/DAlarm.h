@@ -279,6 +279,10 @@ public:
     // "Alarm <text>".
     void GetTypeDisplayName(std::string& name) const override;
     bool OnTerminalChange(bool apply) override;
+    // Whether the acknowledgement signal is reset after an acknowledge: the reset is chosen
+    // and there is a signal to reset. The terminal is sent this and the print-out shows it
+    // in place of "AckIOReset", which keeps the user's choice.
+    bool ResetsAckSignal() const { return ackIOReset.GetValue() && !ioAck.IsEmpty(); }
     // Whether the alarm names no group on a model with alarm groups.
     bool LacksGroup() const;
     // The alarm takes "DEFAULT" (made when there is no group at all) or else the first

@@ -465,10 +465,10 @@ void CViewAlarm::FillList()
         int32_t n = 0;
         for (DBase* child = list->GetFirst(at); child; child = list->GetNext(at), ++n) {
             auto* alarm = static_cast<DAlarm*>(child);
-            // No acknowledge signal, nothing to reset: the alarm is neither sent nor printed
-            // with the reset. The project keeps its modified state, as after a look.
-            if (alarm->ioAck.IsEmpty())
-                alarm->ackIOReset.SetValue(false);
+            // No acknowledge signal, nothing to reset: the listed alarm drops a reset it is
+            // neither sent nor printed with. The project keeps its modified state, as after a
+            // look.
+            alarm->ackIOReset.SetValue(alarm->ResetsAckSignal());
             auto* item = new QTreeWidgetItem(QStringList{FromAnsi(std::to_string(n + 1))});
             item->setData(0, Qt::UserRole, n);
             wideTexts.push_back(setItemTexts(*item, *alarm));
