@@ -708,6 +708,7 @@ void TransferMessage::ResetCounters()
     projectInfo = ProjectInformation();
     currentItem.clear();
     alarmGroupName.clear();
+    alarmGroupLeftOut = false;
 }
 
 void TransferMessage::LeaveOut(std::string kind, int32_t number)

@@ -359,6 +359,8 @@ public:
     // The alarm group written or read last: the alarms that follow a received group take
     // its name as theirs. Cleared by ResetCounters.
     std::string alarmGroupName;
+    // The alarm group read last was left out: the alarms that follow it are left out too.
+    bool alarmGroupLeftOut = false;
     int32_t blockNumber = 0;
     std::string infoText;
     std::string terminalVersionText;

@@ -23,6 +23,9 @@
 #include "objects/graphics/DGrStaticSymbol.h"
 #include "objects/graphics/DGrStaticText.h"
 #include "objects/graphics/GraphicTypes.h"
+#include "objects/text/DTxStaticString.h"
+#include "objects/lists/DAlarm.h"
+#include "objects/lists/DAlarmContainer.h"
 #include "objects/lists/DAlarmGroup.h"
 #include "objects/lists/DAlarmGroupContainer.h"
 #include "objects/lists/DKDPrinterSetup.h"
@@ -693,6 +696,15 @@ TEST_F(ProjectUpload, AGroupLeftOutMovesNoBannerToAnotherGroup)
             banner->groupName.AssignFrom(groups.FindGroup(name)->groupName, true);
         ASSERT_TRUE(block.AddTail(banner));
     }
+    // One alarm in the group left out and one in the group after it.
+    for (const auto& [text, group] : {std::pair {"TANK LOW", "MOTORS"}, std::pair {"DOOR OPEN", "PUMPS"}}) {
+        DAlarm alarm;
+        ASSERT_TRUE(alarm.AddTail(new DTxStaticString(text, 0, 0)));
+        alarm.text.SetText(text);
+        alarm.ioActive.SetText("M8192@8");
+        alarm.groupName.AssignFrom(groups.FindGroup(group)->groupName, true);
+        ASSERT_NE(GetAlarmContainer()->AddAlarmCopy(alarm), nullptr);
+    }
     terminal.AnswerVersionQuery("2.10", "TAVIRO70");
     {
         std::unique_ptr<TransferMessage> message = openMessage(project.get());
@@ -723,14 +735,25 @@ TEST_F(ProjectUpload, AGroupLeftOutMovesNoBannerToAnotherGroup)
         shown.push_back(banner->groupName.GetCurrentText());
     EXPECT_EQ(shown, (std::vector<std::string> {"PUMPS", "VALVES", ""}));
     EXPECT_EQ(received->GetCount(), 4);
-    // The group and the banner on it, each with its list or block and its number there.
-    ASSERT_EQ(message->GetLeftOutCount(), 2);
+    // The alarm of the group left out came back without a group; it is left out too and the
+    // next group's alarm keeps its group.
+    ASSERT_EQ(GetAlarmContainer()->GetCount(), 1);
+    DContainer::Position first;
+    auto* door = dynamic_cast<DAlarm*>(GetAlarmContainer()->GetFirst(first));
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->text.Get(), "DOOR OPEN");
+    EXPECT_EQ(door->groupName.GetCurrentText(), "PUMPS");
+    // The group, its alarm and the banner on it, each with its list or block and its number
+    // there.
+    ASSERT_EQ(message->GetLeftOutCount(), 3);
     EXPECT_EQ(message->leftOut[0].kind, "Alarm Group");
     EXPECT_EQ(message->leftOut[0].number, 1);
-    EXPECT_EQ(message->leftOut[1].kind, td::GetTypeDisplayName(DGrAlarmBanner::kTypeId));
-    EXPECT_EQ(message->leftOut[1].status, TransferStatus::Block);
-    EXPECT_EQ(message->leftOut[1].block, 20);
-    EXPECT_EQ(message->leftOut[1].number, 2);
+    EXPECT_EQ(message->leftOut[1].kind, td::GetTypeDisplayName(DAlarm::kTypeId));
+    EXPECT_EQ(message->leftOut[1].number, 1);
+    EXPECT_EQ(message->leftOut[2].kind, td::GetTypeDisplayName(DGrAlarmBanner::kTypeId));
+    EXPECT_EQ(message->leftOut[2].status, TransferStatus::Block);
+    EXPECT_EQ(message->leftOut[2].block, 20);
+    EXPECT_EQ(message->leftOut[2].number, 2);
 }
 
 // A Verify that read a macro number "abc" as 0 against a project whose macro is 1 found no

@@ -476,10 +476,12 @@ bool TOAlarm::ReadSignalsAndText(TransferMessage& message, DAlarm& alarm, bool m
     return sound;
 }
 
-void TOAlarm::TakeGroupName(TransferMessage& message, DAlarm& alarm)
+bool TOAlarm::TakeGroupName(TransferMessage& message, DAlarm& alarm)
 {
-    if (IsGroupNameSupported(alarm.groupName))
-        alarm.groupName.SetTransferText(message.alarmGroupName);
+    if (!IsGroupNameSupported(alarm.groupName))
+        return true;
+    alarm.groupName.SetTransferText(message.alarmGroupName);
+    return !message.alarmGroupLeftOut;
 }
 
 // Format B: the signals, flags and the text.
@@ -493,8 +495,7 @@ int32_t TOAlarm_Q700::Read(TransferMessage& message, DAlarm& alarm)
     SetDefaults(alarm);
     if (!ReadSignalsAndText(message, alarm, false))
         return 0;
-    TakeGroupName(message, alarm);
-    return 1;
+    return TakeGroupName(message, alarm) ? 1 : 0;
 }
 
 // Format C: format B and the block number.
@@ -508,8 +509,7 @@ int32_t TOAlarm_Q700_200::Read(TransferMessage& message, DAlarm& alarm)
     SetDefaults(alarm);
     if (!ReadSignalsAndText(message, alarm, false) || !getBlockNo(message, alarm.blockNo))
         return 0;
-    TakeGroupName(message, alarm);
-    return 1;
+    return TakeGroupName(message, alarm) ? 1 : 0;
 }
 
 // Format D: format B with the marked signals and the remote acknowledge signal last.
@@ -524,8 +524,7 @@ int32_t TOAlarm_TAVIRO20::Read(TransferMessage& message, DAlarm& alarm)
     if (!ReadSignalsAndText(message, alarm, true))
         return 0;
     ReadTerminalIO(message, alarm.ioRemoteAck, false);
-    TakeGroupName(message, alarm);
-    return 1;
+    return TakeGroupName(message, alarm) ? 1 : 0;
 }
 
 // Format E: format D's fields, the block number before the remote signal, then mail,
@@ -568,8 +567,7 @@ int32_t TOAlarm_Q700_400::Read(TransferMessage& message, DAlarm& alarm)
         if (alarm.condition.GetValue() == 0)
             alarm.conditionValue.SetText("");
     }
-    TakeGroupName(message, alarm);
-    return 1;
+    return TakeGroupName(message, alarm) ? 1 : 0;
 }
 
 // ---- the versions with embedded objects ----------------------------------------------------

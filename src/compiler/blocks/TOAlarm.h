@@ -93,8 +93,10 @@ protected:
     // A record that ends early leaves the fields after its end as they were; false for a
     // flag sent as a number beyond 32 bits.
     bool ReadSignalsAndText(TransferMessage& message, DAlarm& alarm, bool marked);
-    // The group name the message keeps from the group read last, where supported.
-    void TakeGroupName(TransferMessage& message, DAlarm& alarm);
+    // The group name the message keeps from the group read last, where supported; false
+    // when that group was left out, so the alarm is left out too rather than shown without
+    // the group it belongs to.
+    bool TakeGroupName(TransferMessage& message, DAlarm& alarm);
     // The alarm's text objects rebuilt from its received flat text: static strings, '#'
     // and its '-' as the placeholder of an embedded object, and on models with languages
     // a library reference from each '@'.

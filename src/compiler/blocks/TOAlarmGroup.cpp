@@ -200,14 +200,17 @@ int32_t TOAlarmGroup::Get(TransferMessage& message, DBase& object)
         return 0;
     message.status = kAlarmGroupStatus;
     if (!Read(message, *group)) {
-        // A group that cannot be read is left out, and the alarms that follow it come back
-        // without a group rather than in the one before; the upload goes on.
+        // A group that cannot be read is left out, and so are the alarms that follow it
+        // (each told), rather than coming back in the group before or in none; the upload
+        // goes on.
         message.alarmGroupName.clear();
+        message.alarmGroupLeftOut = true;
         message.LeaveOut(td::GetTypeDisplayName(DAlarmGroup::kTypeId), message.GetCurrentItemNumber());
         return 0;
     }
     // The alarms that follow take this group as theirs.
     message.alarmGroupName = group->groupName.GetTransferText();
+    message.alarmGroupLeftOut = false;
     message.progressBytes += static_cast<uint32_t>(GetCompiledSize(object));
     return 1;
 }
