@@ -18,11 +18,13 @@
 #include "project/DColorScheme.h"
 #include "project/DMain.h"
 #include "project/DProject.h"
+#include "project/ProjectFile.h"
 #include "project/TransferOptions.h"
 #include "support/PopulatedProject.h"
 #include "support/ProjectTerminal.h"
 #include "support/SimulatorLine.h"
 #include "support/VerifyPoints.h"
+#include "setup/DSetup.h"
 #include "terminal/EditionTables.h"
 #include "terminal/Terminal.h"
 #include "terminal/TerminalCatalogue.h"
@@ -550,6 +552,48 @@ TEST_F(ProjectSettingsDialog, AChangeBetweenVersionsAsksOnlyWhenSomethingWouldBe
                 EXPECT_EQ(countObjects(project), objects);
             }
         }
+    }
+}
+
+// The keyboards a project's settings hold.
+const DContainer* keyboardsOf(const DProject& project)
+{
+    const auto* setup = dynamic_cast<const DSetup*>(project.GetPart(DProject::Part::Setup));
+    return setup ? dynamic_cast<const DContainer*>(setup->GetMember(DSetup::QkeyContainer)) : nullptr;
+}
+
+// A project with an expansion keyboard, changed within its family to the version without
+// expansion keyboards and back, is saved over its own file after each change, and the file
+// reopens with the new model, the block's text and the keyboards the project holds.
+TEST_F(ProjectSettingsDialog, AProjectWithAnExpansionKeyboardIsSavedAfterEachChangeWithinItsFamily)
+{
+    const std::filesystem::path path = CopyTestProject("shell/taviro70-410-keyboard.hna");
+    CKDWinDoc* document = Activate(App().GetDocTemplate()->OpenDocumentFile(path.string()));
+    ASSERT_NE(document, nullptr);
+    DProject& project = *document->GetProject();
+    ASSERT_NE(keyboardsOf(project), nullptr);
+    ASSERT_EQ(keyboardsOf(project)->GetCount(), 1);
+    for (const char* model : {"TAVIRO70_400", "TAVIRO70_410"}) {
+        SCOPED_TRACE(model);
+        int result = -1;
+        Run(false, [&](QWidget* dialog) {
+            ChooseModel(dialog, model);
+            Press(dialog, QDialogButtonBox::Ok);
+            result = static_cast<QDialog*>(dialog)->result();
+        });
+        ASSERT_EQ(result, QDialog::Accepted);
+        ASSERT_EQ(project.GetTerminal()->GetModelName(), model);
+        ASSERT_TRUE(document->IsModified());
+        m_prompt.ClearAsked();
+        ASSERT_TRUE(document->SaveProjectFile(path.string())) << testing::PrintToString(Messages());
+        EXPECT_FALSE(document->IsModified());
+
+        const std::unique_ptr<DProject> reopened = OpenProjectFile(path);
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(reopened->GetTerminal()->GetModelName(), model);
+        ASSERT_NE(keyboardsOf(*reopened), nullptr);
+        EXPECT_EQ(keyboardsOf(*reopened)->GetCount(), keyboardsOf(project)->GetCount());
+        EXPECT_NE(ReadBytes(path).find("Text=PUMP"), std::string::npos);
     }
 }
 
