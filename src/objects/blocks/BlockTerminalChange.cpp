@@ -165,14 +165,10 @@ bool DBlockContainer::OnTerminalChange(bool apply)
             rebuild = false;
         if (display && display->HasGreyDither())
             TerminalChangeFields(apply, *block, &DBlock::EnumerateFields);
-        if (!rebuild) {
-            child = GetNext(at);
-            continue;
-        }
-        // The test run asks whether the change deletes anything.
-        if (!apply && RebuildDeletesObjects(*block, *terminal))
+        // The test run asks only whether the change deletes anything.
+        if (rebuild && !apply && RebuildDeletesObjects(*block, *terminal))
             return true;
-        if (!apply) {
+        if (!rebuild || !apply) {
             child = GetNext(at);
             continue;
         }

@@ -42,9 +42,7 @@ namespace {
 constexpr uint32_t kUndefinedTitle = 17504;
 constexpr uint32_t kDiscardQuestion = 14000;
 constexpr uint32_t kDiscardCaption = 10103;
-constexpr const char* kEditOfDeletedLanguage =
-    "The language these texts were typed in has been deleted. The changes are not stored; "
-    "the texts are shown in the current language.";
+constexpr uint32_t kEditOfDeletedLanguage = 29129;
 
 // The check state of the button that last got the focus in any form view.
 int16_t g_formViewCheckState = 0;
@@ -497,7 +495,7 @@ bool CFormViewGeneral::DropEditOfDeletedLanguage(int32_t language)
 {
     if (!m_project || m_project->GetLangTool().CanStoreEditedTexts(language))
         return false;
-    GetUserPrompt().ShowMessage(kEditOfDeletedLanguage, {}, UserPrompt::Icon::Warning);
+    GetUserPrompt().ShowMessage(LoadResString(kEditOfDeletedLanguage), {}, UserPrompt::Icon::Warning);
     SetModified(false);
     return true;
 }
