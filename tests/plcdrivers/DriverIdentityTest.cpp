@@ -375,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(Drivers, PlcDriverIdentity, ::testing::ValuesIn(kIdenti
                          [](const auto& info) { return std::string(info.param.library); });
 
 // The stand-in images have the sizes of the images each driver carries: the single image and
-// those of the two driver slots. They had sizes of their own.
+// those of the two driver slots (none for a driver with one image). They had sizes of their own.
 TEST(PlcDriverImages, StandInsHaveTheSizesOfTheDriversImages)
 {
     struct Sizes {
@@ -386,6 +386,7 @@ TEST(PlcDriverImages, StandInsHaveTheSizesOfTheDriversImages)
         {"drv_simatic_fetchwrite_tcp", 65534, 32768, 32766}, {"drv_dmc_motion", 65534, 32768, 32766},
         {"drv_movilink", 65534, 32768, 32766},               {"drv_din66019", 65534, 32768, 32766},
         {"drv_simatic7_profibus", 35434, 24194, 24194},      {"drv_pic_serial", 33410, 22128, 22128},
+        {"drv_pdo_fieldbus_adapter", 65534, 0, 0},
     };
     for (const Sizes& c : cases) {
         SCOPED_TRACE(c.library);
@@ -393,6 +394,8 @@ TEST(PlcDriverImages, StandInsHaveTheSizesOfTheDriversImages)
         ASSERT_TRUE(driver.Open()) << driver.LoadError();
         const int h = driver.Handle();
         EXPECT_EQ(LDS(ld_GetDriverBinarySize)(h), c.single);
+        if (c.slot1 == 0)
+            continue; // one image, and no terminal exports to ask for others
         EXPECT_EQ(LDS(ld_GetDriverBinarySizeForTerminal)(h, "DRIVER 1"), c.slot1);
         EXPECT_EQ(LDS(ld_GetDriverBinarySizeForTerminal)(h, "DRIVER 2"), c.slot2);
     }
