@@ -200,8 +200,10 @@ bool MovilinkAddressModel::Distance(const MovilinkAddress& a, const MovilinkAddr
 
 int MovilinkAddressModel::Compare(const MovilinkAddress& a, const MovilinkAddress& b) const
 {
-    return LdCompareInOrder({a.station, a.indexStation, a.area, a.movilinkIndex, a.subNumber},
-                            {b.station, b.indexStation, b.area, b.movilinkIndex, b.subNumber});
+    // The station an index register gives is known only on the terminal: such an address
+    // orders by the station it was written with.
+    return LdCompareInOrder({a.station, a.area, a.movilinkIndex, a.subNumber},
+                            {b.station, b.area, b.movilinkIndex, b.subNumber});
 }
 
 bool MovilinkAddressModel::InModelRange(const MovilinkAddress& address) const

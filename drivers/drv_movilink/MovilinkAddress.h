@@ -68,7 +68,7 @@ struct MovilinkAddressModel {
     bool AddOffset(MovilinkAddress& address, std::int32_t offset) const;
     // a - b in numbers, or in bits when a has a bit.
     bool Distance(const MovilinkAddress& a, const MovilinkAddress& b, std::int32_t& distance) const;
-    // By station, area, MOVILINK index and bit.
+    // By station (an index-register station is none), area, MOVILINK index and bit.
     int Compare(const MovilinkAddress& a, const MovilinkAddress& b) const;
 
     // Whether the number lies in the range its area has in the model's table (found by the

@@ -174,8 +174,13 @@ TEST_F(Movilink, OrdersByStationAreaIndexAndBit)
                             {"PO1", "PI1", -1},
                             {"P0", "P1", -1},
                             {"P1.3", "P1.4", -1},
-                            {"I2:P100", "I3:P100", -1},
                             {"p100", "P100", 0},
+                            // The index register's station ordered before the area: I2:P101
+                            // came before I3:P100, and I3:P100 after 12:P100.
+                            {"I2:P101", "I3:P100", 1},
+                            {"I3:P100", "12:P100", 1},
+                            {"I2:P100", "I3:P100", 0},
+                            {"I3:P100", "P100", 0},
                         });
 }
 
