@@ -61,9 +61,10 @@ std::pair<int, int> numberRange(std::uint8_t keyword)
 bool Din66019AddressModel::Parse(std::string_view original, Din66019Address& address) const
 {
     address = Din66019Address{};
-    const auto upper = LdAddressWorkingCopy(original, std::string_view::npos);
+    const auto upper =
+        LdAddressWorkingCopy(original, std::string_view::npos, LdEmptyAddress::EmptyOrLoneLineFeed);
     if (!upper || upper->empty())
-        return true;
+        return upper.has_value();
     std::string_view rest = *upper;
 
     if (const std::size_t colon = rest.find(':'); colon != std::string_view::npos) {
@@ -126,7 +127,7 @@ bool Din66019AddressModel::Parse(std::string_view original, Din66019Address& add
     else
         address.typeCode = LdFindDatatypeCode(behind);
     address.index = LdFindIndexRegister(behind);
-    return true;
+    return !LdIndexRegisterIsNine(behind);
 }
 
 bool Din66019AddressModel::Format(const Din66019Address& address, std::string& text) const

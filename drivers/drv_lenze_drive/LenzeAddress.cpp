@@ -90,11 +90,7 @@ bool LenzeAddressModel::Parse(std::string_view original, LenzeAddress& address) 
 
     address.typeCode = LdFindDatatypeCode(rest);
     address.index = LdFindIndexRegister(rest);
-    // The digit after the first "I" is the index register: "I9" names none, and the address
-    // would be written back without it.
-    if (const std::size_t at = rest.find('I'); at != std::string_view::npos && rest.substr(at + 1, 1) == "9")
-        return false;
-    return true;
+    return !LdIndexRegisterIsNine(rest);
 }
 
 bool LenzeAddressModel::Format(const LenzeAddress& address, std::string& text) const

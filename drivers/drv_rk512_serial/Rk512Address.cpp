@@ -166,7 +166,7 @@ bool Rk512IsLongType(std::uint8_t typeCode)
 bool Rk512AddressModel::Parse(std::string_view original, Rk512Address& address) const
 {
     address = Rk512Address{};
-    const auto upper = LdAddressWorkingCopy(original, kLongestText);
+    const auto upper = LdAddressWorkingCopy(original, kLongestText, LdEmptyAddress::EmptyOrLoneLineFeed);
     if (!upper || upper->empty())
         return upper.has_value();
     const std::string_view text = *upper;
@@ -187,7 +187,7 @@ bool Rk512AddressModel::Parse(std::string_view original, Rk512Address& address) 
     if (!isAreaBit(address) && address.area != 'T' && address.area != 'Z')
         address.typeCode = fitTypeCode(address.typeCode, longWord);
     address.index = LdFindIndexRegister(text.substr(1));
-    return true;
+    return !LdIndexRegisterIsNine(text.substr(1));
 }
 
 bool Rk512AddressModel::Format(const Rk512Address& address, std::string& text) const

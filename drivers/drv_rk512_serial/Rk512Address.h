@@ -22,11 +22,12 @@ struct Rk512Address {
     bool dataBlock = false;
     bool hasBit = false;
 
-    bool IsEmpty() const { return area == 0; }
-    bool IsDigital() const { return !IsEmpty() && hasBit; }
-    bool IsAnalog() const { return !IsEmpty() && !hasBit; }
+    // The empty address is a cleared record: an analog operand of no area, number 0, which
+    // orders before every other and has no text.
+    bool IsDigital() const { return hasBit; }
+    bool IsAnalog() const { return !hasBit; }
     // Area words and double words, timers and counters step two numbers at a time.
-    bool StepsByTwo() const { return !IsEmpty() && !dataBlock && !hasBit; }
+    bool StepsByTwo() const { return area != 0 && !dataBlock && !hasBit; }
 };
 
 // Whether a data-type code is one of the 32-bit types, written as a double word.
@@ -36,7 +37,6 @@ bool Rk512IsLongType(std::uint8_t typeCode);
 struct Rk512AddressModel {
     using Address = Rk512Address;
     static constexpr short kMaxLength = 20;
-    static constexpr bool kEmptyIsNoOperand = true;
     // A text that does not parse fails every address operation without a new error code.
     static constexpr bool kParseFailureKeepsError = true;
     static constexpr bool kOrderNeedsAddresses = true;
@@ -45,7 +45,7 @@ struct Rk512AddressModel {
 
     // False when the text is not an operand; the record then holds what was read of it.
     bool Parse(std::string_view text, Rk512Address& address) const;
-    // False for the empty address.
+    // False for the empty address: stepping, splitting and building it fail.
     bool Format(const Rk512Address& address, std::string& text) const;
     // Area words, double words, timers and counters by two numbers per step; area bits by
     // bits at 8 to a byte; data-block operands by data words. False when the result leaves

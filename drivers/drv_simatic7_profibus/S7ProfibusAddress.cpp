@@ -125,7 +125,7 @@ bool readMultiDataBlock(std::string_view rest, S7Address& address)
 bool S7AddressModel::Parse(std::string_view original, S7Address& address) const
 {
     address = S7Address{};
-    const auto upper = LdAddressWorkingCopy(original, kLongestText);
+    const auto upper = LdAddressWorkingCopy(original, kLongestText, LdEmptyAddress::EmptyOrLoneLineFeed);
     if (!upper || upper->empty())
         return upper.has_value();
     const std::string_view text = *upper;
@@ -165,9 +165,9 @@ bool S7AddressModel::Parse(std::string_view original, S7Address& address) const
         code = code == 2 ? 0 : code == 3 ? 1 : code == 10 ? 9 : code == 12 ? 11 : code;
     }
     address.typeCode = code;
-    if (const std::size_t at = text.find('I', 1); at != std::string_view::npos)
-        address.index = LdFindIndexRegister(text.substr(at));
-    return true;
+    const std::string_view behindFirst = text.substr(1);
+    address.index = LdFindIndexRegister(behindFirst);
+    return !LdIndexRegisterIsNine(behindFirst);
 }
 
 bool S7AddressModel::Format(const S7Address& address, std::string& text) const

@@ -17,15 +17,20 @@ std::string LdUpperCopy(std::string_view text)
     return upper;
 }
 
-std::optional<std::string> LdAddressWorkingCopy(std::string_view text, std::size_t longest)
+std::optional<std::string> LdAddressWorkingCopy(std::string_view text, std::size_t longest, LdEmptyAddress empty)
 {
+    const bool exact = empty == LdEmptyAddress::EmptyOrLoneLineFeed;
+    if (exact && (text.empty() || text == "\n"))
+        return std::string();
     const std::size_t start = text.find_first_not_of(' ');
     if (start == std::string_view::npos)
-        return std::string();
+        return exact ? std::nullopt : std::optional<std::string>(std::string());
     text.remove_prefix(start);
     if (text.size() > longest)
         return std::nullopt;
-    return text[0] == '\n' ? std::string() : LdUpperCopy(text);
+    if (text[0] == '\n')
+        return exact ? std::nullopt : std::optional<std::string>(std::string());
+    return LdUpperCopy(text);
 }
 
 std::optional<std::uint32_t> LdLeadingNumber(std::string_view text, std::uint32_t limit, std::size_t* length)
@@ -174,6 +179,12 @@ std::uint8_t LdFindIndexRegister(std::string_view area)
         return 0;
     const char digit = area[at + 1];
     return digit >= '1' && digit <= '8' ? static_cast<std::uint8_t>(digit - '0') : 0;
+}
+
+bool LdIndexRegisterIsNine(std::string_view area)
+{
+    const std::size_t at = area.find('I');
+    return at != std::string_view::npos && area.substr(at + 1, 1) == "9";
 }
 
 int LdCompareInOrder(std::initializer_list<long> a, std::initializer_list<long> b)

@@ -13,10 +13,16 @@
 // The text with its ASCII letters in upper case; the caller's text stays as it was.
 std::string LdUpperCopy(std::string_view text);
 
+// The texts a driver reads as the empty address: a text of blanks only or one that starts
+// with a line feed behind its blanks, or only the empty text and a lone line feed.
+enum class LdEmptyAddress { BlankOrLineFeed, EmptyOrLoneLineFeed };
+
 // The address text behind its leading blanks, upper-cased for a parser to read: empty for
-// the empty address (a blank text or one that starts with a line feed), none when the text
-// is longer than longest characters.
-std::optional<std::string> LdAddressWorkingCopy(std::string_view text, std::size_t longest);
+// the empty address, none when the text is longer than longest characters or, where only
+// the empty text and a lone line feed are the empty address, when nothing but blanks or a
+// line feed and more remains of it: no operand starts there.
+std::optional<std::string> LdAddressWorkingCopy(std::string_view text, std::size_t longest,
+                                                LdEmptyAddress empty = LdEmptyAddress::BlankOrLineFeed);
 
 // The leading decimal digits as a number up to limit; empty without digits or above the
 // limit. length (when given) receives the count of leading digits, read whole either way.
@@ -73,6 +79,10 @@ std::uint8_t LdFindDatatypeCode(std::string_view area);
 // The index register named by the first "I" of the area: the digit 1 to 8 right after it.
 // Any other character after that "I", or no "I", gives 0 (no index register).
 std::uint8_t LdFindIndexRegister(std::string_view area);
+
+// Whether the first "I" of the area is followed by a 9: that names no index register, and
+// the address would be written back without it, so a driver refuses the address.
+bool LdIndexRegisterIsNine(std::string_view area);
 
 // The code (position + 1) of the first name of the table that the text begins with, which is
 // then taken off the text; 0, leaving the text, when none matches. name gives a row's name.

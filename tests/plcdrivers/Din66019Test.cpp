@@ -151,7 +151,15 @@ TEST_F(Din66019, SplitsAndBuilds)
 
 TEST_F(Din66019, EmptyAddressIsValidButNoOperand)
 {
-    ExpectEmptyAddressHasNoOperations(driver, "RU5");
+    ExpectEmptyAddressHasNoOperations(driver, "RU5", {"", "\n"});
+    // Blanks alone, or a line feed with more behind it, passed for the empty address.
+    ExpectFormats(driver, {{"   ", nullptr}, {" \n", nullptr}, {"\nRU5", nullptr}, {"\n\n", nullptr}});
+}
+
+TEST_F(Din66019, IndexRegisterNineIsRefused)
+{
+    // "I9" names no index register: the address was written back without it.
+    ExpectFormats(driver, {{"RU5,1I9", nullptr}, {"RU5I9", nullptr}, {"RU5,1I8", "RU5,1I8"}});
 }
 
 TEST_F(Din66019, BadInputIsRefusedWithoutHarm)

@@ -135,10 +135,12 @@ inline void ExpectSplits(const DriverSession& driver, const std::vector<SplitCas
     }
 }
 
-// The empty address is valid, neither bit nor word, and no operand of any operation.
-inline void ExpectEmptyAddressHasNoOperations(const DriverSession& driver, const char* other)
+// The empty address (each of empties) is valid, neither bit nor word, and no operand of any
+// operation.
+inline void ExpectEmptyAddressHasNoOperations(const DriverSession& driver, const char* other,
+                                              const std::vector<const char*>& empties = {"", "   ", "\n"})
 {
-    for (const char* empty : {"", "   ", "\n"}) {
+    for (const char* empty : empties) {
         EXPECT_EQ(driver.Validate(empty), 1) << '"' << empty << '"';
         EXPECT_EQ(driver.IsDigital(empty), 0);
         EXPECT_EQ(driver.IsAnalog(empty), 0);

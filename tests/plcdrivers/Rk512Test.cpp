@@ -146,7 +146,36 @@ TEST_F(Rk512, BitsAreDigitalAndLongTypesSplitAsDoubleWords)
                          });
     EXPECT_EQ(driver.BuildIO("EW10", 0x10, 0).value_or("<failed>"), "ED10");
     EXPECT_EQ(driver.BuildIO("ED10", 0x2, 4).value_or("<failed>"), "EW10I4");
-    ExpectEmptyAddressHasNoOperations(driver, "EW4");
+}
+
+// The empty address is a cleared operand: analog, number 0, before every other operand, and
+// without a text to step, split or build. It answered as no operand at all, and blanks alone
+// or a line feed with more behind it passed for it.
+TEST_F(Rk512, EmptyAddressAnswersAsAClearedOperand)
+{
+    for (const char* empty : {"", "\n"}) {
+        SCOPED_TRACE(testing::PrintToString(empty));
+        EXPECT_EQ(driver.Validate(empty), 1);
+        EXPECT_EQ(driver.IsDigital(empty), 0);
+        EXPECT_EQ(driver.IsAnalog(empty), 1);
+        EXPECT_EQ(driver.Subtract(empty, "EW4"), -4);
+        EXPECT_EQ(driver.Subtract("EW4", empty), 2);
+        EXPECT_EQ(driver.Subtract(empty, "DB1.DW2"), -(256 + 2));
+        EXPECT_EQ(driver.Compare(empty, "EW4"), -1);
+        EXPECT_EQ(driver.Compare(empty, ""), 0);
+        EXPECT_FALSE(driver.Add(empty, 1));
+        EXPECT_FALSE(driver.SplitIO(empty));
+        EXPECT_FALSE(driver.BuildIO(empty, 2, 0));
+    }
+    ExpectFormats(driver, {{"   ", nullptr}, {" \n", nullptr}, {"\nEW4", nullptr}, {"\n\n", nullptr}}, nullptr);
+}
+
+TEST_F(Rk512, IndexRegisterNineIsRefused)
+{
+    // "I9" names no index register: the operand was written back without it.
+    ExpectFormats(driver, {{"EW10I9", nullptr}, {"DB1.DW2I9", nullptr}, {"EW10I8", "EW10I8"}}, nullptr);
+    SelectEnglish();
+    ExpectFormats(driver, {{"IW10I9", nullptr}, {"IW10I8", "IW10I8"}, {"I9.0", "I9.0"}}, nullptr);
 }
 
 TEST_F(Rk512, HasNoConfigurationAndAnswersItsPortsAndTypes)

@@ -45,7 +45,9 @@ TEST_F(SimaticProfibus, EnglishModelReadsBothLanguagesAndWritesEnglish)
                               {"MW10LH", "MW10SH"},
                               {"M1.3R", "M1.3R"},
                               {"MW10I3", "MW10I3"},
-                              {"MW10I9", "MW10"},
+                              // "I9" names no index register: it was dropped from the address.
+                              {"MW10I9", nullptr},
+                              {"MW10SBI9", nullptr},
                               {"MW10I2SB", "MW10I2SB"},
                               {"DBW4", "DBW4"},
                               {"DBD4", "DBD4"},
@@ -299,7 +301,9 @@ TEST_F(SimaticProfibus, CallersTextStaysAsItWas)
 
 TEST_F(SimaticProfibus, EmptyAddressIsValidButNoOperand)
 {
-    ExpectEmptyAddressHasNoOperations(driver, "MW10");
+    ExpectEmptyAddressHasNoOperations(driver, "MW10", {"", "\n"});
+    // Blanks alone, or a line feed with more behind it, passed for the empty address.
+    ExpectFormats(driver, {{"   ", nullptr}, {" \n", nullptr}, {"\nMW10", nullptr}, {"\n\n", nullptr}});
 }
 
 TEST_F(SimaticProfibus, BadInputIsRefusedWithoutHarm)
