@@ -10,6 +10,11 @@ namespace td {
 
 CDanfossDriver::CDanfossDriver() : CLdQ50FamilyDriver(&kDanfossConfig) {}
 
+short CDanfossDriver::IsFunctionValidOnPort(short function, short port)
+{
+    return CLdDriver::IsFunctionValidOnPort(function, port);
+}
+
 short CDanfossDriver::Configure(short portCount, short* portIds, const char** portNames)
 {
     return DanfossConfigure(Config(), LdPortsOf(portCount, portIds, portNames));

@@ -1,7 +1,7 @@
 #pragma once
 // The driver object of the Danfoss FC drive driver: drive addresses checked against the
-// ranges of the selected model, the canonical port answers and the terminal family
-// "Q50 v1.0".
+// ranges of the selected model, the canonical functions, the framework's ports and the
+// terminal family "Q50 v1.0".
 
 #include "CLdCanonicalDriver.h"
 #include "CLdQ50FamilyDriver.h"
@@ -13,6 +13,8 @@ class CDanfossDriver : public CLdQ50FamilyDriver<CLdCanonicalDriver<DanfossAddre
 public:
     CDanfossDriver();
 
+    // The framework's ports: functions 2 and 5 on ports 1 to 7 but port 5.
+    short IsFunctionValidOnPort(short function, short port) override;
     // The configuration sheet; 1 whatever the user chose.
     short Configure(short portCount, short* portIds, const char** portNames) override;
     // Keys the text does not name are set to 0, except the default station, which stays:

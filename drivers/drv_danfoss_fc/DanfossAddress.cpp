@@ -57,10 +57,18 @@ bool prefixStationAllowed(std::uint32_t station)
     return station != 0 && stationAllowed(station);
 }
 
-// The index register: the first "I" of the area followed by 1 to 8.
-std::uint8_t findIndexRegister(std::string_view area)
+// The index register: the first "I" of the area followed by 1 to 8; the words CW, RW, SW
+// and FW pass their first "I" over.
+std::uint8_t findIndexRegister(std::string_view area, bool passFirstOver)
 {
-    for (std::size_t at = area.find('I'); at != std::string_view::npos; at = area.find('I', at + 1)) {
+    std::size_t from = 0;
+    if (passFirstOver) {
+        const std::size_t first = area.find('I');
+        if (first == std::string_view::npos)
+            return 0;
+        from = first + 1;
+    }
+    for (std::size_t at = area.find('I', from); at != std::string_view::npos; at = area.find('I', at + 1)) {
         if (const std::uint8_t index = LdFindIndexRegister(area.substr(at)))
             return index;
     }
@@ -121,7 +129,7 @@ bool DanfossAddressModel::Parse(std::string_view original, DanfossAddress& addre
         address.kind = upper->back() == '+' ? 2 : 1;
     }
     address.typeCode = LdFindDatatypeCode(rest);
-    address.index = findIndexRegister(rest);
+    address.index = findIndexRegister(rest, !kDevices[address.device - 1].numbered);
     return true;
 }
 

@@ -16,7 +16,7 @@ bool stationAllowed(int station)
     return station >= 1 && station <= 126;
 }
 
-constexpr LdSpinStation kStation = {"General", 1, 126, stationAllowed, "Valid range for Default Station is 1 - 126"};
+constexpr LdSpinStation kStation = {"&Settings", 1, 126, stationAllowed, "Valid range for Default Station is 1 - 126"};
 
 constexpr LdTelegramFields kTelegramFields = {kDanfossLowPollOffset, kDanfossTimeoutOffset, kDanfossRetriesOffset, 2};
 

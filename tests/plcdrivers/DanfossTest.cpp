@@ -58,10 +58,12 @@ TEST_F(Danfoss, TransactionSetsTheKeysItLacksToZeroButKeepsTheStation)
                                  {"LowPoll", "5"}});
 }
 
-TEST_F(Danfoss, AnswersTheCanonicalPortsAndSerialDefaults)
+// Function 5 was refused on ports 3 to 7, which the framework gives it.
+TEST_F(Danfoss, AnswersTheFrameworksPortsAndSerialDefaults)
 {
     ExpectCommonAnswers(driver, 20);
-    ExpectFunctionPorts(driver, {{5, 1, 1}, {5, 2, 1}, {5, 3, 0}, {2, 7, 1}, {2, 5, 0}, {4, 1, 0}});
+    ExpectFunctionPorts(driver, {{5, 1, 1}, {5, 2, 1}, {5, 3, 1}, {5, 4, 1}, {5, 5, 0}, {5, 7, 1}, {5, 8, 0},
+                                 {2, 7, 1}, {2, 5, 0}, {4, 1, 0}});
     EXPECT_EQ(DefaultSerialPar(driver), (SerialPar{1, 9600, 8, 1, 'N'}));
 }
 
@@ -98,6 +100,11 @@ TEST_F(Danfoss, ReadsAndWritesAddresses)
                               {"I3:NVP12", "I3:NVP12"},
                               {"CW", "CW"},
                               {"cw77", "CW"},
+                              // The words pass their first "I" over: it named an index register.
+                              {"CWI2", "CW"},
+                              {"RWI3", "RW"},
+                              {"SWI4SH", "SWSH"},
+                              {"FWII5", "FWI5"},
                               {"RW", "RW"},
                               {"SW.15", "SW.15"},
                               {"FW+", "FW+"},

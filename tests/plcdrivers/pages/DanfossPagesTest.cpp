@@ -20,7 +20,7 @@ TEST_F(DanfossPages, OkStoresTheStationAndTheTelegram)
 {
     EXPECT_EQ(Configure(m_driver,
                         [](QDialog* sheet) {
-                            EXPECT_EQ(Captions(sheet), (QStringList{"General", "Advanced", "About"}));
+                            EXPECT_EQ(Captions(sheet), (QStringList{"&Settings", "Advanced", "About"}));
                             EXPECT_EQ(PageText(sheet, 0, 1004), "1");
                             EXPECT_NE(PageControl<QWidget>(sheet, 0, 1005), nullptr);
                             EXPECT_EQ(PageText(sheet, 1, 27005), "3");
