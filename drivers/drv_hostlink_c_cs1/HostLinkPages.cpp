@@ -31,7 +31,11 @@ short HostLinkConfigure(LdConfigBlock& config, const std::vector<LdPort>& ports)
 {
     return CLdConfigSheet::Run(config, ports, [&config](CLdConfigSheet& sheet) {
         sheet.AddPage(new CHostLinkStationPage(config));
-        sheet.AddPage(new CLdVersionsDlg);
+        // The version list and the description, version and note lines; no platform line.
+        auto* about = new CLdVersionsDlg;
+        about->SetListId(1011);
+        about->RemovePlatformLine();
+        sheet.AddPage(about);
     });
 }
 

@@ -120,8 +120,7 @@ short SimaticConfigure(LdConfigBlock& config, const std::vector<LdPort>& ports)
         if (!LdTelegramPageHidden())
             sheet.AddPage(new CLdRecordTelegramPage(config, kTelegramFields));
         auto* about = new CLdVersionsDlg;
-        if (auto* list = about->findChild<QTreeWidget*>(QStringLiteral("1004")))
-            list->setObjectName(QStringLiteral("1005"));
+        about->SetListId(1005);
         sheet.AddPage(about);
     });
 }

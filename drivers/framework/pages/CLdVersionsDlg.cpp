@@ -49,7 +49,7 @@ CLdVersionsDlg::CLdVersionsDlg(LdVersionsForm form, int helpContext, QWidget* pa
     jq_ChkVersion(library, high, low);
 
     auto* layout = new QVBoxLayout(this);
-    auto* list = new QTreeWidget(this);
+    auto* list = m_list = new QTreeWidget(this);
     list->setObjectName("1004");
     list->setRootIsDecorated(false);
     list->setHeaderLabels({QStringLiteral("Protocol"), QStringLiteral("Driver"), QStringLiteral("Version")});
@@ -101,9 +101,19 @@ void CLdVersionsDlg::SetNoteLine(const QString& text)
 
 void CLdVersionsDlg::ShowSeparatorInsteadOfPlatformLine()
 {
+    RemovePlatformLine();
+    m_separator->show();
+}
+
+void CLdVersionsDlg::RemovePlatformLine()
+{
     // Deleted, not hidden: such a page has no platform line at all.
     delete m_platform.data();
-    m_separator->show();
+}
+
+void CLdVersionsDlg::SetListId(int controlId)
+{
+    m_list->setObjectName(QString::number(controlId));
 }
 
 void CLdVersionsDlg::SetPlatformLine(const QString& text)

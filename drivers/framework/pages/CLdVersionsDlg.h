@@ -24,10 +24,15 @@ public:
     // For drivers whose about page has no platform line: a separator line under the
     // version takes its place.
     void ShowSeparatorInsteadOfPlatformLine();
+    // For drivers whose about page has no platform line and nothing in its place.
+    void RemovePlatformLine();
+    // For drivers whose dialog gives the version list another control id.
+    void SetListId(int controlId);
     // For drivers that name another version in place of the driver platform.
     void SetPlatformLine(const QString& text);
 
 private:
+    class QTreeWidget* m_list;
     QLabel* m_note;
     QPointer<QLabel> m_platform; // null once deleted
     QFrame* m_separator;

@@ -3,6 +3,9 @@
 
 #include "PageControls.h"
 
+#include <QLabel>
+#include <QTreeWidget>
+
 namespace {
 
 class HostLinkPages : public PlcSheetTest {
@@ -29,6 +32,26 @@ TEST_F(HostLinkPages, OkStoresTheStationAndKeepsTheModel)
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(m_driver.ConfigValue("DefaultStation"), "63");
     EXPECT_EQ(m_driver.ConfigString(1), std::make_pair(std::string("PLCModel"), std::string("1")));
+}
+
+// The about page showed the framework's platform line, which this driver's page has not.
+TEST_F(HostLinkPages, AboutPageShowsTheVersionListAndThreeLinesOnly)
+{
+    EXPECT_EQ(Configure(m_driver,
+                        [](QDialog* sheet) {
+                            ASSERT_EQ(Captions(sheet).size(), 2);
+                            QWidget* about = Tabs(sheet)->widget(1);
+                            ASSERT_NE(about, nullptr);
+                            EXPECT_NE(about->findChild<QTreeWidget*>("1011"), nullptr);
+                            EXPECT_EQ(about->findChild<QTreeWidget*>("1004"), nullptr);
+                            QStringList statics;
+                            for (const QLabel* label : about->findChildren<QLabel*>())
+                                statics << label->objectName();
+                            statics.sort();
+                            EXPECT_EQ(statics, (QStringList{"27018", "27019", "27020"}));
+                            Press(sheet, QDialogButtonBox::Cancel);
+                        }),
+              1);
 }
 
 TEST_F(HostLinkPages, StationsAbove63AreRefusedAndCancelStoresNothing)
