@@ -8,6 +8,7 @@
 
 #include "compiler/InternRecordTest.h"
 #include "compiler/graphics/TOGrDiagram.h"
+#include "core/DFuncContainer.h"
 #include "core/ProjectAccessors.h"
 #include "core/TextArchive.h"
 #include "core/Validation.h"
@@ -15,6 +16,7 @@
 #include "driverhost/ProjectTest.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/blocks/DGraphicBlock.h"
+#include "objects/graphics/DAnaProp.h"
 #include "objects/graphics/DGrDiagram.h"
 #include "objects/graphics/PropertyNameTable.h"
 #include "render/DiagramLayouts.h"
@@ -735,6 +737,20 @@ TEST_F(Diagram, TheCompiledSizeCountsWhatDiffersFromANewDiagram)
     const int32_t expected = 1 + 4 * c + 3 + 2 * i + 7 * 5 + 2 + 2 + 4 * k + 2 + (3 + 2 * i + 2 + k) + 2 + 3 + 3
                              + 2 * i + 2 + 2 + (4 + 3) + (4 + 3) + overhead;
     EXPECT_EQ(diagramConverter().GetCompiledSize(d), expected);
+}
+
+// An empty function container, as a visit to the dynamics page leaves one, counted as
+// attached functions: three bytes more.
+TEST_F(Diagram, TheCompiledSizeCountsFunctionBytesOnlyForAttachedFunctions)
+{
+    open(make<TAVIRO90_420>());
+    ASSERT_NE(GetCurrentTerminal()->GetTODigitalProperty(), nullptr);
+    DGrDiagram d;
+    const int32_t without = diagramConverter().GetCompiledSize(d);
+    ASSERT_NE(d.GetOrCreateFunctions(), nullptr);
+    EXPECT_EQ(diagramConverter().GetCompiledSize(d), without);
+    ASSERT_TRUE(d.GetFunctions()->AddTail(new DAnaProp));
+    EXPECT_EQ(diagramConverter().GetCompiledSize(d), without + 3);
 }
 
 TEST_F(Diagram, ThePrintOutsListEachDrawnCurveOrTheDetails)

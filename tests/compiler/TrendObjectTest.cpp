@@ -235,6 +235,22 @@ TEST_F(TrendObject, CompiledAndSampleSizes)
     EXPECT_EQ(GetFamilyConverter<TOGrTrend>(DGrTrend::kTypeId)->GetSampleMemorySize(later), 6 * (overheads + perPage));
 }
 
+// An empty function container, as a visit to the dynamics page leaves one, added the three
+// bytes of attached functions to the record's size.
+TEST_F(TrendObject, TheSizeCountsFunctionBytesOnlyForAttachedFunctions)
+{
+    open(make<TAVIRO70_420>());
+    ASSERT_NE(GetCurrentTerminal()->GetTODigitalProperty(), nullptr);
+    auto& converter = *GetFamilyConverter<TOGrTrend>(DGrTrend::kTypeId);
+    DGrTrend trend;
+    trend.io[0].SetText("D8192");
+    const int32_t without = converter.GetCompiledSize(trend);
+    ASSERT_NE(trend.GetOrCreateFunctions(), nullptr);
+    EXPECT_EQ(converter.GetCompiledSize(trend), without);
+    ASSERT_TRUE(trend.GetFunctions()->AddTail(new DAnaProp));
+    EXPECT_EQ(converter.GetCompiledSize(trend), without + 3);
+}
+
 TEST_F(TrendObject, TheCurveAreaLeavesRoomForLabelsFrameAndButtons)
 {
     // Font 1 for a 100 pixel high box; time labels without seconds (5 characters).

@@ -8,6 +8,7 @@
 #include "compiler/graphics/SymbolRecord.h"
 #include "compiler/graphics/TextRecord.h"
 #include "objects/graphics/DGrDiagram.h"
+#include "objects/graphics/TextLeaf.h"
 #include "render/DiagramLayouts.h"
 #include "render/LegacyAnalogObjects.h"
 #include "render/LegacyRasterRenderer.h"
@@ -593,7 +594,7 @@ int32_t TOGrDiagram_Q700::GetCompiledSize(DBase& object)
         add(IsGraphNameSupported(d->graphName[n]) && differs(d->graphName[n], fresh.graphName[n]),
             static_cast<int32_t>(d->graphName[n].GetTextValue().size()) + 3);
     }
-    add(terminal.GetTODigitalProperty() != nullptr && d->GetFunctions() != nullptr, 3);
+    add(terminal.GetTODigitalProperty() != nullptr && HasFunctions(*d), 3);
     return size + overhead;
 }
 

@@ -9,6 +9,7 @@
 #include "core/fields/DFScaleDiv.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/graphics/DGrTrend.h"
+#include "objects/graphics/TextLeaf.h"
 #include "platform/StringTable.h"
 #include "render/LegacyAnalogObjects.h"
 #include "render/LegacyRasterRenderer.h"
@@ -879,7 +880,7 @@ int32_t TOGrTrend_Q700::GetCompiledSize(DBase& object)
         i);
     add(IsYMaxValueIOSupported(trend->yMaxValueIO) && !trend->yMaxValueIO.IsEmpty(), i);
     add(IsYMinValueIOSupported(trend->yMinValueIO) && !trend->yMinValueIO.IsEmpty(), i);
-    add(terminal.GetTODigitalProperty() != nullptr && trend->GetFunctions() != nullptr, 3);
+    add(terminal.GetTODigitalProperty() != nullptr && HasFunctions(*trend), 3);
     return size + overhead + GetSampleMemorySize(*trend);
 }
 
