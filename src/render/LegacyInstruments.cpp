@@ -195,7 +195,8 @@ void DrawVuNeedle(int32_t cx, int32_t cy, int32_t r, int32_t angle, int32_t base
 void DrawMeter(int32_t cx, int32_t cy, const LayoutBox& frame, int32_t r, int32_t spanDegrees,
                const InstrumentScale& scale, bool framed, bool needle)
 {
-    const MeterArc arc(spanDegrees);
+    // An arc that ended at 1080 (360 degrees) lost its right end.
+    const MeterArc arc(spanDegrees, true);
     DrawArc(cx, cy, r, arc.start / 3, arc.end / 3, 1);
     if (framed)
         DrawFrameBox(frame.x1, frame.y1, frame.x2, frame.y2);

@@ -52,14 +52,19 @@ int32_t colourCos(int32_t r, int32_t angle)
 
 } // namespace
 
-MeterArc::MeterArc(int32_t spanDegrees)
+MeterArc::MeterArc(int32_t spanDegrees, bool moduloEnds)
 {
     // The terminal keeps three times the span in 16 bits.
     const int32_t half = static_cast<uint16_t>(3u * static_cast<uint32_t>(spanDegrees)) / 2;
     start = 810 - half;
     end = 810 + half;
-    if (end > 1080)
+    const auto modulo = [](int32_t angle) { return (angle % 1080 + 1080) % 1080; };
+    if (moduloEnds) {
+        start = modulo(start);
+        end = modulo(end);
+    } else if (end > 1080) {
         end -= 1080;
+    }
     if (start == end)
         end -= 3;
 }

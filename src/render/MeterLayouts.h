@@ -22,12 +22,14 @@ struct VuLayoutInput {
 int32_t VuRadius(int32_t a, int32_t b);
 
 // The arc of a round meter spanning a number of degrees, centred on the top of the circle,
-// in 1080 units a turn: the end is pulled back by 3 where it would meet the start.
+// in 1080 units a turn: the end is pulled back by 3 where it would meet the start. The
+// drawing sets keep an end above 1080 less 1080 (a half circle ends at 1080); the legacy
+// set keeps both ends modulo 1080 (a half circle ends at 0).
 struct MeterArc {
     int32_t start = 0;
     int32_t end = 0;
 
-    explicit MeterArc(int32_t spanDegrees);
+    explicit MeterArc(int32_t spanDegrees, bool moduloEnds = false);
 };
 
 namespace RasterQ300 {

@@ -67,6 +67,22 @@ TEST_F(LegacyInstruments, AFullCircleMeterDoesNotLabelItsMaximumOverItsMinimum)
               DrawnBy([&] { Legacy::DrawMeter(60, 48, frame, 30, 270, minimumOnly, false, false); }));
 }
 
+// A half circle's arc ran from 180 to 360 degrees instead of 0: its right end was missing.
+TEST_F(LegacyInstruments, AHalfCircleMeterArcRunsFromLeftOverTheTopToTheRightEnd)
+{
+    const Legacy::InstrumentScale noTicks {.minimum = 0, .maximum = 100};
+    const Points drawn =
+        DrawnBy([&] { Legacy::DrawMeter(60, 48, {0, 0, 0, 0}, 30, 180, noTicks, false, false); });
+    const Points expected = DrawnBy([] {
+        Legacy::DrawArc(60, 48, 30, 180, 0, 1);
+        Legacy::FillEllipse(60, 48, 2, 1);
+    });
+    EXPECT_EQ(drawn, expected);
+    EXPECT_TRUE(drawn.contains({30, 48}));
+    EXPECT_TRUE(drawn.contains({60, 18}));
+    EXPECT_TRUE(drawn.contains({90, 48}));
+}
+
 TEST_F(LegacyInstruments, SmallClocksHaveSinglePixelMarksAndNoMinuteDots)
 {
     // r = 19: marks of one pixel at radius 16 and a centre dot of radius 1.
