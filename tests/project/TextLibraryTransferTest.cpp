@@ -13,12 +13,29 @@
 #include "terminal/Terminal.h"
 #include "support/SimulatorLine.h"
 #include "transfer/TransferMessage.h"
+#include "transfer/TransferPump.h"
 #include "transfer/TransferStatus.h"
 
 namespace td::test {
 namespace {
 
 using Reply = TerminalSimulator::Reply;
+
+// Stop pressed at the transfer's first look at the window, while the table is being sent.
+class StopAtFirstLook : public TransferPump {
+public:
+    explicit StopAtFirstLook(TransferMessage& message) : m_message(message) { message.SetPump(this); }
+    ~StopAtFirstLook() override { m_message.SetPump(nullptr); }
+    int32_t DispatchEvents(int32_t) override
+    {
+        m_message.Cancel();
+        return 0;
+    }
+    void UpdateProgress(const TransferMessage&) override {}
+
+private:
+    TransferMessage& m_message;
+};
 
 // A model whose terminal has no multi-language settings.
 constexpr int32_t kWithoutLanguages = kTaviro10_200;
@@ -195,6 +212,22 @@ TEST_F(TextLibraryTransfer, RefusedMessageEndsTheTableWithStatus38)
     std::unique_ptr<TransferMessage> message = openMessage(*m_project);
     EXPECT_FALSE(library().Compile(*message));
     EXPECT_EQ(message->status, TOTextLibraryTable::kStatusNotAcknowledged);
+}
+
+// A Stop ended the table as a refused message, status 38.
+TEST_F(TextLibraryTransfer, StopWhileATableIsSentEndsItAsAborted)
+{
+    DTextLibraryTable& messages = messageTable(5, {});
+    for (uint32_t n = 1; n <= 30; ++n) {
+        DTextLibraryText text;
+        text.SetNumber(n);
+        text.text.SetStoredText(std::string(100, 'x'));
+        messages.GetOrCreateText(text);
+    }
+    std::unique_ptr<TransferMessage> message = openMessage(*m_project);
+    StopAtFirstLook stop(*message);
+    EXPECT_FALSE(library().Compile(*message));
+    EXPECT_EQ(message->status, TransferStatus::Aborted);
 }
 
 TEST_F(TextLibraryTransfer, TextThatFitsNoMessageFailsItsTableAndNamesIt)

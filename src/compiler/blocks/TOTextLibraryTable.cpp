@@ -168,7 +168,8 @@ bool TOTextLibraryTable::Write(TransferMessage& message, DTextLibraryTable& tabl
                         message.AddWord(uint32_t(table.GetMaxTextLength())) && message.AddString(table.descr.Get()) &&
                         (!IsUniCodeSupported(table.uniCode) || message.AddString(YesNoOf(table.IsUnicode())));
     auto fail = [&](const std::string& item) {
-        message.status = kStatusNotAcknowledged;
+        // A Stop pressed while the table was sent ends it as aborted, not as refused.
+        message.status = message.IsCancelled() ? TransferStatus::Aborted : kStatusNotAcknowledged;
         message.currentItem = item;
         return false;
     };
