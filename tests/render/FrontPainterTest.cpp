@@ -223,14 +223,21 @@ TEST(FrontPainterGeometry, PicturePlacementDensityAndExclusions)
     front.SetKeyboard(nullptr);
 }
 
-// A picture loaded again after it was found missing.
+// A missing picture was looked for again at every paint and every size query.
 TEST(FrontPainterGeometry, MissingPictureIsLookedForOnce)
 {
     SmallFront none;
     RecordingFrontCanvas dc;
     none.DrawFront(dc, {0, 0, 100, 100}, 0, 0, 1);
-    int32_t width = 0, height = 0;
-    none.GetFrontSize(width, height);
+    EXPECT_EQ(none.loads, 1);
+    int32_t width = -1, height = -1;
+    EXPECT_FALSE(none.GetFrontSize(width, height));
+    EXPECT_EQ(width, -1);
+    EXPECT_EQ(height, -1);
+    RecordingFrontCanvas again;
+    none.DrawFrontBitmap(again, {0, 0, 100, 100}, 1, 0, 0);
+    EXPECT_EQ(none.loads, 1);
+    EXPECT_TRUE(again.dibDestinations.empty());
     EXPECT_TRUE(dc.dibDestinations.empty());
     // Strips are drawn all the same (undefined: an empty rectangle).
     EXPECT_EQ(dc.rectangles.size(), 1u);

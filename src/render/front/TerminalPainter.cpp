@@ -98,10 +98,17 @@ bool TerminalPainter::anyDibLoaded() const
     return std::any_of(m_frontDib.begin(), m_frontDib.end(), [](const HDIB& dib) { return dib != nullptr; });
 }
 
+void TerminalPainter::loadFrontOnce()
+{
+    if (m_frontLookedFor || anyDibLoaded())
+        return;
+    m_frontLookedFor = true;
+    LoadFrontBitmap();
+}
+
 bool TerminalPainter::GetFrontSize(int32_t& width, int32_t& height)
 {
-    if (!anyDibLoaded())
-        LoadFrontBitmap();
+    loadFrontOnce();
     for (int32_t slot = 0; slot < 3; ++slot) {
         if (m_frontDib[slot]) {
             const int32_t density = 1 << slot;
@@ -116,8 +123,7 @@ bool TerminalPainter::GetFrontSize(int32_t& width, int32_t& height)
 void TerminalPainter::DrawFrontBitmap(FrontCanvas& dc, const DeviceRect& clip, int32_t zoom, int32_t sx, int32_t sy)
 {
     dc.Save();
-    if (!anyDibLoaded())
-        LoadFrontBitmap();
+    loadFrontOnce();
     if (!anyDibLoaded()) {
         dc.Restore();
         return;

@@ -137,6 +137,9 @@ private:
     static int32_t hitTest(const ObjectList& list, int32_t x, int32_t y);
     TermObject* add(ObjectList& list, int32_t number, const FrontRect& rect);
     bool anyDibLoaded() const;
+    // Loads the front picture on first need only: a missing picture is not looked for
+    // again at every paint.
+    void loadFrontOnce();
 
     ObjectList m_keys;
     ObjectList m_leds;
@@ -145,6 +148,7 @@ private:
     int32_t m_originX = 0;
     int32_t m_originY = 0;
     DQkey* m_keyboard = nullptr;
+    bool m_frontLookedFor = false;
 };
 
 } // namespace td
