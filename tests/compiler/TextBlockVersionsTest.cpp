@@ -259,5 +259,24 @@ TEST_F(TextBlockVersions, ScreenSizesAreTheDisplaysOrTheTerminalDefault)
     }
 }
 
+// A new text block on the Q700 line took the display's grid, which reads as the terminal
+// default: moved to a character display it kept that rather than the display's size.
+TEST_F(TextBlockVersions, NewTextBlocksOfTheQ700LineKeepTheFieldsScreenSize)
+{
+    for (const ModelMaker& model : {make<ZEVQ700_100>(), make<ZEVQ700_110>(), make<ZEVQ900_100>(),
+                                    make<TAVIRO41_420>()}) {
+        test::ProjectWithTerminal project(model());
+        SCOPED_TRACE(currentTextConverter().GetClassName());
+        DTextBlock block;
+        EXPECT_EQ(block.screenSize.GetValue(), 2);
+        EXPECT_EQ(block.screenSize.GetRows(), 8);
+        EXPECT_EQ(block.screenSize.GetColumns(), 40);
+        test::ProjectWithTerminal character(make<ZEVQ200_100>()());
+        block.OnTerminalChange(true);
+        EXPECT_EQ(block.screenSize.GetRows(), 4);
+        EXPECT_EQ(block.screenSize.GetColumns(), 20);
+    }
+}
+
 } // namespace
 } // namespace td

@@ -225,18 +225,26 @@ void TOTextBlock::setDefaultsOf(DBlock& block)
 
 void TOTextBlock::SetDefaults(DTextBlock& block)
 {
+    setHeaderAndWidthDefaults(block);
+    SetMainSize(*GetTerminal(), block.screenSize);
+}
+
+void TOTextBlock::setHeaderAndWidthDefaults(DTextBlock& block)
+{
     // The block converter of the model gives the header's defaults.
     if (auto* root = dynamic_cast<TOBlock*>(GetTerminal()->GetTOBlock()))
         root->SetDefaults(block);
     else
         resetHeader(block);
     block.blockWidth.SetValue(0);
-    SetMainSize(*GetTerminal(), block.screenSize);
 }
 
 void TOTextBlock_Q700::SetDefaults(DTextBlock& block)
 {
-    TOTextBlock::SetDefaults(block);
+    // The screen size keeps what the block holds (8 x 40 in a new one): the display's own
+    // grid, which is no size of the table, would read as the terminal default and stay so
+    // when the project moves to a character display.
+    setHeaderAndWidthDefaults(block);
     block.bgColor.SetValue(15);
     block.fgColor.SetValue(0);
     block.securityLevel.SetValue(0);

@@ -95,6 +95,8 @@ protected:
     int32_t encodeScreenSizeOf(DBlock& block);
     // The text block converter's defaults for a block of any kind.
     void setDefaultsOf(DBlock& block);
+    // The block's header defaults and free rows; the screen size stays.
+    void setHeaderAndWidthDefaults(DTextBlock& block);
     // Writes an object's record (object code, fields, record end) whole into a message,
     // with withLeadingEnd a record end first; adds the object's size to the progress.
     bool writeObjectRecord(TransferMessage& message, DBase& object, bool withLeadingEnd);
