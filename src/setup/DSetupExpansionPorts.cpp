@@ -278,7 +278,8 @@ bool DSetupExpansionPorts::PrintBody(PrintContext& page, CPageData& layout, cons
         DFCardType& type = GetCardType(slot);
         if (slot == 2 && !page.PrintSeparator())
             return false;
-        if (!page.PrintLabelValue(LoadResString(kSlotCaption) + " " + std::to_string(slot), type.GetTextValue()))
+        // The caption, a blank and the slot number behind a blank of its own.
+        if (!page.PrintLabelValue(LoadResString(kSlotCaption) + "  " + std::to_string(slot), type.GetTextValue()))
             return false;
         DBase* card = GetCardSetup(slot, type.GetValue());
         if (card && !card->PrintBody(page, layout, range))

@@ -16,6 +16,7 @@
 #include "setup/SetupAccessors.h"
 #include "terminal/ExpansionSettingsSeam.h"
 #include "core/ProjectSetupSeam.h"
+#include "support/PrintCanvas.h"
 #include "support/ProjectWithTerminal.h"
 #include "terminal/ModelFactory.h"
 
@@ -200,6 +201,25 @@ TEST(ExpansionRules, MemoryCardCodesGoBothWays)
 
 class ExpansionCardRules : public SetupRules {};
 
+// The slot caption had one blank before the slot number, and the XBC 64E card's two lines
+// had no captions.
+TEST_F(ExpansionCardRules, SlotsPrintTheirCaptionsAndTheirCardsLines)
+{
+    OpenModel("TAVIRO71_300");
+    DSetupExpansionPorts& ports = *GetSetupExpansionPorts();
+    ports.card1Type.SetValue(5);
+    ports.card2Type.SetValue(1);
+    ports.xbc64e.startIO.SetText("M10");
+    ports.xbc64e.startIOLed.SetText("M20");
+    test::PrintCanvas page;
+    test::NoLayout layout;
+    ASSERT_TRUE(ports.PrintBody(page, layout, PrintRange()));
+    const std::vector<std::string> expected = {"---", "EXPANSION SLOTS", "Expansion card slot  1\t: XBC 64E",
+                                               "\tStart IO\t: M10", "\tStart IO LEDs\t: M20", "---",
+                                               "Expansion card slot  2\t: Not used"};
+    EXPECT_EQ(page.lines, expected);
+}
+
 TEST_F(ExpansionCardRules, CardSetupChecksUseThePlugInsAddressesAndTheModelsKeyCount)
 {
     OpenModel("TAVIRO71_300");
@@ -217,6 +237,8 @@ TEST_F(ExpansionCardRules, CardSetupChecksUseThePlugInsAddressesAndTheModelsKeyC
         DDataField* field;
     };
     const Case cases[] = {
+        // The start's bit test comes first: a card at its defaults fails on its start.
+        {"the defaults", "", 0, false, 1010, &card.startIO},
         {"a bit start with keys", "M10", 8, false, 0, nullptr},
         {"a word start", "D10", 8, false, 1010, &card.startIO},
         {"129 keys", "M10", 129, false, 1004, &card.numberOfKeys},

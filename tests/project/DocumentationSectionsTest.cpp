@@ -584,7 +584,7 @@ TEST_F(DocumentationSections, EachSettingsRecordPrintsItsLines)
         {"ALARM SETTINGS\t",
          {"\tActive signal\t: M8193", "\tList size\t:1", "\tAlarm symbol\t:Unacknowledged", "\tBacklight\t:On",
           "\tDefault font\t:8x16", "\tSend e-mail\t:Always"}},
-        {"EXPANSION SLOTS\t", {"\tExpansion card slot 1\t:Not used"}},
+        {"EXPANSION SLOTS\t", {"\tExpansion card slot  1\t:Not used"}},
         {"Port selections\t",
          {"\tPrinter\t:None", "\tNo protocol mode\t:None", "\tTAVIRO Tools\t:RS-232C", "\tController 1\t:RS-422",
           "\tController 2\t:None", "\tTransparent mode\t:RS-232C", "\tSerial TCP/IP Connection\t:None",

@@ -259,7 +259,7 @@ TEST_F(ProjectPdfPrint, EverySectionReadsAsWholeLabelsValuesAndHeadings)
     // without a password no line.)
     for (const char* pattern : {"Graphblock 0: Main",
                                 "INDEX REGISTERS", "DATE/TIME FORMAT", "Baud rate\\s*:\\s*9600",
-                                "Timeout \\(s\\)\\s*:\\s*5", "Expansion card slot 1\\s*:\\s*Not used"})
+                                "Timeout \\(s\\)\\s*:\\s*5", "Expansion card slot\\s+1\\s*:\\s*Not used"})
         EXPECT_TRUE(hasLine(QString::fromLatin1(pattern))) << pattern;
     for (const QString& text : lines)
         EXPECT_NE(text.trimmed().size(), 1) << "a column cut to one character: " << text.toStdString();
