@@ -341,6 +341,16 @@ TEST_F(NumericTable, SizesComeFromTheCellBoxOrTheResizableFont)
         EXPECT_EQ(table.GetXSize(), (box.Width() - 1 + 4) * 3 + (frame ? 10 : 0));
         EXPECT_EQ(table.GetYSize(), (box.Height() - 1 + 4) * 2 + (frame ? 10 : 0));
     }
+    // A fixed font is fitted with fixed sizes only. Taken as one of them, the resizable font
+    // (the font field's largest size, which this model takes) kept the fixed font's cell as
+    // its size: any rectangle gave a table of 6 x 8 pixels.
+    DFFont largest = fontOf(table);
+    ASSERT_TRUE(largest.SetSizeText(largest.GetSizeName(largest.GetSizeCount() - 1)));
+    ASSERT_TRUE(largest.IsResizable());
+    ASSERT_EQ(GetCurrentTerminal()->CheckFont(largest), 0);
+    table.SetRect(GrRect(0, 0, 319, 239));
+    EXPECT_FALSE(fontOf(table).IsResizable());
+    EXPECT_EQ(table.GetXSize(), (cellBox(table).Width() - 1 + 4) * 3 + 10);
     // The resizable font without a size: 8 pixels a character.
     setFontSize(table, "Resizable");
     ASSERT_EQ(static_cast<int32_t>(fontOf(table).GetWidth()), -1);
