@@ -337,6 +337,7 @@ public:
     int32_t AddLibraryText(std::string_view text, bool reuse) override;
     int32_t AddLibraryTextW(std::u16string_view text, bool reuse) override;
     int32_t CopyLibraryText(int32_t textNo) override;
+    uint32_t GetTextRemovals(int32_t textNo) const override;
     void RemoveLibraryText(int32_t textNo);
     void ConvertToMultiLanguage();
     // Removes the texts of the current language that no multi-language text refers to,
@@ -589,6 +590,8 @@ private:
     DTextLibraryTable* m_currentTable = nullptr;
     DTextLibraryTable* m_secondTable = nullptr;
     int32_t m_lastTextAdded = 0;
+    // How often each text number's text was removed (GetTextRemovals).
+    std::map<int32_t, uint32_t> m_textRemovals;
     bool m_converting = false;
     uint32_t m_languageIdentity = 0;
     int32_t m_defaultDriverIndex = 1;

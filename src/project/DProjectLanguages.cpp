@@ -684,11 +684,18 @@ int32_t DProject::CopyLibraryText(int32_t textNo)
     return number;
 }
 
+uint32_t DProject::GetTextRemovals(int32_t textNo) const
+{
+    const auto removals = m_textRemovals.find(textNo);
+    return removals == m_textRemovals.end() ? 0 : removals->second;
+}
+
 void DProject::RemoveLibraryText(int32_t textNo)
 {
     ensureLanguageTables();
     for (const auto& [index, table] : m_userTables)
         table->RemoveText(uint32_t(textNo));
+    ++m_textRemovals[textNo];
     m_langChange->SetChanged(1);
 }
 

@@ -17,9 +17,12 @@
 #include "support/LanguageTables.h"
 #include "support/PlantProject.h"
 #include "support/ReplaceText.h"
+#include "ui/controls/CEditItemUni.h"
+#include "ui/controls/CJQListCtrlUniCell.h"
 #include "ui/graphic/CViewGraph.h"
 #include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/graphic/GridSettings.h"
+#include "ui/project/CViewTextLanguageLibrary.h"
 #include "ui/sheets/DiaGrRectGeneral.h"
 #include "ui/sheets/ObjectSheets.h"
 #include "ui/shell/CIconStatusBar.h"
@@ -34,6 +37,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMimeData>
@@ -41,6 +45,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
 namespace td::test {
@@ -110,6 +115,77 @@ protected:
             return 0;
         const uint32_t number = hello->text.GetValue().GetLibraryIndex();
         return number != 0 && project->SetLibraryText(int32_t(number), "HALLO", 1) ? number : 0;
+    }
+
+    // Setup > Multi language > Edit: the application languages grid, null when none opened.
+    CJQListCtrlUniCell* OpenLanguagesGrid()
+    {
+        constexpr uint32_t kEditLanguages = 30211;
+        GetMainFrame()->OnCommand(kEditLanguages);
+        auto* languages = dynamic_cast<CViewTextLanguageLibrary*>(FindViewOfKind(kViewLanguageLibrary));
+        return languages ? languages->GetGrid() : nullptr;
+    }
+    // The grid's row of a text number; -1 when none shows it.
+    static int RowOf(CJQListCtrlUniCell& grid, uint32_t number)
+    {
+        for (int row = 0; row < grid.CountItems(); ++row) {
+            if (grid.topLevelItem(row)->data(0, Qt::UserRole).toUInt() == number)
+                return row;
+        }
+        return -1;
+    }
+    // What the grid shows of a text number in the first and the second language.
+    static std::vector<std::string> GridWordings(CJQListCtrlUniCell& grid, uint32_t number)
+    {
+        const int row = RowOf(grid, number);
+        if (row < 0)
+            return {"(no row)"};
+        return {grid.topLevelItem(row)->text(1).toStdString(), grid.topLevelItem(row)->text(2).toStdString()};
+    }
+    // Types a wording into the grid's cell of a text number in a language as a user does: a
+    // click on the cell, F2, the wording, Enter.
+    static void TypeInGrid(CJQListCtrlUniCell& grid, uint32_t number, int language, const char* wording)
+    {
+        const int row = RowOf(grid, number);
+        ASSERT_GE(row, 0) << number;
+        QRect cell = grid.visualItemRect(grid.topLevelItem(row));
+        cell.setLeft(grid.header()->sectionViewportPosition(language + 1));
+        cell.setWidth(grid.columnWidth(language + 1));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::keyClick(&grid, Qt::Key_F2);
+        ASSERT_NE(grid.GetEditor(), nullptr);
+        Type(grid.GetEditor(), wording);
+        QTest::keyClick(grid.GetEditor(), Qt::Key_Return);
+        ASSERT_EQ(grid.GetEditor(), nullptr);
+    }
+    // Saves the project; what the file holds of a library text in the first and the second
+    // language.
+    std::vector<std::string> SavedWordings(uint32_t number)
+    {
+        if (!document->DoSave(path.string(), true))
+            return {"(not saved)"};
+        const LanguageTables saved = ReadLanguageTables(path);
+        std::vector<std::string> wordings;
+        for (const uint32_t table : {1000u, 1001u}) {
+            const auto language = saved.find(table);
+            const bool held = language != saved.end() && language->second.count(number) != 0;
+            wordings.push_back(held ? language->second.at(number) : "(none)");
+        }
+        return wordings;
+    }
+    // The editor's picture equals the one a complete repaint draws.
+    bool ShowsWhatTheProjectHolds(CViewGraph& editor)
+    {
+        const QImage shown = editor.GrabWindow();
+        document->UpdateAllViews(nullptr, CViewGraph::kHintRepaint30, nullptr);
+        return editor.GrabWindow() == shown;
+    }
+    // Makes the plant's editor the active window again and waits until it is.
+    void BackToTheEditor()
+    {
+        // The focus goes into the editor, as a click there gives it.
+        view->setFocus();
+        ASSERT_TRUE(RunUntil([this] { return GetActiveChildView() == view; }, 5000));
     }
 
     std::filesystem::path path;
@@ -634,6 +710,199 @@ TEST_F(GraphicViewEditing, AnUndonePasteLeavesNoLibraryTextWithoutAUser)
     view->OnCommand(CViewGraph::kEditUndo);
     EXPECT_EQ(project->LibraryTextNumbers(), numbers);
     EXPECT_EQ(Wordings(*project, number), (std::vector<std::string> {"HELLO", "HALLO"}));
+}
+
+// A step of the editor, then a translation typed into the application languages grid, then
+// Undo. Undo wrote back every language's wording of the block's texts as its step found
+// them, so the translation was lost even after a step that changed no text.
+TEST_F(GraphicViewEditing, UndoTakesBackOnlyTheWordingsItsStepChanged)
+{
+    const ObjectSheetsForOneTest realSheets;
+    const uint32_t number = WithTwoLanguages();
+    ASSERT_NE(number, 0u);
+    DProject* project = document->GetProject();
+    ChooseLanguage(*GetMainFrame(), 0);
+    const auto typeInSheet = [this](const char* typed) {
+        WhenDialog([typed](QWidget* sheet) {
+            QLineEdit* text = nullptr;
+            for (auto* edit : sheet->findChildren<QLineEdit*>())
+                if (edit->text() == "HELLO")
+                    text = edit;
+            ASSERT_NE(text, nullptr);
+            Type(text, typed);
+            QTest::mouseClick(sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QTest::mouseDClick(view, Qt::LeftButton, {}, At(22, 82));
+    };
+    struct Case {
+        const char* step;
+        std::function<void()> make;
+        GrPoint moved;
+        std::vector<std::string> made;
+        int language;
+        const char* translation;
+        std::vector<std::string> undone;
+    };
+    const Case cases[] = {
+        {"a move", [this] { Drag(GrPoint(22, 82), GrPoint(42, 92)); }, GrPoint(40, 90), {"HELLO", "HALLO"}, 1,
+         "SERVUS", {"HELLO", "SERVUS"}},
+        {"a wording typed in the sheet", [&] { typeInSheet("HI"); }, GrPoint(20, 80), {"HI", "HALLO"}, 1, "SERVUS",
+         {"HELLO", "SERVUS"}},
+        // The step's wording was replaced since: the newer one stays.
+        {"a wording typed in the sheet and then in the grid", [&] { typeInSheet("HI"); }, GrPoint(20, 80),
+         {"HI", "HALLO"}, 0, "HEY", {"HEY", "HALLO"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        ASSERT_TRUE(project->SetLibraryText(int32_t(number), "HELLO", 0));
+        ASSERT_TRUE(project->SetLibraryText(int32_t(number), "HALLO", 1));
+        ASSERT_TRUE(document->DoSave(path.string(), true));
+        ASSERT_FALSE(view->GetEditor().CanUndo());
+        const std::set<uint32_t> unused = UnusedLanguageTexts(path);
+
+        c.make();
+        auto* hello = Find<DGrStaticText>(c.moved.x);
+        ASSERT_NE(hello, nullptr);
+        EXPECT_EQ(hello->GetY(), c.moved.y);
+        EXPECT_EQ(Wordings(*project, number), c.made);
+        EXPECT_TRUE(document->IsModified());
+        ASSERT_TRUE(view->GetEditor().CanUndo());
+
+        CJQListCtrlUniCell* grid = OpenLanguagesGrid();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(GridWordings(*grid, number), c.made);
+        TypeInGrid(*grid, number, c.language, c.translation);
+        std::vector<std::string> translated = c.made;
+        translated[size_t(c.language)] = c.translation;
+        EXPECT_EQ(Wordings(*project, number), translated);
+        EXPECT_EQ(GridWordings(*grid, number), translated);
+        ASSERT_TRUE(document->DoSave(path.string(), true));
+
+        BackToTheEditor();
+        view->OnCommand(CViewGraph::kEditUndo);
+        hello = Find<DGrStaticText>(20);
+        ASSERT_NE(hello, nullptr);
+        EXPECT_EQ(hello->GetY(), 80);
+        EXPECT_EQ(hello->text.GetValue().GetLibraryIndex(), number);
+        EXPECT_EQ(hello->text.GetCurrentText(), c.undone[0]);
+        EXPECT_EQ(Wordings(*project, number), c.undone);
+        EXPECT_EQ(GridWordings(*grid, number), c.undone) << "the grid shows what the project holds";
+        EXPECT_TRUE(document->IsModified());
+        EXPECT_TRUE(ShowsWhatTheProjectHolds(*view));
+        EXPECT_EQ(SavedWordings(number), c.undone);
+        EXPECT_EQ(UnusedLanguageTexts(path), unused);
+    }
+}
+
+// The static text deleted, its library text cleared away as unused when the languages grid
+// opened, and its number taken by a text placed in another block and worded anew there.
+// Undo of the delete wrote the deleted text's wordings into that number: the other block's
+// text lost its wording and both texts shared one library text.
+TEST_F(GraphicViewEditing, AnUndoneDeleteLeavesTheTextThatTookItsNumberAlone)
+{
+    const ObjectSheetsForOneTest realSheets;
+    const uint32_t number = WithTwoLanguages();
+    ASSERT_NE(number, 0u);
+    DProject* project = document->GetProject();
+    ChooseLanguage(*GetMainFrame(), 0);
+    ASSERT_TRUE(document->DoSave(path.string(), true));
+    QTest::mouseClick(view, Qt::LeftButton, {}, At(22, 82));
+    // The idle time between two key presses enables the Edit menu's items and their keys.
+    RunUntil([] { return false; }, 30);
+    QTest::keyClick(view, Qt::Key_Delete);
+    ASSERT_EQ(Find<DGrStaticText>(20), nullptr);
+    EXPECT_EQ(Wordings(*project, number), (std::vector<std::string> {"HELLO", "HALLO"}));
+    EXPECT_TRUE(document->IsModified());
+
+    CJQListCtrlUniCell* grid = OpenLanguagesGrid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(RowOf(*grid, number), -1);
+    EXPECT_EQ(Wordings(*project, number), (std::vector<std::string> {"(none)", "(none)"}));
+
+    // A text placed in the frame block, worded in its sheet and then in the grid.
+    ASSERT_TRUE(OpenGraphicBlockEditor(1));
+    auto* frame = dynamic_cast<CViewGraph*>(GetActiveChildView());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame, view);
+    frame->OnCommand(30035);
+    WhenModal([](QWidget* sheet) {
+        Type(sheet->findChild<QLineEdit*>(), "PUMP");
+        QTest::mouseClick(sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    QTest::mouseClick(frame, Qt::LeftButton, {}, frame->ToDevice(GrPoint(50, 150)) + QPoint(1, 1));
+    auto* pump = dynamic_cast<DGrStaticText*>(frame->GetEditor().GetFirstSelected());
+    ASSERT_NE(pump, nullptr);
+    ASSERT_EQ(pump->text.GetValue().GetLibraryIndex(), number) << "the lowest free number";
+    grid = OpenLanguagesGrid();
+    ASSERT_NE(grid, nullptr);
+    TypeInGrid(*grid, number, 1, "PUMPE");
+    const std::vector<std::string> pumpWordings {"PUMP", "PUMPE"};
+    EXPECT_EQ(Wordings(*project, number), pumpWordings);
+    EXPECT_EQ(GridWordings(*grid, number), pumpWordings);
+    ASSERT_TRUE(document->DoSave(path.string(), true));
+    const std::set<uint32_t> unused = UnusedLanguageTexts(path);
+
+    BackToTheEditor();
+    view->OnCommand(CViewGraph::kEditUndo);
+    auto* hello = Find<DGrStaticText>(20);
+    ASSERT_NE(hello, nullptr);
+    EXPECT_EQ(hello->GetY(), 80);
+    const uint32_t back = hello->text.GetValue().GetLibraryIndex();
+    EXPECT_NE(back, 0u);
+    EXPECT_NE(back, number);
+    EXPECT_EQ(hello->text.GetCurrentText(), "HELLO");
+    EXPECT_EQ(Wordings(*project, back), (std::vector<std::string> {"HELLO", "HALLO"}));
+    EXPECT_EQ(Wordings(*project, number), pumpWordings);
+    EXPECT_EQ(pump->text.GetValue().GetLibraryIndex(), number);
+    EXPECT_EQ(pump->text.GetCurrentText(), "PUMP");
+    EXPECT_EQ(GridWordings(*grid, back), (std::vector<std::string> {"HELLO", "HALLO"}));
+    EXPECT_EQ(GridWordings(*grid, number), pumpWordings);
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_TRUE(ShowsWhatTheProjectHolds(*view));
+    EXPECT_TRUE(ShowsWhatTheProjectHolds(*frame));
+    EXPECT_EQ(SavedWordings(back), (std::vector<std::string> {"HELLO", "HALLO"}));
+    EXPECT_EQ(SavedWordings(number), pumpWordings);
+    EXPECT_EQ(UnusedLanguageTexts(path), unused);
+}
+
+// A wording typed into the application languages grid: the editor showing that text kept
+// drawing the old wording until the language was switched away and back.
+TEST_F(GraphicViewEditing, AWordingTypedInTheLanguagesGridRedrawsTheEditorShowingIt)
+{
+    const uint32_t number = WithTwoLanguages();
+    ASSERT_NE(number, 0u);
+    DProject* project = document->GetProject();
+    struct Case {
+        int shown;
+        int language;
+        const char* typed;
+        std::vector<std::string> wordings;
+        bool redrawn;
+    };
+    const Case cases[] = {{1, 1, "SERVUS", {"HELLO", "SERVUS"}, true},
+                          {0, 0, "HI", {"HI", "SERVUS"}, true},
+                          {0, 1, "GRUESS DICH", {"HI", "GRUESS DICH"}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        BackToTheEditor();
+        ChooseLanguage(*GetMainFrame(), c.shown);
+        ASSERT_TRUE(document->DoSave(path.string(), true));
+        const QImage before = view->GrabWindow();
+        CJQListCtrlUniCell* grid = OpenLanguagesGrid();
+        ASSERT_NE(grid, nullptr);
+        TypeInGrid(*grid, number, c.language, c.typed);
+        EXPECT_EQ(Wordings(*project, number), c.wordings);
+        EXPECT_EQ(GridWordings(*grid, number), c.wordings);
+        auto* hello = Find<DGrStaticText>(20);
+        ASSERT_NE(hello, nullptr);
+        EXPECT_EQ(hello->GetY(), 80);
+        EXPECT_EQ(hello->text.GetValue().GetLibraryIndex(), number);
+        EXPECT_EQ(hello->text.GetCurrentText(), c.wordings[size_t(c.shown)]);
+        EXPECT_TRUE(document->IsModified());
+        EXPECT_EQ(view->GrabWindow() != before, c.redrawn);
+        EXPECT_TRUE(ShowsWhatTheProjectHolds(*view));
+        EXPECT_EQ(SavedWordings(number), c.wordings);
+    }
 }
 
 } // namespace

@@ -62,6 +62,9 @@ public:
     virtual int32_t AddLibraryText(std::string_view text, bool reuse) = 0;
     virtual int32_t AddLibraryTextW(std::u16string_view text, bool reuse) = 0;
     virtual int32_t CopyLibraryText(int32_t textNo) = 0;
+    // How often a text under this number has left the library in this run: when the count
+    // changed, a text now under the number is another one.
+    virtual uint32_t GetTextRemovals(int32_t textNo) const = 0;
     virtual int32_t GetMaxTextLength(int32_t textNo) = 0;
 
     // A new user language copying copyFrom (the current one when null), named in OEM bytes;

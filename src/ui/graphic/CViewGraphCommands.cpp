@@ -18,6 +18,7 @@
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
 #include "ui/controls/CColorSelectButton.h"
+#include "ui/controls/CJQListCtrlUniCell.h"
 #include "ui/graphic/DiaGridSettings.h"
 #include "ui/graphic/GridSettings.h"
 #include "ui/project/CDlgGrGroupTemplates.h"
@@ -359,8 +360,12 @@ void CViewGraph::OnCommand(uint32_t id)
 
 void CViewGraph::undo()
 {
-    withContext([&] { m_editor->Undo(); });
+    bool libraryChanged = false;
+    withContext([&] { libraryChanged = m_editor->Undo(); });
     repaintAll();
+    // The languages grid and the editors that show the same texts show them anew.
+    if (libraryChanged)
+        CJQListCtrlUniCell::NotifyTextViews(this);
 }
 
 void CViewGraph::selectAll()
@@ -653,6 +658,8 @@ void CViewGraph::OnUpdate(CKDView* sender, int32_t hint, DBase* object)
     // The texts change with the language index shown: the kept picture is painted anew.
     case kHintRepaint27:
     case kHintRepaint30: repaintAll(); return;
+    // Blocks or library texts changed elsewhere: the kept picture would show old wordings.
+    case kHintBlocksChanged: repaintAll(); break;
     default: break;
     }
     UpdateStyleBar();

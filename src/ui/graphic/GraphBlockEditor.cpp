@@ -389,10 +389,10 @@ void GraphBlockEditor::ClearUndo()
     m_undo.clear();
 }
 
-void GraphBlockEditor::Undo()
+bool GraphBlockEditor::Undo()
 {
     if (m_undo.empty() || !m_block)
-        return;
+        return false;
     // A text entry is abandoned: its text is replaced with the block.
     if (m_dragMode == kDragTextEntry)
         m_host.HideCaret();
@@ -404,16 +404,19 @@ void GraphBlockEditor::Undo()
     m_activeObject = nullptr;
     m_pendingObject = nullptr;
     m_lastEdited = nullptr;
-    m_selection = snapshot->Restore(*m_block);
+    bool libraryChanged = false;
+    m_selection = snapshot->Restore(*m_block, libraryChanged);
     m_tool = snapshot->GetTool();
     m_createType = snapshot->GetCreateType();
     m_fill = snapshot->GetFill();
     m_frameStyle.CopyFrom(snapshot->GetFrameStyle());
     recomputeBlockSize();
     m_dragMode = kDragNone;
-    // The block now differs from what was saved after the undone step.
-    MarkModified(nullptr);
+    // The block now differs from what was saved after the undone step. The step before
+    // keeps what it noted: wordings changed since are no result of it.
+    markChanged(nullptr);
     InvalidateAll();
+    return libraryChanged;
 }
 
 void GraphBlockEditor::recomputeBlockSize()
@@ -667,6 +670,13 @@ void GraphBlockEditor::InvalidateAll()
 // ---- change bookkeeping ----------------------------------------------------------------
 
 void GraphBlockEditor::MarkModified(DBase* object)
+{
+    markChanged(object);
+    if (!m_undo.empty())
+        m_undo.back()->NoteResult();
+}
+
+void GraphBlockEditor::markChanged(DBase* object)
 {
     if (object)
         object->SetModified(true);

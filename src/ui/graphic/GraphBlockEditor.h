@@ -151,7 +151,9 @@ public:
     void ClearUndo();
     bool CanUndo() const { return !m_undo.empty(); }
     int32_t GetUndoCount() const { return static_cast<int32_t>(m_undo.size()); }
-    void Undo();
+    // Takes back the newest step; true when that changed the library's texts, which other
+    // views then show.
+    bool Undo();
 
     // Whether the block may grow by bytes: the project memory question, then the
     // graphic block size question unless size warnings are off.
@@ -187,7 +189,8 @@ public:
     void InvalidateTerminalRect(const GrRect& rect);
     void InvalidateAll();
 
-    // Change bookkeeping: the object (may be null), the block and the document modified.
+    // Change bookkeeping: the object (may be null), the block and the document modified;
+    // the newest undo step notes how it leaves the block's texts.
     void MarkModified(DBase* object);
     // Tells the open IO cross-reference or test view of the object, a group member by member.
     virtual void Notify(DGrObject* object, int32_t hint);
@@ -328,6 +331,8 @@ private:
     void spaceEvenly(bool vertical);
     void moveSelectionToEnd(bool front);
     void recomputeBlockSize();
+    // MarkModified's bookkeeping without the undo step's note.
+    void markChanged(DBase* object);
     void sendChangeHints(DGrObject& object);
 
     // Mouse and keyboard editing and the clipboard.

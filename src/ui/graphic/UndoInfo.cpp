@@ -8,6 +8,22 @@
 
 namespace td {
 
+namespace {
+
+// The multi-language texts of the block's objects.
+std::vector<DMultiLangString*> objectTexts(DGraphicBlock& block)
+{
+    std::vector<DMultiLangString*> texts;
+    DContainer::Position at;
+    for (DBase* child = block.GetFirst(at); child; child = block.GetNext(at)) {
+        const std::vector<DMultiLangString*> own = DProject::CollectObjectTexts(*child);
+        texts.insert(texts.end(), own.begin(), own.end());
+    }
+    return texts;
+}
+
+} // namespace
+
 UndoInfo::UndoInfo(DGraphicBlock& block, int32_t tool, int32_t createType,
                    const std::list<DGrObject*>& selection, const DFFrame& frameStyle, int32_t fill)
     : m_block(std::make_unique<DGraphicBlock>()), m_tool(tool), m_createType(createType), m_fill(fill)
@@ -16,13 +32,8 @@ UndoInfo::UndoInfo(DGraphicBlock& block, int32_t tool, int32_t createType,
     // rather than add copies of them to the project.
     const AssignModeScope share(CLangTool::kShareIndex);
     m_block->CopyFrom(block);
-    std::vector<DMultiLangString*> texts;
-    DContainer::Position inCopy;
-    for (DBase* child = m_block->GetFirst(inCopy); child; child = m_block->GetNext(inCopy)) {
-        const std::vector<DMultiLangString*> own = DProject::CollectObjectTexts(*child);
-        texts.insert(texts.end(), own.begin(), own.end());
-    }
-    m_wordings.Record(texts);
+    m_wordings.Record(objectTexts(*m_block));
+    m_result = m_wordings;
     if (DProject* project = GetCurrentProject())
         m_libraryNumbers = project->LibraryTextNumbers();
     m_frameStyle.CopyFrom(frameStyle);
@@ -36,13 +47,13 @@ UndoInfo::UndoInfo(DGraphicBlock& block, int32_t tool, int32_t createType,
 
 UndoInfo::~UndoInfo() = default;
 
-std::list<DGrObject*> UndoInfo::Restore(DGraphicBlock& block) const
+std::list<DGrObject*> UndoInfo::Restore(DGraphicBlock& block, bool& libraryChanged) const
 {
     const AssignModeScope share(CLangTool::kShareIndex);
     block.CopyFrom(*m_block);
-    m_wordings.Restore();
+    libraryChanged = m_wordings.TakeBack(m_result, objectTexts(block));
     if (DProject* project = GetCurrentProject())
-        project->RemoveUnusedLibraryTexts(m_libraryNumbers);
+        libraryChanged = project->RemoveUnusedLibraryTexts(m_libraryNumbers) || libraryChanged;
     std::list<DGrObject*> selection;
     for (const int32_t index : m_selection) {
         DContainer::Position at;
