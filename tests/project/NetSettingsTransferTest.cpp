@@ -336,8 +336,9 @@ TEST_F(NetTransfer, ReceivedSettingItsFieldCannotHoldKeepsItsValueAndIsLeftOut)
         EXPECT_EQ(app.enabled.GetValue(), c.enabled);
         EXPECT_EQ(app.port.GetValue(), c.port);
         ASSERT_EQ(message->GetLeftOutCount(), c.leftOut ? 1 : 0);
-        if (c.leftOut)
+        if (c.leftOut) {
             EXPECT_EQ(message->leftOut[0].kind, "Setting");
+        }
     }
     message->leftOut.clear();
     ASSERT_TRUE(receive(*message, services, "NS", "TW\n1\n6004\n4294967299\n", 0));
