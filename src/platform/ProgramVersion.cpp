@@ -24,4 +24,10 @@ std::string GetProgramVersionString(const std::string& key)
     return text->second;
 }
 
+std::string GetProgramVersionText(const std::string& key)
+{
+    std::string text = GetProgramVersionString(key);
+    return text.empty() ? kProgramVersionText : text;
+}
+
 } // namespace td

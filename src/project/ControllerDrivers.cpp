@@ -334,8 +334,10 @@ bool DProject::SendDriverImage(TransferMessage& message, CPLCDriver* driver, int
             bool fetched = false;
             const std::vector<uint8_t> secondImage = fetchImage(*second, series, twoControllers, "DRIVER 2", fetched);
             message.infoText = secondName + " " + FormatDriverVersion(secondVersion);
+            // The second image counts its own percent from 0; only the check runs on.
+            uint32_t secondSent = 0;
             result = fetched && sendImageBytes(message, std::string(secondImage.begin(), secondImage.end()),
-                                               kSecondSlotAddress, crc, sent,
+                                               kSecondSlotAddress, crc, secondSent,
                                                static_cast<uint32_t>(secondImage.size()));
         }
         // The terminal answers the end block with the check of everything it stored; a

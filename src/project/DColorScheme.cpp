@@ -198,7 +198,7 @@ int32_t DColorScheme::GetIndex(int32_t typeId, std::string_view keyword, int32_t
     };
     for (int32_t n = 0; n < kEntryCount; ++n) {
         if (matches(n))
-            return element >= 0 && matches(n + element) ? n + element : kNoEntry;
+            return element > 0 && matches(n + element) ? n + element : n;
     }
     return kNoEntry;
 }

@@ -49,7 +49,8 @@ public:
 
     // The entry of the type with exactly that field keyword; an element of an indexed
     // field (a trend's six plot colours) takes the element-th of the keyword's entries,
-    // which follow each other. kNoEntry when none.
+    // which follow each other, and an element the table has no entry of its own for (a
+    // diagram's second curve) the keyword's first. kNoEntry when none.
     static int32_t GetIndex(int32_t typeId, std::string_view keyword, int32_t element = 0);
     // The key under which a scheme file stores entry n; empty outside the table.
     static std::string GetSchemeEntryName(int32_t n);

@@ -99,13 +99,14 @@ int32_t firstServedCatalogueModel()
     return GetCatalogueModel(0, entry) ? entry.modelId : 0;
 }
 
-// The model of a new project: the chosen one whenever an installed driver serves it; else
-// the first model of the catalogue that one serves (the first of the catalogue when none
-// is served). fallback tells which.
+// The model of a new project: the chosen one when the edition's catalogue offers it and an
+// installed driver serves it; else the first model of the catalogue that one serves (the
+// first of the catalogue when none is served). fallback tells which.
 int32_t newProjectModelId(bool& fallback)
 {
     const int32_t chosen = TerminalCatalogue::GetModelId(GetProfileStringWithDefaults(kGeneralSection, "Terminal"));
-    fallback = !isServedByADriver(chosen);
+    CatalogueEntry entry;
+    fallback = !IsModelInCatalogue(chosen, entry) || !isServedByADriver(chosen);
     return fallback ? firstServedCatalogueModel() : chosen;
 }
 
@@ -257,8 +258,7 @@ void DProject::initFields()
     defaultObjectFgColor.SetValue(15);
     distrCompany.SetText(GetProgramVersionString("CompanyName"));
     productName.SetText(GetProgramVersionString("ProductName"));
-    const std::string version = GetProgramVersionString("ProductVersion");
-    productVersion.SetText(version.empty() ? TD_VERSION_TEXT : version);
+    productVersion.SetText(GetProgramVersionText("ProductVersion"));
     // The editor options the main window keeps in the settings.
     const SettingsStore& settings = SettingsStore::Instance();
     showTerminalAround.SetValue(settings.GetProfileInt("Settings", "ShowTerminalAround", 0) != 0);

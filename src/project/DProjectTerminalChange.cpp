@@ -40,6 +40,12 @@ void throwWhenCancelled()
         throw FileException(FileException::Generic, std::string(), "cancelled");
 }
 
+void moveProgressTo(int64_t position)
+{
+    SetCurrentProgressPos(position);
+    throwWhenCancelled();
+}
+
 constexpr int32_t kGroupType = 47;
 
 // The nearest of the 16 basic colours of each index of the 256-colour palette.
@@ -62,13 +68,18 @@ constexpr uint8_t kColorReductionTable[256] = {
     4, 12, 0, 0, 8, 8, 8, 8, 7, 7, 15, 15, 0, 0, 0, 0,
 };
 
-// The parts in the order they adapt; the driver configurations come between the two lists.
-constexpr DProject::Part kAdaptedFirst[] = {
-    DProject::Part::Symbols,      DProject::Part::Blocks,       DProject::Part::Alarms,
-    DProject::Part::TimeChannels, DProject::Part::FunctionKeys, DProject::Part::Leds,
-    DProject::Part::AlarmGroups,  DProject::Part::TextLibrary,  DProject::Part::Setup,
-    DProject::Part::Password,     DProject::Part::DocHeader,    DProject::Part::PrintSettings,
-    DProject::Part::BlockDiagramSettings, DProject::Part::TextStrips,
+// The parts in the order they adapt, each with the position the progress window moves to
+// once it has; the driver configurations come between the two lists.
+struct AdaptedPart {
+    DProject::Part part;
+    int64_t progress;
+};
+constexpr AdaptedPart kAdaptedFirst[] = {
+    {DProject::Part::Symbols, 10},      {DProject::Part::Blocks, 50},        {DProject::Part::Alarms, 75},
+    {DProject::Part::TimeChannels, 77}, {DProject::Part::FunctionKeys, 80},  {DProject::Part::Leds, 85},
+    {DProject::Part::AlarmGroups, 87},  {DProject::Part::TextLibrary, 88},   {DProject::Part::Setup, 92},
+    {DProject::Part::Password, 93},     {DProject::Part::DocHeader, 94},     {DProject::Part::PrintSettings, 95},
+    {DProject::Part::BlockDiagramSettings, 96}, {DProject::Part::TextStrips, 97},
 };
 constexpr DProject::Part kAdaptedLast[] = {
     DProject::Part::Macros, DProject::Part::RecipeSignals, DProject::Part::DataExchange,
@@ -114,8 +125,12 @@ bool ReduceObjectColors(DBase& object)
 
 bool DProject::OnTerminalChange(bool apply)
 {
-    // A resizable font that has no width yet takes the width 8 and keeps its height.
-    if (apply && GetPreviousTerminal() && static_cast<int32_t>(font.GetWidth()) == -1)
+    // Opening, receiving and a model change all show this window; its Cancel ends the
+    // adaptation.
+    ProgressWindowScope progress(LoadResString(kCheckingProject) + "...", kCheckingRange);
+    // A resizable font that has no width yet takes the width 8 and keeps its height. The
+    // test run changes nothing.
+    if (apply && static_cast<int32_t>(font.GetWidth()) == -1)
         font.SetResizableSize(8, font.GetHeight());
     if (apply)
         RebuildMultiLanguageMenu();
@@ -123,19 +138,23 @@ bool DProject::OnTerminalChange(bool apply)
     auto adapt = [&](DBase* part) {
         if (part)
             changed = part->OnTerminalChange(apply) || changed;
-        throwWhenCancelled();
     };
-    for (Part part : kAdaptedFirst) {
-        adapt(GetPart(part));
+    for (const AdaptedPart& adapted : kAdaptedFirst) {
+        adapt(GetPart(adapted.part));
         // LEDs numbered above the new model's count leave the list.
-        auto* leds = part == Part::Leds && apply ? dynamic_cast<DLEDContainer*>(GetPart(part)) : nullptr;
+        auto* leds = adapted.part == Part::Leds && apply ? dynamic_cast<DLEDContainer*>(GetPart(adapted.part)) : nullptr;
         if (leds)
             changed = leds->RemoveLEDsAboveModelCount() || changed;
+        moveProgressTo(adapted.progress);
     }
-    for (const auto& config : m_driverConfigs)
+    for (const auto& config : m_driverConfigs) {
         adapt(config.get());
-    for (Part part : kAdaptedLast)
+        throwWhenCancelled();
+    }
+    for (Part part : kAdaptedLast) {
         adapt(GetPart(part));
+        throwWhenCancelled();
+    }
     Terminal* previous = GetPreviousTerminal();
     if (previous && m_terminal && !previous->SupportsTwoControllers() && m_terminal->SupportsTwoControllers()) {
         if (apply)
@@ -146,6 +165,7 @@ bool DProject::OnTerminalChange(bool apply)
     if (!apply)
         return changed;
     ReduceColors();
+    moveProgressTo(kCheckingRange);
     RefitAllBlocks();
     ComputeSize();
     return true;
@@ -188,7 +208,6 @@ bool DProject::ChangeTerminalModel(int32_t modelId, const CDriverSelection* sele
     }
     try {
         PreviousDriverAndTerminalScope scope(GetPreviousPlcDriver(), previous.get());
-        ProgressWindowScope progress(LoadResString(kCheckingProject) + "...", kCheckingRange);
         OnTerminalChange(true);
     } catch (const FileException&) {
         SetTerminalAndDrivers(oldModel, &old1, &old2);

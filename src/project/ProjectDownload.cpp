@@ -288,9 +288,7 @@ bool DProject::SendDesignerInfo(TransferMessage& message)
 {
     if (!m_terminal)
         return false;
-    std::string version = GetProgramVersionString("FileVersion");
-    if (version.empty())
-        version = TD_VERSION_TEXT;
+    const std::string version = GetProgramVersionText("FileVersion");
     const std::string product = GetEditionString(kProductTextId);
     // The terminal's exchange leaves its own result in the status; the download's
     // status stays the phase it was in.

@@ -103,11 +103,6 @@ std::string programVersionString(const char* key, const std::string& fallback)
     return value.empty() ? fallback : value;
 }
 
-std::string programVersion(const char* key)
-{
-    return programVersionString(key, TD_VERSION_TEXT);
-}
-
 DProject::Part nameListOf(int32_t controller)
 {
     switch (controller) {
@@ -351,7 +346,7 @@ bool WriteProjectFile(DProject& project, const std::filesystem::path& path)
 {
     CurrentProjectScope current(&project);
     project.supportsLoadable.SetValue(true);
-    const std::string fileVersion = programVersion("FileVersion");
+    const std::string fileVersion = GetProgramVersionText("FileVersion");
     if (IsDirectoryBatchSave())
         project.productVersion.SetText(fileVersion);
     if (project.productVersion.Get() != fileVersion) {
@@ -387,7 +382,7 @@ bool ImportProjectText(DProject& project, TextArchive& archive)
     // their model would give a new project.
     SystemBlockDefaultsScope asRead(false);
     bool result = project.ImportText(archive);
-    if (const std::string programProductVersion = programVersion("ProductVersion");
+    if (const std::string programProductVersion = GetProgramVersionText("ProductVersion");
         programProductVersion != project.productVersion.Get()) {
         if (ProgressSink* progress = GetProgressSink())
             progress->SetText(LoadResString(kReading) + "... (" + project.productVersion.Get() + " " +
@@ -489,7 +484,7 @@ bool ReadProjectFile(DProject& project, const std::filesystem::path& path)
     }
     // Every file this program version writes names that version and holds its last part;
     // a file of another version may end before parts that version did not know.
-    if (project.productVersion.Get() == programVersion("FileVersion") && !fileHoldsLastPart(path, *tail, whole, depth))
+    if (project.productVersion.Get() == GetProgramVersionText("FileVersion") && !fileHoldsLastPart(path, *tail, whole, depth))
         throwIncomplete(path);
     archive.CloseRead();
 

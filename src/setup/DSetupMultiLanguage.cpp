@@ -5,6 +5,7 @@
 #include "core/PrintWalker.h"
 #include "core/ProjectAccessors.h"
 #include "core/ReportCheckResult.h"
+#include "core/TerminalChangeFields.h"
 #include "core/TypeRegistry.h"
 #include "core/Validation.h"
 #include "core/fields/DFFont.h"
@@ -37,6 +38,39 @@ TOSetupMultiLanguage* multiLanguageConverter()
 }
 
 } // namespace
+
+bool DSetupMultiLanguage::EnableField::IsSupported() const
+{
+    TOSetupMultiLanguage* rules = multiLanguageConverter();
+    return rules && rules->IsEnableSupported();
+}
+
+bool DSetupMultiLanguage::IOField::IsSupported() const
+{
+    TOSetupMultiLanguage* rules = multiLanguageConverter();
+    return rules && rules->IsIOSupported();
+}
+
+bool DSetupMultiLanguage::CharSetField::IsSupported() const
+{
+    TOSetupMultiLanguage* rules = multiLanguageConverter();
+    return rules && rules->IsCharSetSupported();
+}
+
+bool DSetupMultiLanguage::CharSetField::IsValueAllowed(int32_t value) const
+{
+    CharSetField probe;
+    probe.SetValue(value);
+    return CharacterSetField::IsValueAllowed(value) &&
+           IsValueAcceptedBy<TOSetupMultiLanguage>(kTypeId, &TOSetupMultiLanguage::CheckCharSet,
+                                                   static_cast<DDataField&>(probe));
+}
+
+bool DSetupMultiLanguage::SysLangField::IsSupported() const
+{
+    TOSetupMultiLanguage* rules = multiLanguageConverter();
+    return rules && rules->IsSysLangSupported();
+}
 
 bool DSetupMultiLanguage::IOField::IsValid() const
 {
@@ -315,6 +349,8 @@ bool DSetupMultiLanguage::OnTerminalChange(bool apply)
             changed = true;
         }
     }
+    // Then the fields the new model does not support take a new object's values.
+    changed = TerminalChangeFields(apply, *this, &DSetupMultiLanguage::EnumerateFields) || changed;
     return DSetupObject::OnTerminalChange(apply) || changed;
 }
 

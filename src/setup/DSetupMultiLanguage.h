@@ -23,20 +23,31 @@ public:
     static constexpr int32_t kTypeId = 142;
     static constexpr int32_t kLanguages = 10;
 
+    // The switch, the control register, the character sets and the system languages
+    // exist where the model's converter supports them.
     class EnableField : public DBoolean {
     public:
         const char* GetKeyword() const override { return "Enable"; }
+        bool IsSupported() const override;
     };
     class IOField : public DIOValue {
     public:
         const char* GetKeyword() const override { return "IO"; }
+        bool IsSupported() const override;
         // Empty or a word signal.
         bool IsValid() const override;
+    };
+    // A set the model's country settings refuse is refused here too.
+    class CharSetField : public CharacterSetField {
+    public:
+        bool IsSupported() const override;
+        bool IsValueAllowed(int32_t value) const override;
     };
     class SysLangField : public DUnsigned {
     public:
         const char* GetKeyword() const override { return "SysLang"; }
         uint32_t GetMax() const override { return 19; }
+        bool IsSupported() const override;
     };
     class UnicodeLangField : public DUnsigned {
     public:
@@ -94,7 +105,7 @@ public:
 
     EnableField enable;
     IOField io;
-    std::array<CharacterSetField, kLanguages> charSet;
+    std::array<CharSetField, kLanguages> charSet;
     std::array<SysLangField, kLanguages> sysLang;
     std::array<UnicodeLangField, kLanguages> unicodeLang;
     std::array<FontField, kLanguages> font;

@@ -323,7 +323,7 @@ TEST_F(AlarmConverters, GroupChecksRefuseBadNamesWordSignalsAndUnknownColours)
     }
 }
 
-TEST_F(AlarmConverters, TheWholeAlarmCheckStopsAtTheFirstFailureInItsOrder)
+TEST_F(AlarmConverters, TheWholeAlarmCheckStopsAtTheFirstFailureAndGoesOnPastAStepWithoutACheck)
 {
     struct Case {
         const char* model;
@@ -331,19 +331,18 @@ TEST_F(AlarmConverters, TheWholeAlarmCheckStopsAtTheFirstFailureInItsOrder)
         int32_t code;
         std::function<DDataField*(DAlarm&)> field;
     };
-    const auto blockNo = [](DAlarm& a) -> DDataField* { return &a.blockNo; };
+    const auto none = [](DAlarm&) -> DDataField* { return nullptr; };
     const std::vector<Case> cases = {
-        // The block number answers 1001 in these versions, which ends the check as valid.
-        {"ZEVQ700_100", [](DAlarm&) {}, 1001, blockNo},
-        // Nor are the conditions, which the model does not have, judged after it: they were
-        // refused with 1005.
+        // The block number answers 1001 in these versions: it passes and the walk goes on.
+        {"ZEVQ700_100", [](DAlarm&) {}, 0, none},
+        // The conditions after it are judged as on the models with block numbers.
         {"ZEVQ700_100",
          [](DAlarm& a) {
              a.ioActive.SetText(kBit);
              a.conditionValue.SetText("5");
              a.condition.SetValue(2);
          },
-         1001, blockNo},
+         1005, [](DAlarm& a) -> DDataField* { return &a.condition; }},
         {"ZEVQ700_200",
          [](DAlarm& a) {
              a.ioActive.SetText(kBit);
@@ -373,13 +372,15 @@ TEST_F(AlarmConverters, TheWholeAlarmCheckStopsAtTheFirstFailureInItsOrder)
         {"ZEVQ700_100", [](DAlarm& a) { a.groupName.SetTextString("", false); }, 1065,
          [](DAlarm& a) -> DDataField* { return &a.groupName; }},
         // Models without groups: an empty name is no fault.
-        {"ZEVQ200_400", [](DAlarm& a) { a.groupName.SetTextString("", false); }, 1001, blockNo},
-        // The oldest versions answer 1001 for the group name, which ends the check.
-        {"ZEV90_100", [](DAlarm& a) { a.groupName.SetTextString("NOPE", false); }, 1001,
-         [](DAlarm& a) -> DDataField* { return &a.groupName; }},
-        // The remote acknowledge signal comes after the block number's 1001.
-        {"TAVIRO20_100", [](DAlarm& a) { a.ioRemoteAck.SetText(kWord); }, 1001, blockNo},
-        {"ZEVQ200_400", [](DAlarm& a) { a.ioRemoteAck.SetText(kWord); }, 1001, blockNo},
+        {"ZEVQ200_400", [](DAlarm& a) { a.groupName.SetTextString("", false); }, 0, none},
+        // The oldest versions answer 1001 for the group name, which passes it.
+        {"ZEV90_100", [](DAlarm& a) { a.groupName.SetTextString("NOPE", false); }, 0, none},
+        // The remote acknowledge signal after the block number's 1001: the 1001 ended the
+        // walk and a word signal went to the terminal as the acknowledge.
+        {"TAVIRO20_100", [](DAlarm& a) { a.ioRemoteAck.SetText(kWord); }, 1010,
+         [](DAlarm& a) -> DDataField* { return &a.ioRemoteAck; }},
+        {"ZEVQ200_400", [](DAlarm& a) { a.ioRemoteAck.SetText(kWord); }, 1010,
+         [](DAlarm& a) -> DDataField* { return &a.ioRemoteAck; }},
         {"TAVIRO60_300", [](DAlarm& a) { a.mailTo.SetText("4"); }, 1075,
          [](DAlarm& a) -> DDataField* { return &a.mailTo; }},
         {"TAVIRO90_400", [](DAlarm& a) { a.ioActive.SetText(kWord); }, 1039,

@@ -484,7 +484,7 @@ TEST_F(GraphicTextChecks, MultipleChoiceTextsSignalsAndPlaceholder)
     EXPECT_EQ(failing, &later.texts[6]);
 }
 
-TEST_F(GraphicTextChecks, MessageCountsLibraryAndIndexRange)
+TEST_F(GraphicTextChecks, MessageCountsLibraryAndTiesTheIndexRangeToTheStartIndex)
 {
     open(TextModel::Taviro70);
     auto& family = converter<TOGrLibText>(103);
@@ -524,17 +524,19 @@ TEST_F(GraphicTextChecks, MessageCountsLibraryAndIndexRange)
     EXPECT_EQ(family.CheckAll(message, failing), 1073);
     signals->ioLibraryIndex.SetText("");
 
-    // At most 64 texts between the indices; the range is reported on the object alone.
+    // At most 64 texts between the indices; the range is reported on the start index, so
+    // the sheet shows its box (it was reported on the object alone, and no box showed).
     message.startIndex.SetValue(10);
     message.endIndex.SetValue(73);
     EXPECT_EQ(family.CheckAll(message, failing), 0);
     message.endIndex.SetValue(74);
     failing = nullptr;
     EXPECT_EQ(family.CheckAll(message, failing), 1002);
-    EXPECT_EQ(failing, nullptr);
+    EXPECT_EQ(failing, &message.startIndex);
     message.endIndex.SetValue(9);
+    failing = nullptr;
     EXPECT_EQ(family.CheckAll(message, failing), 1006);
-    EXPECT_EQ(failing, nullptr);
+    EXPECT_EQ(failing, &message.startIndex);
 
     // Without multi-language settings 40 positions.
     open(TextModel::ZevQ300);

@@ -115,15 +115,33 @@ TEST_F(MeterObjects, TheVuMetersChecksRunInOrderAndNameTheField)
     auto& family = *GetFamilyConverter<TOGrAnaVU>(DGrAnaVU::kTypeId);
     expectChecks<Vu>(family, {
         {"valid", [](Vu&) {}, 0, nullptr},
-        // The logarithmic form answers 1001, which ends the check as valid: the range
-        // after it is not judged (it was).
-        {"logarithmic", [](Vu& v) { v.valueForm.SetValue(2); }, 1001, field(&Vu::valueForm)},
+        // The logarithmic form answers 1001, which passes it; the checks after it ran no
+        // more, so a logarithmic meter went out with gain 0 or equal limits.
+        {"logarithmic", [](Vu& v) { v.valueForm.SetValue(2); }, 0, nullptr},
         {"logarithmic with equal limits",
          [](Vu& v) {
              v.valueForm.SetValue(2);
              v.maxValue.SetValue(0);
          },
-         1001, field(&Vu::valueForm)},
+         1049, field(&Vu::minValue)},
+        {"logarithmic with gain 0",
+         [](Vu& v) {
+             v.valueForm.SetValue(2);
+             v.gain.SetValue(0);
+         },
+         1003, field(&Vu::gain)},
+        {"logarithmic with inverted limits",
+         [](Vu& v) {
+             v.valueForm.SetValue(2);
+             v.minValue.SetValue(200);
+         },
+         1006, field(&Vu::minValue)},
+        {"logarithmic with the division beyond the range",
+         [](Vu& v) {
+             v.valueForm.SetValue(2);
+             v.scaleDiv.SetValue(200);
+         },
+         1050, field(&Vu::scaleDiv)},
         {"bit signal", [](Vu& v) { v.io.SetText("M8192"); }, 1012, field(&Vu::io)},
         {"scale form 3 before the gain",
          [](Vu& v) {

@@ -99,9 +99,11 @@ TEST_F(SymbolObjectChecks, StaticSymbolNamesFollowTheModelsRules)
         {Model::Taviro90, "PUMP12345.BMP", 1015},
         {Model::Taviro90, "PUMPSTATION1.BMP", 1015},
         {Model::Taviro90, "PU-MP.BMP", 1043},
-        // A picture file name both too long and with a wrong character: the character is
-        // reported (it was reported as too long).
-        {Model::Taviro90, "PUMP-STATION.BMP", 1043},
+        // A picture file name both longer than 12 characters and with a wrong character is
+        // too long (the character was reported).
+        {Model::Taviro90, "PUMP-STATION.BMP", 1015},
+        {Model::Taviro90, "PUMP-STAT.BMP", 1015},
+        {Model::Taviro90, "PU-MPSTA.BMP", 1043},
         // Four characters are no picture file name.
         {Model::Taviro90, ".BMP", 1043},
         {Model::Taviro90, "NOSUCH", 1018},

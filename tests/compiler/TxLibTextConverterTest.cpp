@@ -131,6 +131,22 @@ TEST_F(TxLibTextConverter, ChecksRunInOrderAndTheIndexRangeLast)
     }
 }
 
+TEST_F(TxLibTextConverter, TheSignalFieldRefusesABitSignalAsItIsTyped)
+{
+    OpenModelObject("ZEVQ300_400");
+    DTxLibText text;
+    DIOValue typed;
+    // The field asked only whether the driver knew the address: a bit signal was taken
+    // and refused later by the object's check at OK.
+    typed.SetText("M1");
+    EXPECT_FALSE(text.io.IsValidIO(typed));
+    EXPECT_EQ(GetLastValidationCode(), 1012);
+    EXPECT_FALSE(text.io.IsValidText("M1"));
+    typed.SetText("D1");
+    EXPECT_TRUE(text.io.IsValidIO(typed));
+    EXPECT_TRUE(text.io.IsValidText("D1"));
+}
+
 TEST_F(TxLibTextConverter, LibraryNumbersNeedATableOnlyWhereThereIsATextLibrary)
 {
     {

@@ -463,6 +463,36 @@ TEST(RefinementFields, LogFontTextRoundTrip)
     EXPECT_EQ(read.faceName.size(), LogFont::kMaxFaceLength);
 }
 
+TEST(RefinementFields, LogFontTextReadsNumbersAsFarAsTheyGoAndKeepsAnEmptyFace)
+{
+    struct Case {
+        const char* text;
+        int32_t points;
+        int32_t height;
+        int32_t weight;
+        const char* face;
+    };
+    // "12pt" read as no number at all (8 points), and an empty face became Arial.
+    const Case cases[] = {
+        {"12pt,-16,0,0,0,700,0,0,0,0,4,0,0,0,Tahoma", 12, -11, 0, "Tahoma"},
+        {"14,-19,0,0,0,700x,1,0,0,0,4,0,0,0,Tahoma", 14, -19, 700, "Tahoma"},
+        {"10,-13,0,0,0,400,0,0,0,0,4,0,0,0,", 10, -13, 400, ""},
+        {"16", 16, -11, 0, "Arial"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        PrintFont field;
+        field.SetText(c.text);
+        LogFont font;
+        int32_t points = 0;
+        field.GetLogFont(font, points);
+        EXPECT_EQ(points, c.points);
+        EXPECT_EQ(font.height, c.height);
+        EXPECT_EQ(font.weight, c.weight);
+        EXPECT_EQ(font.faceName, c.face);
+    }
+}
+
 TEST(RefinementFields, RgbTextAndColourValue)
 {
     Rgb rgb;

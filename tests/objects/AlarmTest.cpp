@@ -229,10 +229,11 @@ TEST_F(Alarms, WholeAlarmCheckReportsTheFirstFailingFieldInOrder)
     }
 }
 
-TEST_F(Alarms, TheBlockNumbersNothingToCheckEndsTheCheckBeforeTheRemoteAcknowledge)
+TEST_F(Alarms, TheBlockNumbersNothingToCheckPassesAndTheRemoteAcknowledgeIsStillChecked)
 {
-    // On models without block numbers the block number answers 1001, which ends the check
-    // as valid: the remote acknowledge signal after it is not judged (it was, with 1010).
+    // On models without block numbers the block number answers 1001, which passes it: the
+    // remote acknowledge signal after it is judged (the 1001 ended the check, and a word
+    // signal went to the terminal as the acknowledge).
     UseModel(std::make_unique<AlarmModel<TOAlarm_Q200_400>>());
     DAlarm alarm;
     AddString(alarm, "A", 0);
@@ -240,8 +241,10 @@ TEST_F(Alarms, TheBlockNumbersNothingToCheckEndsTheCheckBeforeTheRemoteAcknowled
     alarm.ioActive.SetText(kBit);
     alarm.ioRemoteAck.SetText(kWord);
     DDataField* failing = nullptr;
-    EXPECT_EQ(GetTOAlarmForCurrentTerminal()->CheckAll(alarm, &failing), 1001);
-    EXPECT_EQ(failing, &alarm.blockNo);
+    EXPECT_EQ(GetTOAlarmForCurrentTerminal()->CheckAll(alarm, &failing), 1010);
+    EXPECT_EQ(failing, &alarm.ioRemoteAck);
+    EXPECT_FALSE(alarm.CheckSelf());
+    alarm.ioRemoteAck.SetText(kBit);
     EXPECT_TRUE(alarm.CheckSelf());
     ClearValidationMessage();
 }

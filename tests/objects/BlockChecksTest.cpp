@@ -416,6 +416,54 @@ TEST_F(BlockChecks, BlockChecksAskTheConverterOfTheirKind)
     EXPECT_EQ(GetLastValidationCode(), kValidationOk);
 }
 
+// The block root of a model with mail fields; the graphic block version knows none.
+class MailRoot : public TOBlock {
+public:
+    using TOBlock::TOBlock;
+    bool IsMailToSignalSupported() override { return true; }
+    bool IsIOMailComplSupported() override { return true; }
+    bool IsMailToSupported() override { return true; }
+};
+
+class MailModel : public BlockModel<> {
+    TObject* ProvideConverter(ConverterSlot slot) override
+    {
+        return slot == ConverterSlot::Block ? CreateConverter<MailRoot>(slot) : BlockModel<>::ProvideConverter(slot);
+    }
+};
+
+TEST_F(BlockChecks, TheBlockRootChecksTheMailFieldsOfABlock)
+{
+    UseModel(std::make_unique<MailModel>());
+    struct Case {
+        const char* name;
+        std::function<void(DBlock&)> spoil;
+        int32_t code;
+    };
+    // The graphic block version checked the header without the mail fields: each of
+    // these passed the check and the project test.
+    const std::vector<Case> cases = {
+        {"mail signal", [](DBlock& block) { block.mailToSignal.SetText(kWord); }, 1010},
+        {"mail completion signal", [](DBlock& block) { block.ioMailCompl.SetText(kWord); }, 1010},
+        {"mail recipient", [](DBlock& block) { block.mailTo.SetText("7"); }, 1075},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DBlock* block = GetBlockContainer()->CreateBlock(5, true);
+        ASSERT_NE(block, nullptr);
+        ASSERT_TRUE(block->Check(nullptr));
+        c.spoil(*block);
+        EXPECT_FALSE(block->Check(nullptr));
+        EXPECT_EQ(GetLastValidationCode(), c.code);
+
+        RestartTestPoints();
+        EXPECT_FALSE(block->Check(nullptr));
+        ASSERT_EQ(TestPoints().size(), 1u);
+        EndTestPoints();
+        GetBlockContainer()->RemoveAll();
+    }
+}
+
 TEST_F(BlockChecks, ProjectTestAlsoWeighsTheBlockSizeAndTheObjectsPerBlock)
 {
     UseModel(std::make_unique<BlockModel<>>(BlockShape{.objectLimit = 2}));

@@ -13,6 +13,9 @@
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/lists/DKey.h"
 #include "objects/lists/DKeyContainer.h"
+#include "support/ProjectWithTerminal.h"
+#include "terminal/models/Taviro30.h"
+#include "terminal/models/Taviro67.h"
 
 #include <gtest/gtest.h>
 
@@ -258,6 +261,23 @@ TEST(BlockColorsOnTerminalChange, FirstColorDisplayResetsTheColoursAnotherKeepsT
         system.OnTerminalChange(true);
         EXPECT_EQ(system.bgColor.GetValue(), 200u);
     }
+}
+
+// TAVIRO67_410's graphic block version paints white on blue; its block root's defaults are
+// black on black.
+TEST(BlockColorsOnTerminalChange, FromTwoColoursAGraphicBlockTakesItsKindConvertersColours)
+{
+    ProjectWithTerminal project(std::make_unique<TAVIRO67_410>());
+    TAVIRO30_420 previous;
+    ASSERT_EQ(previous.GetDisplay()->GetColorCount(), 2);
+    PreviousDriverAndTerminalScope scope(nullptr, &previous);
+    DGraphicBlock block(5);
+    block.bgColor.SetValue(0);
+    block.fgColor.SetValue(1);
+    block.OnTerminalChange(true);
+    // The block took the block root's black on black and drew nothing that could be seen.
+    EXPECT_EQ(block.bgColor.GetValue(), 1u);
+    EXPECT_EQ(block.fgColor.GetValue(), 15u);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "objects/graphics/DGrEllipse.h"
 #include "objects/graphics/DGrGroup.h"
 #include "objects/graphics/DGrRectangle.h"
+#include "objects/graphics/DGrStaticText.h"
 #include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -425,6 +426,31 @@ TEST(Groups, GraphicBlockSeesTheMembersOfItsGroups)
     std::vector<DBase*> children;
     block.CollectChildren(children);
     EXPECT_EQ(children.size(), 4u);  // the three members of the group and the rectangle
+}
+
+TEST(Groups, RefreshedFontsRefitTheFramesOfGroupsAtAnyDepth)
+{
+    ShapeScreen screen;
+    auto text = std::make_unique<DGrStaticText>();
+    text->SetX(20);
+    text->SetY(20);
+    DGrStaticText* member = text.get();
+    auto inner = std::make_unique<DGrGroup>(20, 20, 5, 5);
+    inner->AddMember(std::move(text));
+    DGrGroup* innerGroup = inner.get();
+    auto outer = std::make_unique<DGrGroup>(20, 20, 5, 5);
+    outer->AddMember(std::move(inner));
+    outer->AddMember(ShapeAt(20, 20, 22, 22));
+    DGrGroup* outerGroup = outer.get();
+    DGraphicBlock block(3);
+    ASSERT_TRUE(block.AddTail(outer.release()));
+
+    block.RefreshFonts();
+    // The text inside the member group kept its old size and both frames their 5 x 5.
+    const GrRect fitted = RectOf(*member);
+    EXPECT_EQ(fitted.Width(), FixedSizeText::kWidth);
+    EXPECT_EQ(RectOf(*innerGroup), fitted);
+    EXPECT_EQ(RectOf(*outerGroup), fitted);
 }
 
 } // namespace

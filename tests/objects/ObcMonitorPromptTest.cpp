@@ -357,6 +357,28 @@ TEST_F(ObcMonitorPrompt, PrintOutsShowTheirRowsAndLinesAndStopAtARefusedLine)
     for (const char* line : {"Mask (hex)\t: 0000\n", "Symbol off\t: A\n", "Symbol on\t: B\n", "Maneuverable\t: YES\n",
                              "Code off\t: 0\n", "Code on\t: 4\n"})
         EXPECT_NE(all.find(line), std::string::npos) << line << all;
+    // Both signals print with their data type, as the meters' do; they printed the bare
+    // address.
+    opc.IO().SetText("D8192L@8");
+    opc.CommandIO().SetText("D8193R@8");
+    const std::string signalType = opc.IO().GetDatatypeText();
+    const std::string commandType = opc.CommandIO().GetDatatypeText();
+    ASSERT_FALSE(signalType.empty());
+    ASSERT_FALSE(commandType.empty());
+    ASSERT_NE(signalType, commandType);
+    PrintCanvas typed;
+    ASSERT_TRUE(opc.PrintBody(typed, layout, range));
+    std::string signalLine, commandLine;
+    for (const std::string& line : typed.lines) {
+        if (line.find("\tSignal\t") != std::string::npos)
+            signalLine = line;
+        if (line.find("Command signal") != std::string::npos)
+            commandLine = line;
+    }
+    EXPECT_TRUE(signalLine.ends_with(" " + signalType)) << signalLine;
+    EXPECT_TRUE(commandLine.ends_with(" " + commandType)) << commandLine;
+    opc.IO().SetText(kWord);
+    opc.CommandIO().SetText("");
     for (size_t accepted = 0; accepted < page.lines.size(); ++accepted) {
         PrintCanvas refusing;
         refusing.accepted = static_cast<int>(accepted);

@@ -11,6 +11,8 @@
 #include "objects/graphics/DGrDigSymbol.h"
 #include "objects/graphics/DGrMultiSymbol.h"
 #include "objects/graphics/DGrStaticSymbol.h"
+#include "objects/blocks/BlockSymbols.h"
+#include "compiler/graphics/TOGrMultiSymbol.h"
 #include "objects/lists/DSymbol.h"
 #include "objects/lists/DSymbolContainer.h"
 #include "objects/lists/SymbolBitmapLines.h"
@@ -274,6 +276,32 @@ TEST_F(Symbols, UsedSymbolsAreThoseTheBlocksNameOrAllWithASymbolProperty)
     analog->propertyName.SetText("SYMBOLS");
     ASSERT_TRUE(touchKey->GetFunctions()->AddTail(analog.release()));
     EXPECT_EQ(Library().CountUsedSymbols(), 5);
+}
+
+TEST_F(Symbols, ABlockCopyTakesOnlyTheMultipleSymbolNamesTheModelShows)
+{
+    UseModelNamed("ZEVQ700_100");
+    TOGrMultiSymbol* converter = DGrMultiSymbol::Converter();
+    ASSERT_NE(converter, nullptr);
+    ASSERT_EQ(converter->GetMaxSymbolCount(), 8);
+    for (const char* name : {"SHOWN", "HIDDEN"})
+        ASSERT_TRUE(Library().AddSymbol(Make(name, 2, 2)));
+    DBlock* block = GetBlockContainer()->CreateBlock(10, true);
+    ASSERT_NE(block, nullptr);
+    auto* multi = new DGrMultiSymbol;
+    multi->Symbol(7).SetText("SHOWN");
+    multi->Symbol(8).SetText("HIDDEN");
+    ASSERT_TRUE(block->AddTail(multi));
+
+    AttachUsedSymbols(*block);
+    std::vector<std::string> carried;
+    DContainer::Position position;
+    for (DBase* child = block->GetFirst(position); child; child = block->GetNext(position)) {
+        if (auto* symbol = dynamic_cast<DSymbol*>(child))
+            carried.push_back(symbol->name.Get());
+    }
+    // All sixteen names travelled, and the ninth joined the target's library on a paste.
+    EXPECT_EQ(carried, std::vector<std::string>{"SHOWN"});
 }
 
 TEST_F(Symbols, LibrariesCompareTheirUsedSymbolsByName)

@@ -225,6 +225,17 @@ TEST(TextObjects, AnInvalidCharacterFailsWithItsCodeAndCell)
     EXPECT_NE(GetValidationMessage().find("=0x02 at [3,5]"), std::string::npos);
 }
 
+TEST(TextObjects, ACharacterOfCodeZeroFailsWithTheCodeAndItsCell)
+{
+    DTextBlock block;
+    // Code 0 passed the check and went to the terminal as the block's character.
+    auto* character = Put(block, new DTxStaticChar('\0', 4, 6));
+    ASSERT_EQ(character->GetChar(), '\0');
+    EXPECT_FALSE(character->Check(nullptr));
+    EXPECT_EQ(GetLastValidationCode(), 1043);
+    EXPECT_EQ(GetValidationMessage(), "Invalid character in string code=0x00 at [5,7]");
+}
+
 TEST(TextObjects, EndOfBlockIsOneCellWideAndSupportedEverywhere)
 {
     DTxEndOfBlock end(1, 2);

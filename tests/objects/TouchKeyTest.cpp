@@ -312,6 +312,30 @@ TEST_F(TouchKeys, TextsHoldFortyCharactersAndCountTheirLines)
 
 // ---- the check -----------------------------------------------------------------------------
 
+TEST_F(TouchKeys, TheLimitsAndTheScalingRefuseWhatTheConverterRefuses)
+{
+    UseModel(std::make_unique<TAVIRO71_420>());
+    DGrTouchKey key;
+    struct Case {
+        DDouble* field;
+        double value;
+        int32_t code;  // 0: taken
+    };
+    // The four fields took every value: their checks had no caller, and a key went to the
+    // terminal with a gain of 0.
+    const Case cases[] = {
+        {&key.Gain(), 0.0, 1003},      {&key.Gain(), 1e-38, 1041},     {&key.Gain(), 2.5, 0},
+        {&key.MinValue(), 0.0, 0},     {&key.MinValue(), -1e39, 1042}, {&key.MaxValue(), 1e-38, 1041},
+        {&key.MaxValue(), 32767.0, 0}, {&key.Offset(), 5e38, 1042},    {&key.Offset(), -3.5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field->GetKeyword()) + " " + std::to_string(c.value));
+        EXPECT_EQ(c.field->IsInRange(c.value), c.code == 0);
+        if (c.code != 0)
+            EXPECT_EQ(GetLastValidationCode(), c.code);
+    }
+}
+
 TEST_F(TouchKeys, TheCheckReportsTheFirstFailingRuleWithItsField)
 {
     UseModel(std::make_unique<TAVIRO71_420>());

@@ -6,6 +6,7 @@
 #include "compiler/graphics/TOGrTrend.h"
 #include "core/ColorSchemeWalker.h"
 #include "core/TypeRegistrySeam.h"
+#include "objects/graphics/DGrDiagram.h"
 #include "objects/graphics/DGrTrend.h"
 #include "project/ColorSchemeFile.h"
 #include "project/DColorScheme.h"
@@ -162,6 +163,24 @@ TEST_F(ColorScheme, LoadsAFileByNameAndAppliesItToObjects)
         }
     }
     EXPECT_EQ(on, "12");
+}
+
+TEST_F(ColorScheme, BothCurvesOfADiagramTakeTheSchemesCurveColour)
+{
+    EXPECT_EQ(DColorScheme::GetIndex(40, "CurveColor", 0), 37);
+    EXPECT_EQ(DColorScheme::GetIndex(40, "CurveColor", 1), 37);
+    SchemeFile file(terminal(), "Curves", "[colorscheme]\nnumberofcolors=16\nGrDiagramCurveColor=13\n");
+    ASSERT_TRUE(m_project->LoadColorScheme("Curves"));
+
+    std::unique_ptr<DBase> object(CreateObjectOfType(40));
+    auto* diagram = dynamic_cast<DGrDiagram*>(object.get());
+    ASSERT_NE(diagram, nullptr);
+    diagram->curveColor[0].SetValue(2);
+    diagram->curveColor[1].SetValue(3);
+    EXPECT_TRUE(ApplyColorSchemeFields(*diagram));
+    EXPECT_EQ(diagram->curveColor[0].GetValue(), 13u);
+    // The second curve found no entry of its own and kept its colour.
+    EXPECT_EQ(diagram->curveColor[1].GetValue(), 13u);
 }
 
 TEST_F(ColorScheme, UnknownDefaultAndUnsafeNamesLeaveTheProjectWithoutAScheme)

@@ -283,6 +283,48 @@ TEST_F(DriverExchange, ImageGoesInBlocksAtTheirAddressesFollowedByTheCheck)
     EXPECT_TRUE(message.infoText.empty());
 }
 
+// Records the percent the dialog would show at each of the transfer's pauses.
+class PercentRecordingMessage : public ImageMessage<Q300_TransferMessage> {
+public:
+    using ImageMessage::ImageMessage;
+    int32_t PumpOrCancel() override
+    {
+        percents.push_back(GetPercent());
+        return ImageMessage::PumpOrCancel();
+    }
+    std::vector<int32_t> percents;
+};
+
+TEST_F(DriverExchange, BothImagesInOneRunShowTheirPercentUpToOneHundredEach)
+{
+    DProject project(kTaviro30_410, &kSample);
+    project.BindDriver(&kSecond, 2);
+    ASSERT_NE(project.GetPlcDriver(2), nullptr);
+    auto imageOf = [](CPLCDriver* driver, const char* slot) {
+        const int32_t size = driver->GetDriverBinarySizeForTerminal(slot);
+        std::string image(static_cast<size_t>(std::max(size, 0)), '\0');
+        driver->GetDriverBinaryForTerminal(slot, image.data(), 0, size);
+        return image;
+    };
+    const std::string first = imageOf(project.GetPlcDriver(1), "DRIVER 1");
+    const std::string second = imageOf(project.GetPlcDriver(2), "DRIVER 2");
+    ASSERT_GT(first.size(), 248u);
+    ASSERT_GT(second.size(), 248u);
+
+    PercentRecordingMessage message(terminal, TerminalSimulator::BlockMode::Binary);
+    ASSERT_TRUE(Open(message));
+    std::thread check = AnswerEndBlockWith(TerminalSimulator::Crc16(first + second));
+    const bool sent = project.SendDriverImage(message, project.GetPlcDriver(1), 0);
+    check.join();
+    EXPECT_TRUE(sent);
+    // One count ran over both images and was divided by the second's size: the dialog
+    // showed "Driver load" far past 100 %.
+    ASSERT_FALSE(message.percents.empty());
+    for (int32_t percent : message.percents)
+        EXPECT_LE(percent, 100);
+    EXPECT_EQ(message.GetPercent(), 100);
+}
+
 TEST_F(DriverExchange, WrongCheckFromTheTerminalFailsTheTransfer)
 {
     DProject project(kTaviro30_410, &kSample);

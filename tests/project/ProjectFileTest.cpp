@@ -10,6 +10,7 @@
 #include "driverhost/DIONamingContainer.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
+#include "platform/ProgramVersion.h"
 #include "platform/ProgressSink.h"
 #include "project/ProjectFile.h"
 #include "support/GermanLocale.h"
@@ -370,13 +371,32 @@ TEST_F(ProjectFile, FileOfAnOlderProgramReadsAsOlderAndAsksBeforeItIsSavedOver)
     EXPECT_FALSE(WriteProjectFile(*project, path));
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0], std::string("File was created with an older version.\nFile will be saved as a ") +
-                                 TD_VERSION_TEXT + " file.\nDo you still want to save?");
+                                 kProgramVersionText + " file.\nDo you still want to save?");
     EXPECT_EQ(readBytes(path), before);
 
     m_prompt.Script(UserPrompt::Answer::Yes);
     EXPECT_TRUE(WriteProjectFile(*project, path));
-    EXPECT_EQ(project->productVersion.Get(), TD_VERSION_TEXT);
+    EXPECT_EQ(project->productVersion.Get(), kProgramVersionText);
     EXPECT_TRUE(project->supportsLoadable.GetValue());
+}
+
+TEST_F(ProjectFile, FileOfThisBuildsVersionOpensAndSavesWithoutTheVersionQuestion)
+{
+    Install("drv_modbus_responder", true);
+    RecordingProgress progress;
+    ProgressScope window(&progress);
+    const auto path = m_files / "current.hna";
+    std::filesystem::copy_file(fixture("inverted-bits.hna"), path);
+
+    std::unique_ptr<DProject> project = OpenProjectFile(path);
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(project->productVersion.Get(), "4.13 Build 141.2.20");
+    // The program named itself 1.0.0: every file of this build was read as another
+    // version's and asked about before it was saved.
+    EXPECT_EQ(progress.title, "");
+    EXPECT_TRUE(WriteProjectFile(*project, path));
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    EXPECT_NE(readBytes(path).find("\nProductVersion=4.13 Build 141.2.20\n"), std::string::npos);
 }
 
 TEST_F(ProjectFile, DirectoryBatchSaveAsksNoVersionQuestion)
@@ -388,7 +408,7 @@ TEST_F(ProjectFile, DirectoryBatchSaveAsksNoVersionQuestion)
     SetDirectoryBatchSave(false);
     EXPECT_TRUE(saved);
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(project->productVersion.Get(), TD_VERSION_TEXT);
+    EXPECT_EQ(project->productVersion.Get(), kProgramVersionText);
 }
 
 TEST_F(ProjectFile, FailureAtAnyStepOfASaveKeepsTheOldFileByteIdentical)

@@ -15,11 +15,17 @@
 #include "platform/Exceptions.h"
 #include "platform/ProgressSink.h"
 #include "project/ProjectFile.h"
+#include "compiler/settings/TOSetupCountry.h"
+#include "core/Validation.h"
+#include "setup/DSetupCountry.h"
 #include "project/GenericProjectPart.h"
 #include "support/ProgramLanguageFile.h"
 #include "terminal/THardware.h"
 #include "terminal/Terminal.h"
 #include "terminal/TerminalCatalogue.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace td::test {
 namespace {
@@ -265,27 +271,39 @@ TEST_F(TerminalChange, LanguageTextsAreAdjustedOncePerChange)
 // A progress window of the opener: what it was titled, its range and how far it went.
 class RecordingWindow : public ProgressSink {
 public:
-    explicit RecordingWindow(std::vector<std::string>& log) : m_log(log) {}
+    explicit RecordingWindow(std::vector<std::string>& log, std::vector<int64_t>* positions = nullptr)
+        : m_log(log), m_positions(positions)
+    {
+    }
     ~RecordingWindow() override { m_log.push_back("closed at " + std::to_string(m_position)); }
     void SetRange(int64_t total) override { m_log.push_back("range " + std::to_string(total)); }
-    void SetPosition(int64_t position) override { m_position = position; }
+    void SetPosition(int64_t position) override
+    {
+        m_position = position;
+        if (m_positions)
+            m_positions->push_back(position);
+    }
     void Advance(int64_t step) override { m_position += step; }
     void SetText(const std::string& text) override { m_log.push_back(text); }
     bool IsCancelled() const override { return false; }
 
 private:
     std::vector<std::string>& m_log;
+    std::vector<int64_t>* m_positions;
     int64_t m_position = 0;
 };
 
 TEST_F(TerminalChange, TheChangeAndTheTextAdjustmentOpenTheirProgressWindows)
 {
     std::vector<std::string> log;
-    const ProgressWindowOpener previous =
-        SetProgressWindowOpener([&log]() -> std::unique_ptr<ProgressSink> { return std::make_unique<RecordingWindow>(log); });
+    std::vector<int64_t> positions;
+    const ProgressWindowOpener previous = SetProgressWindowOpener(
+        [&log, &positions]() -> std::unique_ptr<ProgressSink> { return std::make_unique<RecordingWindow>(log, &positions); });
     // Neither opened a window.
     EXPECT_TRUE(m_project->ChangeTerminalModel(kTaviro70_200, &kSample, nullptr));
-    EXPECT_EQ(log, (std::vector<std::string>{"Checking project...", "range 100", "closed at 0"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Checking project...", "range 100", "closed at 100"}));
+    // The bar stood at 0 until the window closed.
+    EXPECT_EQ(positions, (std::vector<int64_t>{10, 50, 75, 77, 80, 85, 87, 88, 92, 93, 94, 95, 96, 97, 100}));
 
     // The first language reads the text blocks in, a step each, and then adjusts the texts.
     const auto count = [&](DProject::Part part) { return static_cast<DContainer*>(m_project->GetPart(part))->GetCount(); };
@@ -363,6 +381,80 @@ TEST_F(TerminalChange, AResizableFontWithoutAWidthTakesWidthEightAndKeepsItsHeig
     ASSERT_TRUE(m_project->GetTerminal()->SupportsResizableFonts());
     EXPECT_EQ(m_project->font.GetWidth(), 8u);
     EXPECT_EQ(m_project->font.GetHeight(), 16u);
+}
+
+TEST_F(TerminalChange, AnOpenedProjectIsCheckedInItsWindowAndItsFontWithoutAWidthTakesWidthEight)
+{
+    m_current.reset();
+    m_project = newProject(TerminalCatalogue::GetModelId("TAVIRO70_410"));
+    m_current.emplace(m_project.get());
+    ASSERT_TRUE(m_project->GetTerminal()->SupportsResizableFonts());
+    m_project->font.SetSizeText(DFFixedFont::ResizableSizeText());
+    m_project->font.SetResizableSize(uint32_t(-1), 16);
+    const auto path = m_temp / "widthless.tdp";
+    ASSERT_TRUE(WriteProjectFile(*m_project, path));
+
+    std::vector<std::string> log;
+    std::vector<int64_t> positions;
+    const ProgressWindowOpener previous = SetProgressWindowOpener(
+        [&log, &positions]() -> std::unique_ptr<ProgressSink> { return std::make_unique<RecordingWindow>(log, &positions); });
+    std::unique_ptr<DProject> opened = OpenProjectFile(path);
+    SetProgressWindowOpener(previous);
+    ASSERT_NE(opened, nullptr);
+    // Only a model change opened the window and gave the font its width.
+    EXPECT_EQ(log, (std::vector<std::string>{"Checking project...", "range 100", "closed at 100"}));
+    EXPECT_EQ(positions.back(), 100);
+    EXPECT_EQ(opened->font.GetWidth(), 8u);
+    EXPECT_EQ(opened->font.GetHeight(), 16u);
+}
+
+TEST_F(TerminalChange, LanguageSettingsOfAModelWithoutThemAreNeitherWrittenNorKept)
+{
+    DSetupMultiLanguage& languages = settings();
+    languages.enable.SetValue(true);
+    languages.io.SetText("D12");
+    languages.charSet[1].SetValue(3);
+    languages.sysLang[2].SetValue(4);
+    ASSERT_TRUE(languages.enable.IsSupported());
+    ASSERT_TRUE(m_project->ChangeTerminalModel(kTaviro5, &kSample, nullptr));
+    ASSERT_EQ(m_project->GetTerminal()->GetTOSetupMultiLanguage(), nullptr);
+    // The four fields answered as supported on every model: the change kept them and the
+    // file carried them for a model without languages.
+    for (const DDataField* field : std::initializer_list<const DDataField*>{
+             &languages.enable, &languages.io, &languages.charSet[1], &languages.sysLang[2]})
+        EXPECT_FALSE(field->IsSupported()) << field->GetKeyword();
+    EXPECT_FALSE(languages.enable.GetValue());
+    EXPECT_TRUE(languages.io.IsEmpty());
+    EXPECT_EQ(languages.charSet[1].GetValue(), 1);
+    EXPECT_EQ(languages.sysLang[2].GetValue(), 0u);
+    const auto path = m_temp / "no-languages.tdp";
+    ASSERT_TRUE(WriteProjectFile(*m_project, path));
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t section = text.find("[SetupMultiLanguage]");
+    ASSERT_NE(section, std::string::npos);
+    const std::string body = text.substr(section, text.find("\n\n", section) - section);
+    for (const char* key : {"Enable=", "\n            IO=", "CharSet_", "SysLang_"})
+        EXPECT_EQ(body.find(key), std::string::npos) << key << body;
+}
+
+TEST_F(TerminalChange, ALanguagesCharacterSetIsOneTheModelsCountrySettingsTake)
+{
+    DSetupMultiLanguage& languages = settings();
+    auto* country = dynamic_cast<TOSetupCountry*>(m_project->GetTerminal()->GetTOSetupCountry());
+    ASSERT_NE(country, nullptr);
+    DSetupCountry::CountryCharacterSetField probe;
+    int32_t refused = 0;
+    for (int32_t set = 1; set <= 13 && refused == 0; ++set) {
+        probe.SetValue(set);
+        if (country->CheckCharacterSet(probe) != 0)
+            refused = set;
+    }
+    ASSERT_NE(refused, 0);
+    // Every set was taken, and one the model refuses went to the terminal as code 0.
+    EXPECT_FALSE(languages.charSet[0].IsValueAllowed(refused));
+    EXPECT_EQ(GetLastValidationCode(), 1005);
+    EXPECT_TRUE(languages.charSet[0].IsValueAllowed(1));
 }
 
 // The alarm group "DEFAULT" has its colours reduced with the blocks' objects; another

@@ -35,6 +35,20 @@ public:
     std::string title;
 };
 
+// A window the loading opens for itself; what it showed stays in the record.
+class OwnWindow : public ProgressSink {
+public:
+    explicit OwnWindow(CountingProgress& record) : m_record(record) {}
+    void SetRange(int64_t total) override { m_record.SetRange(total); }
+    void SetPosition(int64_t position) override { m_record.SetPosition(position); }
+    void Advance(int64_t step) override { m_record.Advance(step); }
+    void SetText(const std::string& text) override { m_record.SetText(text); }
+    bool IsCancelled() const override { return m_record.IsCancelled(); }
+
+private:
+    CountingProgress& m_record;
+};
+
 class UnicodeFont : public LanguageTest {
 protected:
     void SetUp() override
@@ -150,17 +164,25 @@ TEST_F(UnicodeFont, AMissingFileIsReportedInTheProgramsWordsWhenTheTranslationAs
     EXPECT_EQ(m_scripted.Asked()[0].text, (m_temp / "absent.dat").string() + " was not found.");
 }
 
-TEST_F(UnicodeFont, ProgressMovesEveryThousandRecordsAndCancelKeepsWhatWasRead)
+TEST_F(UnicodeFont, ItsOwnWindowMovesEveryThousandRecordsAndCancelKeepsWhatWasRead)
 {
     std::string bytes;
     for (char16_t code = 0x100; code < 0x100 + 2500; ++code)
         bytes += record(code, 0x55);
     glyphFile(bytes);
+    // A window already open (a project being read) keeps its title and its bar: the
+    // loading took it over for its own title and bytes.
+    CountingProgress around;
+    around.SetText("Checking project...");
     CountingProgress progress;
+    const ProgressWindowOpener previous =
+        SetProgressWindowOpener([&progress] { return std::make_unique<OwnWindow>(progress); });
     {
-        ProgressScope scope(&progress);
+        ProgressScope scope(&around);
         EXPECT_TRUE(DUnicodeCharacters::LoadGlyphs());
     }
+    EXPECT_EQ(around.title, "Checking project...");
+    EXPECT_EQ(around.advances, 0);
     EXPECT_EQ(progress.title, "Reading...");
     EXPECT_EQ(progress.range, int64_t(bytes.size()));
     EXPECT_EQ(progress.advances, 2);
@@ -170,11 +192,10 @@ TEST_F(UnicodeFont, ProgressMovesEveryThousandRecordsAndCancelKeepsWhatWasRead)
     glyphFile(bytes);
     CountingProgress cancelling;
     cancelling.cancelAfter = 1;
+    SetProgressWindowOpener([&cancelling] { return std::make_unique<OwnWindow>(cancelling); });
     m_scripted.ClearAsked();
-    {
-        ProgressScope scope(&cancelling);
-        EXPECT_FALSE(DUnicodeCharacters::LoadGlyphs());
-    }
+    EXPECT_FALSE(DUnicodeCharacters::LoadGlyphs());
+    SetProgressWindowOpener(previous);
     EXPECT_TRUE(DUnicodeCharacters::HasGlyph(0x100 + 999));
     EXPECT_FALSE(DUnicodeCharacters::HasGlyph(0x100 + 1000));
     EXPECT_EQ(m_scripted.Asked().size(), 1u);

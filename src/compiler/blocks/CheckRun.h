@@ -18,11 +18,14 @@ inline bool EndsCheckWalk(int32_t code) { return code != 0; }
 struct CheckRun {
     DDataField** failing;
     int32_t code = 0;
+    // The walks of the objects whose checks go on after a step that had nothing to check:
+    // 1001 accepts that step and the next one runs.
+    bool onPastAccepted = false;
 
     // True when result ends the walk; the code and the field are then kept.
     bool run(int32_t result, DDataField& field)
     {
-        if (!EndsCheckWalk(result))
+        if (onPastAccepted ? IsAcceptingCode(result) : !EndsCheckWalk(result))
             return false;
         code = result;
         if (failing)

@@ -55,7 +55,9 @@ int32_t TOAlarm::GetDigitLimit() { return 3; }
 
 int32_t TOAlarm::CheckAll(DAlarm& alarm, DDataField** failing)
 {
-    CheckRun check{failing};
+    // A step without anything to check on the model (a block number the version has not)
+    // passes and the later ones still run.
+    CheckRun check{failing, 0, true};
     if (failing)
         *failing = nullptr;
     const int32_t maxLength = GetMaxTextLength();

@@ -1,5 +1,6 @@
 #include "compiler/graphics/TOGrAnaVU.h"
 
+#include "compiler/blocks/CheckRun.h"
 #include "compiler/graphics/ScaleRecord.h"
 #include "compiler/graphics/TextRecord.h"
 #include "objects/graphics/DGrAnaVU.h"
@@ -89,23 +90,20 @@ void TOGrAnaVU::SetDefaultSize(DBase& object)
 int32_t TOGrAnaVU::CheckAll(DBase& object, DDataField*& failing)
 {
     DGrAnaVU& meter = vuMeterOf(object);
-    int32_t code = 0;
-    if (FailsWith(code = CheckIOField(meter.io), meter.io, failing)
-        || FailsWith(code = CheckValueForm(meter.valueForm), meter.valueForm, failing)
-        || FailsWith(code = CheckOffset(meter.offset), meter.offset, failing)
-        || FailsWith(code = CheckGain(meter.gain), meter.gain, failing)
-        || FailsWith(code = CheckMinValue(meter.minValue), meter.minValue, failing)
-        || FailsWith(code = CheckMaxValue(meter.maxValue), meter.maxValue, failing)
-        || FailsWith(code = CheckFrame(meter.frame), meter.frame, failing))
-        return code;
-    if (IsBgColorSupported(meter.bgColor) && FailsWith(code = CheckBgColor(meter.bgColor), meter.bgColor, failing))
-        return code;
-    if (IsScaleColorSupported(meter.scaleColor)
-        && FailsWith(code = CheckScaleColor(meter.scaleColor), meter.scaleColor, failing))
-        return code;
-    if (IsNeedleColorSupported(meter.needleColor)
-        && FailsWith(code = CheckNeedleColor(meter.needleColor), meter.needleColor, failing))
-        return code;
+    // A logarithmic scale has nothing to check in its form (1001): the gain, the offset,
+    // the limits and the scale are still checked.
+    CheckRun check{&failing, 0, true};
+    const bool failed =
+        check.run(CheckIOField(meter.io), meter.io) || check.run(CheckValueForm(meter.valueForm), meter.valueForm) ||
+        check.run(CheckOffset(meter.offset), meter.offset) || check.run(CheckGain(meter.gain), meter.gain) ||
+        check.run(CheckMinValue(meter.minValue), meter.minValue) ||
+        check.run(CheckMaxValue(meter.maxValue), meter.maxValue) || check.run(CheckFrame(meter.frame), meter.frame) ||
+        (IsBgColorSupported(meter.bgColor) && check.run(CheckBgColor(meter.bgColor), meter.bgColor)) ||
+        (IsScaleColorSupported(meter.scaleColor) && check.run(CheckScaleColor(meter.scaleColor), meter.scaleColor)) ||
+        (IsNeedleColorSupported(meter.needleColor) &&
+         check.run(CheckNeedleColor(meter.needleColor), meter.needleColor));
+    if (failed)
+        return check.code;
     return CheckRangeAndScale(*this, meter.minValue, meter.maxValue, meter.scaleDiv, meter.scaleTic, failing);
 }
 

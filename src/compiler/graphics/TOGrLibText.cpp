@@ -222,7 +222,11 @@ int32_t TOGrLibText::CheckAll(DBase& object, DDataField*& failing)
         || failed(IsEndIndexSupported(message.endIndex), code = CheckIndex(message.endIndex), message.endIndex)
         || failed(true, code = CheckAdjust(message.adjust), message.adjust))
         return code;
-    return TOTxLibText::CheckIndexRange(message.startIndex.GetValue(), message.endIndex.GetValue());
+    // The range is the start index's: the sheet shows the input-range box for it.
+    code = TOTxLibText::CheckIndexRange(message.startIndex.GetValue(), message.endIndex.GetValue());
+    if (code)
+        failing = &message.startIndex;
+    return code;
 }
 
 void TOGrLibText::SetDefaults(DBase& object)

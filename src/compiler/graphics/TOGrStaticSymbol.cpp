@@ -94,9 +94,10 @@ int32_t TOGrStaticSymbol::CheckSymbolName(DString& name)
         return kFieldBlank;
     const bool bitmap = IsBitmapFileName(text);
     if (bitmap) {
-        // The characters of a picture file's name are judged before its length.
+        // A picture file's name with a bad character is refused as too long when it is
+        // longer than 12 characters.
         if (!AllCharsMatch(std::string_view(text).substr(0, text.size() - kBitmapSuffix.size()), IsSymbolNameChar))
-            return kStaticSymbolInvalidCharacter;
+            return text.size() > kLongestBitmapName ? kStringTooLong : kStaticSymbolInvalidCharacter;
         if (text.size() > kLongestBitmapName)
             return kStringTooLong;
     } else {

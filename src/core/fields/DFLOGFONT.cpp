@@ -10,8 +10,24 @@ namespace {
 
 constexpr size_t kNumberCount = 14;
 
+// The length of the decimal number a part of the text starts with, as "%d" reads it
+// (white space, a sign, digits); 0 when it starts with none.
+size_t numberLength(std::string_view part)
+{
+    size_t at = 0;
+    while (at < part.size() && (part[at] == ' ' || part[at] == '\t' || part[at] == '\n' || part[at] == '\r'))
+        ++at;
+    if (at < part.size() && (part[at] == '+' || part[at] == '-'))
+        ++at;
+    const size_t digits = at;
+    while (at < part.size() && part[at] >= '0' && part[at] <= '9')
+        ++at;
+    return at == digits ? 0 : at;
+}
+
 // The numbers of a font text, as far as they parse from the start, over the values
-// given; returns how many were read.
+// given; returns how many were read. A number followed by something else than a comma
+// ("12pt") is read, and the reading ends after it.
 size_t readNumbers(std::string_view text, std::array<int32_t, kNumberCount>& numbers)
 {
     size_t count = 0;
@@ -21,11 +37,11 @@ size_t readNumbers(std::string_view text, std::array<int32_t, kNumberCount>& num
         const std::string_view part = text.substr(position, comma == std::string_view::npos
                                                                 ? std::string_view::npos
                                                                 : comma - position);
-        const std::optional<int32_t> number = ParseInt32Strict(part);
-        if (!number)
+        const size_t length = numberLength(part);
+        if (length == 0)
             break;
-        numbers[count++] = *number;
-        if (comma == std::string_view::npos)
+        numbers[count++] = ParseLong32(part);
+        if (comma == std::string_view::npos || length != part.size())
             break;
         position = comma + 1;
     }
@@ -66,9 +82,9 @@ void DFLOGFONT::GetLogFont(LogFont& font, int32_t& pointSize) const
     readNumbers(kDefaultText, numbers);
     readNumbers(m_text, numbers);
     assign(font, pointSize, numbers);
-    font.faceName = faceOf(m_text);
-    if (font.faceName.empty())
-        font.faceName = faceOf(kDefaultText);
+    // The face is the text after the last comma, also when that is empty; a text
+    // without a comma keeps the default face.
+    font.faceName = m_text.find(',') == std::string::npos ? faceOf(kDefaultText) : faceOf(m_text);
 }
 
 void DFLOGFONT::SetLogFont(const LogFont& font, int32_t pointSize)

@@ -1,5 +1,6 @@
 #include "objects/blocks/BlockSymbols.h"
 
+#include "compiler/graphics/TOGrMultiSymbol.h"
 #include "core/ProjectAccessors.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/graphics/DGrDigSymbol.h"
@@ -11,6 +12,7 @@
 #include "terminal/BuiltInSymbol.h"
 #include "terminal/Terminal.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -18,6 +20,17 @@
 namespace td {
 
 namespace {
+
+// The names of a multiple symbol that the model shows: the first as many as its converter
+// takes (none without one). The names beyond stay in the object but travel with no copy.
+std::vector<DFSymbol*> usableNames(DGrMultiSymbol& multi)
+{
+    std::vector<DFSymbol*> names = multi.SymbolNames();
+    TOGrMultiSymbol* converter = DGrMultiSymbol::Converter();
+    const size_t count = converter ? static_cast<size_t>(std::max(converter->GetMaxSymbolCount(), 0)) : 0;
+    names.resize(std::min(names.size(), count));
+    return names;
+}
 
 // The symbol names the objects of a block use.
 std::vector<std::string> usedSymbolNames(const DBlock& block)
@@ -37,7 +50,7 @@ std::vector<std::string> usedSymbolNames(const DBlock& block)
         else if (auto* key = dynamic_cast<DGrTouchKey*>(object))
             names.push_back(key->Symbol().Get());
         else if (auto* multi = dynamic_cast<DGrMultiSymbol*>(object))
-            add(multi->SymbolNames());
+            add(usableNames(*multi));
     }
     return names;
 }

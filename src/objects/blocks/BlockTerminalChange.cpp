@@ -4,6 +4,7 @@
 // lacks are cleared, and the objects of a graphic block follow the new painting order.
 
 #include "compiler/blocks/TOBlock.h"
+#include "compiler/blocks/TOGraphicBlock.h"
 #include "compiler/blocks/TOTextBlock.h"
 #include "core/ProjectAccessors.h"
 #include "core/TerminalChangeFields.h"
@@ -243,6 +244,11 @@ bool DBlock::OnTerminalChange(bool apply)
     if (apply && ColorCount(GetPreviousTerminal()) == 2 && ColorCount(terminal) > 2 &&
         (IsGraphicBlock() || IsTextBlock())) {
         std::unique_ptr<DBase> fresh = CreateNew();
+        // A fresh block holds the block root's defaults (a text block also its kind's);
+        // the colours of a graphic block are its kind converter's.
+        auto* graphic = dynamic_cast<DGraphicBlock*>(fresh.get());
+        if (auto* kind = graphic ? GetFamilyConverter<TOGraphicBlock>(DGraphicBlock::kTypeId) : nullptr)
+            kind->SetDefaults(*graphic);
         if (auto* defaults = dynamic_cast<DBlock*>(fresh.get())) {
             bgColor.CopyFrom(defaults->bgColor);
             fgColor.CopyFrom(defaults->fgColor);
@@ -376,12 +382,21 @@ void DGraphicBlock::RefreshFonts()
 {
     Position at;
     for (DBase* child = GetFirst(at); child; child = GetNext(at)) {
-        if (child->GetTypeId() != DGrGroup::kTypeId) {
+        auto* group = dynamic_cast<DGrGroup*>(child);
+        if (!group) {
             ReapplyFont(*child);
             continue;
         }
-        for (DBase* member : GetGroupMembers(*child))
-            ReapplyFont(*member);
+        // The members at every depth take their fonts again, and each group's frame then
+        // spans its members as they came out, member groups first.
+        const bool modified = group->IsModified();
+        std::vector<DGrObject*> leaves;
+        group->CollectLeaves(leaves);
+        for (DGrObject* leaf : leaves)
+            ReapplyFont(*leaf);
+        group->FitToMembers();
+        if (!modified)
+            group->SetModified(false);
     }
 }
 

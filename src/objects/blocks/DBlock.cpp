@@ -349,6 +349,12 @@ bool DBlock::Check(DBase* context)
         result = m_keyField->Check(context) && result;
     if (result || IsProjectTestActive())
         result = DContainer::Check(context) && result;
+    // Last the header as the model's block converter knows it: the kind's converter checks
+    // only the header fields it knows itself, which leaves out the mail fields.
+    if (result || IsProjectTestActive()) {
+        if (TOBlock* converter = GetTOBlockForCurrentTerminal())
+            result = ReportCheckResult(*this, CheckValidationCode(converter->CheckAll(*this, nullptr))) && result;
+    }
     return result;
 }
 

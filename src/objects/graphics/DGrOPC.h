@@ -17,11 +17,13 @@ class DGrOPC : public SymbolLeaf<DGrOPC, TOGrOPC, &Terminal::GetTOGrOPC, 54, 146
 public:
     static constexpr bool kKeepsRectOnDisplay = false;
 
-    // Both signals are words; the converter checks them.
+    // Both signals are words; the converter checks them. The print-out names their data
+    // type.
     class IOField : public DIOValue {
     public:
         bool IsSupported() const override { return Converter() != nullptr; }
         bool IsValidIO(const DIOValue& candidate) const override;
+        bool PrintsDatatype() const override { return true; }
     };
     class CommandIOField : public IOField {
     public:

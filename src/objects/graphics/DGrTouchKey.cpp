@@ -136,6 +136,13 @@ bool DGrTouchKey::TypeField::IsValueAllowed(int32_t value) const
     return SharedTypeField::IsValueAllowed(value) && accepted<TypeField>(&TOGrTouchKey::CheckType, value);
 }
 
+bool DGrTouchKey::AcceptsScaling(const DDataField& field, double value)
+{
+    if (field.IsFieldKind(FieldKind::Gain))
+        return accepted<DFGain>(&TOGrTouchKey::CheckGain, value);
+    return accepted<DFOffset>(&TOGrTouchKey::CheckReal, value);
+}
+
 bool DGrTouchKey::BgColorField::IsInRange(uint32_t value) const
 {
     return accepted<BgColorField>(&TOGrTouchKey::CheckBgColor, value);

@@ -160,12 +160,14 @@ public:
         const char* GetKeyword() const override { return "EventValue"; }
         bool IsSupported() const override;
     };
-    // The analog input's limits and scaling: where the model has texts.
+    // The analog input's limits and scaling: where the model has texts. The converter
+    // refuses a gain of 0 and values beyond the reals the terminal holds.
     template <class Base>
     class ScalingField : public Base {
     public:
         using Base::Base;
         bool IsSupported() const override { return TextsSupported(); }
+        bool IsInRange(double value) const override { return Base::IsInRange(value) && AcceptsScaling(*this, value); }
     };
 
     // The converter's defaults where the model has touch keys.
@@ -174,6 +176,8 @@ public:
     static bool EnumerateFields(DBase& object, int n, FieldRef* ref);
     // Whether the current model's touch keys have texts, symbols and their settings.
     static bool TextsSupported();
+    // The converter's check of a limit or scaling value: the gain's for a gain field.
+    static bool AcceptsScaling(const DDataField& field, double value);
 
     bool SupportsSizeFunc() const override { return CurrentTerminalHas(&Terminal::GetTOSizeFunc); }
     bool SupportsEvents() const override { return CurrentTerminalHas(&Terminal::GetTOEvent); }

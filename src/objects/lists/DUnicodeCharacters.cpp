@@ -67,11 +67,11 @@ bool readGlyphFile(const std::filesystem::path& path)
         reportFileError(kFileNotFound, path);
         return false;
     }
-    ProgressSink* progress = GetProgressSink();
-    if (progress) {
-        progress->SetText(LoadResString(kReading) + "...");
-        progress->SetRange(int64_t(length));
-    }
+    // The reading has its own window with Cancel; a window open around it (a project
+    // being read) is left as it is.
+    ProgressSink* around = GetProgressSink();
+    const ProgressWindowScope window(LoadResString(kReading) + "...", int64_t(length));
+    ProgressSink* progress = GetProgressSink() != around ? GetProgressSink() : nullptr;
     GlyphTable& glyphs = table();
     size_t read = 0;
     size_t sinceAdvance = 0;

@@ -40,7 +40,8 @@ DTextLibraryTable* libraryTable(uint32_t number)
 bool DTxLibText::IOField::IsSupported() const { return LibTextQuestions::Supports(&TOTxLibText::IsIOSupported, *this); }
 bool DTxLibText::IOField::IsValidIO(const DIOValue& candidate) const
 {
-    return LibTextQuestions::AcceptsIO<IOField>(candidate);
+    // A bit signal is refused as it is typed, not only by the object's check at OK.
+    return LibTextQuestions::AcceptsIO<IOField>(candidate, &TOTxLibText::CheckWordIO);
 }
 bool DTxLibText::NoField::IsSupported() const { return LibTextQuestions::Supports(&TOTxLibText::IsNoSupported, *this); }
 bool DTxLibText::NoField::IsInRange(uint32_t value) const

@@ -57,7 +57,7 @@ bool DTxStaticChar::IsSupportedByTerminal() const
 bool DTxStaticChar::Check(DBase*)
 {
     const char c = GetChar();
-    if (c == '\0' || IsValidTextChar(c))
+    if (IsValidTextChar(c))
         return true;
     return FailInvalidChar(c, GetRow(), GetColumn());
 }

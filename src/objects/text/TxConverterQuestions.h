@@ -40,14 +40,14 @@ struct TxConverterQuestions {
         candidate.SetText(text);
         return IsValueAcceptedBy<Family>(TypeId, check, candidate);
     }
-    // A signal: the converter's IO test.
+    // A signal: the converter's IO test, or the family's own test of the field.
     template <class Field>
-    static bool AcceptsIO(const DIOValue& value)
+    static bool AcceptsIO(const DIOValue& value, int32_t (Family::*check)(DIOValue&) = &Family::CheckIO)
     {
         Field candidate;
         candidate.CopyFrom(value);
         Family* converter = Converter();
-        return converter && CheckValidationCode(converter->CheckIO(candidate));
+        return converter && CheckValidationCode((converter->*check)(candidate));
     }
 };
 
