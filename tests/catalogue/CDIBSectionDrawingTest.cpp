@@ -170,6 +170,15 @@ TEST(CDIBSectionDrawingTest, PixelsOutsideThePictureAreNotThere)
     EXPECT_TRUE(inked(picture).empty());
 }
 
+// An empty image answered 0xFFFFFFFF, the answer for a point outside a picture.
+TEST(CDIBSectionDrawingTest, AnEmptyImageAnswersBlackForAnyPixel)
+{
+    const CDIBSection empty;
+    ASSERT_FALSE(empty.IsValid());
+    EXPECT_EQ(empty.GetPixel(0, 0), 0u);
+    EXPECT_EQ(empty.GetPixel(5, -1), 0u);
+}
+
 TEST(CDIBSectionDrawingTest, TextInTheWindowTextColour)
 {
     const QPalette saved = QGuiApplication::palette();

@@ -219,6 +219,20 @@ TEST(CDIBSectionTest, HalftonePalettesHoldTheStandardColours)
     EXPECT_TRUE(two[1] == rgb(255, 255, 255));
 }
 
+// A palette asked for 0 colours had the two entries of black and white.
+TEST(CDIBSectionTest, HalftonePaletteSizeByColoursAsked)
+{
+    const struct {
+        int colours;
+        size_t entries;
+    } cases[] = {{0, 256}, {1, 2}, {2, 2}, {3, 16}, {16, 16}, {17, 256}, {256, 256}};
+    for (const auto& c : cases) {
+        CPalette palette;
+        CDIBSection::CreateHalftonePalette(palette, c.colours);
+        EXPECT_EQ(palette.size(), c.entries) << c.colours;
+    }
+}
+
 TEST(CDIBSectionTest, ResizeKeepsTheTopLeftAndFillsWithWhite)
 {
     CDIBSection picture;

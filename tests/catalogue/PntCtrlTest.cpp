@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 using namespace td;
 using namespace td::catalogue;
@@ -192,6 +194,28 @@ TEST_F(PaintWindow, LineStepScrollsThePictureWithIt)
     // The red pixel lies at canvas (75..81, 40..46), grid lines at 75 and 40.
     EXPECT_EQ(At(78, 42 - step), QColor(255, 0, 0));
     EXPECT_EQ(At(78, 48 - step), kWhite);
+}
+
+// With both bars shown the vertical page counted the horizontal bar's height as client
+// area, so the bottom row of the icon could never be scrolled into view.
+TEST_F(PaintWindow, WithBothBarsTheLastRowAndColumnScrollIntoView)
+{
+    MakeImage(32, 32);
+    control.GetDIBsection().SetPixel(31, 31, 0x0000FF); // red
+    Resize({120, 120});
+    control.SetMagnification(700); // displayed 234 x 234, both bars
+    QScrollBar& horizontal = *control.horizontalScrollBar();
+    QScrollBar& vertical = *control.verticalScrollBar();
+    ASSERT_GT(control.GetHorzScrollRange(), 0);
+    ASSERT_GT(control.GetVertScrollRange(), 0);
+    EXPECT_EQ(horizontal.pageStep(), Viewport()->width());
+    EXPECT_EQ(vertical.pageStep(), Viewport()->height());
+    horizontal.triggerAction(QAbstractSlider::SliderToMaximum);
+    vertical.triggerAction(QAbstractSlider::SliderToMaximum);
+    // Image pixel (31, 31) covers canvas 222..228 each way, its grid lines at 222.
+    const QPoint last(225 - horizontal.value(), 225 - vertical.value());
+    ASSERT_TRUE(Viewport()->rect().contains(last)) << last.x() << ", " << last.y();
+    EXPECT_EQ(At(last.x(), last.y()), QColor(255, 0, 0));
 }
 
 TEST_F(PaintWindow, UnstretchedAt100Percent)
@@ -403,6 +427,47 @@ TEST_F(PaintWindow, EditCommandsFollowTheHistoryAndTheClipboard)
     EXPECT_TRUE(enabled(CPntCtrl::ID_EDIT_REDO));
     RecordingCmdUI other(0xE001, nullptr);
     EXPECT_FALSE(control.OnUpdateCommand(other));
+}
+
+// The pixels were taken right after the colour table, so a bitmap file with a gap before
+// its pixels loaded the gap's bytes as its top rows.
+TEST_F(PaintWindow, ABitmapFileWithAGapBeforeItsPixelsLoadsItsPixels)
+{
+    // A 2 x 2 picture of 24 bits: file header, info header, 6 bytes of gap, then the rows of
+    // 8 bytes, bottom row first: blue, green; then red, white.
+    std::vector<uint8_t> file;
+    const auto add = [&file](uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            file.push_back(uint8_t(value >> (8 * i)));
+    };
+    const uint32_t pixelOffset = 14 + 40 + 6;
+    file = {'B', 'M'};
+    add(pixelOffset + 16, 4);
+    add(0, 4);
+    add(pixelOffset, 4);
+    for (const auto& [value, bytes] : std::initializer_list<std::pair<uint32_t, int>>{
+             {40, 4}, {2, 4}, {2, 4}, {1, 2}, {24, 2}, {0, 4}, {16, 4}, {0, 4}, {0, 4}, {0, 4}, {0, 4}})
+        add(value, bytes);
+    file.insert(file.end(), 6, 0xAB);
+    file.insert(file.end(), {0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0});
+    QTemporaryDir dir;
+    QFile written(dir.filePath("gap.bmp"));
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    ASSERT_EQ(written.write(reinterpret_cast<const char*>(file.data()), qint64(file.size())), qint64(file.size()));
+    written.close();
+    QFile read(written.fileName());
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    CDib dib;
+    ASSERT_TRUE(dib.Read(read, nullptr, 0)) << dib.GetReadError();
+
+    MakeImage(4, 4);
+    ASSERT_TRUE(control.SetBitmapFromCDib(dib));
+    const CDIBSection& image = control.GetDIBsection();
+    ASSERT_EQ(image.GetSize(), QSize(2, 2));
+    EXPECT_EQ(image.GetPixel(0, 0), 0x0000FFu); // red
+    EXPECT_EQ(image.GetPixel(1, 0), 0xFFFFFFu);
+    EXPECT_EQ(image.GetPixel(0, 1), 0xFF0000u); // blue
+    EXPECT_EQ(image.GetPixel(1, 1), 0x00FF00u);
 }
 
 TEST_F(PaintWindow, LoadingResetsSelectionAndChangedFlag)

@@ -226,7 +226,9 @@ TEST_F(PaintTools, ADragInsideTheWholeImageSelectsAnew)
     EXPECT_FALSE(control.CanUndo()) << "nothing moved";
 }
 
-TEST_F(PaintTools, ACutAfterAnUndoTakesOnlyTheSelection)
+// An undo kept the selection of the undone image, so a following cut, copy, delete or crop
+// took that old rectangle instead of the restored image.
+TEST_F(PaintTools, UndoSelectsTheWholeRestoredImage)
 {
     Paint(QRect(0, 0, 32, 32), kRedRef);
     control.SetToolMode(CPntCtrl::ToolSelect);
@@ -236,12 +238,11 @@ TEST_F(PaintTools, ACutAfterAnUndoTakesOnlyTheSelection)
     ASSERT_NE(PixelAt(5, 5), kRedRef);
     QTest::keyClick(&control, Qt::Key_Z, Qt::ControlModifier);
     ASSERT_EQ(PixelAt(5, 5), kRedRef);
-    // Without the mend the undo selected the whole icon and this cut took everything.
-    EXPECT_EQ(control.GetSelectionRect(), QRect(4, 4, 4, 4));
-    QTest::keyClick(&control, Qt::Key_X, Qt::ControlModifier);
-    EXPECT_NE(PixelAt(5, 5), kRedRef);
-    EXPECT_EQ(PixelAt(20, 20), kRedRef);
-    EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(4, 4));
+    EXPECT_EQ(control.GetSelectionRect(), QRect(0, 0, 32, 32));
+    QTest::keyClick(&control, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(32, 32));
+    QTest::keyClick(&control, Qt::Key_Delete);
+    EXPECT_TRUE(PixelsOf(kRedRef).empty());
 }
 
 TEST_F(PaintTools, ColourPickSetsPenAndFillAndReturns)

@@ -180,6 +180,23 @@ TEST_F(FlatBar, CustomDrawNotifiesItemsOnlyWhenAskedAndSkipsWhatTheOwnerPaints)
     EXPECT_EQ(Pixel(image, 50, 12 - 2), QColor(Qt::black));
 }
 
+// A bar given no images was painted flat all the same: a gripper, bare faces and custom-draw
+// notifications for buttons that show nothing.
+TEST_F(FlatBar, WithoutImagesThePlainBarPaints)
+{
+    CToolBarEx bare{nullptr, 59393};
+    bare.setPalette(FixedPalette());
+    bare.SetButtons({101, 0, 102});
+    bare.resize(100, 26);
+    bare.show();
+    size_t notifications = 0;
+    QObject::connect(&bare, &CToolBarEx::Notify, [&](NMHDR&, LRESULT*) { ++notifications; });
+    const QImage image = Grab(bare);
+    EXPECT_EQ(notifications, 0u);
+    EXPECT_NE(Pixel(image, 4, 4), kLight);
+    EXPECT_NE(Pixel(image, 6, 21), kShadow);
+}
+
 TEST_F(FlatBar, CommandUiPassEnablesByTheHostsHandlers)
 {
     host.enabled = {{101, true}, {102, false}};

@@ -656,6 +656,9 @@ TEST_F(SymbolObjectConverter, EachVersionGivesItsDefaultColourCount)
         TOSymbol& converter = symbolConverterOf(*project.GetTerminal());
         SCOPED_TRACE(converter.GetClassName());
         DSymbol symbol;
+        // A new symbol kept 2 colours whatever the model, and went to a 256-colour terminal
+        // packed four bits a pixel.
+        EXPECT_EQ(symbol.nbrOfColors.GetValue(), c.nbrOfColors) << "a new symbol";
         symbol.name.SetText("OLD");
         symbol.xSize.SetValue(4);
         symbol.filename.SetText("old.bmp");
@@ -687,6 +690,34 @@ TEST_F(SymbolObjectConverter, TheCheckNamesTheNameFirstThenASizeOfZero)
     EXPECT_EQ(failing, &symbol->xSize);
     EXPECT_FALSE(CheckValidationCode(1074));
     EXPECT_EQ(GetValidationMessage(), "Illegal symbol size");
+}
+
+// A colour count the model does not take passed the check and the symbol was sent packed
+// for that count, its colours above 15 arriving wrong.
+TEST_F(SymbolObjectConverter, TheCheckNamesAColourCountTheModelRefusesAfterTheSize)
+{
+    const struct {
+        ModelMaker create;
+        int32_t colors;
+        int32_t code;
+    } cases[] = {
+        {make<TAVIRO70_420>(), DSymbol::kColors2, 1066},   {make<TAVIRO70_420>(), DSymbol::kColors16, 0},
+        {make<TAVIRO70_420>(), DSymbol::kColors256, 0},    {make<ZEVQ700_200>(), DSymbol::kColors2, 1066},
+        {make<ZEVQ700_100>(), DSymbol::kColors2, 0},       {make<TAVIRO30_420>(), DSymbol::kColors256, 0},
+    };
+    for (const auto& c : cases) {
+        test::ProjectWithTerminal project(c.create());
+        TOSymbol& converter = symbolConverterOf(*project.GetTerminal());
+        SCOPED_TRACE(converter.GetClassName() + std::string(" ") + std::to_string(c.colors));
+        auto symbol = makeSymbol("GOOD", 4, 4, 16, 0xFFFF);
+        symbol->nbrOfColors.SetValue(c.colors);
+        DDataField* failing = &symbol->comment;
+        EXPECT_EQ(converter.CheckAll(*symbol, &failing), c.code);
+        EXPECT_EQ(failing, c.code ? &symbol->nbrOfColors : nullptr);
+        // The size is told before the colour count.
+        symbol->xSize.SetValue(0);
+        EXPECT_EQ(converter.CheckAll(*symbol, &failing), 1074);
+    }
 }
 
 TEST_F(SymbolObjectConverter, SymbolsAreWrittenAsTheirRecordsAndReadBackIntoFreshSymbolsEqual)

@@ -206,8 +206,8 @@ TEST_F(SymbolObjectsTransfer, ASymbolHeaderWithANumberItsFieldCannotHoldIsLeftOu
     std::vector<test::TerminalSimulator::Frame> symbolFrames;
     download(blockFrame, symbolFrames);
     ASSERT_FALSE(symbolFrames.empty());
-    // VALVE, 12 x 9, no mask colour, compressed, two colours.
-    const std::string header = "\n12\n9\n255\n1\n2\n";
+    // VALVE, 12 x 9, no mask colour, compressed, the model's 256 colours.
+    const std::string header = "\n12\n9\n255\n1\n256\n";
     const test::TerminalSimulator::Frame& first = symbolFrames.front();
     ASSERT_EQ(first.data.rfind("VALVE\n", 0), 0u) << first.data.substr(0, 30);
     const size_t at = first.data.find(header);
@@ -217,10 +217,10 @@ TEST_F(SymbolObjectsTransfer, ASymbolHeaderWithANumberItsFieldCannotHoldIsLeftOu
         bool leftOut;
     };
     const Case cases[] = {
-        {"\n12\n9\n65536\n1\n2\n", true},      {"\n12\n9\n4294967551\n1\n2\n", true},
-        {"\n12\n9\n-1\n1\n2\n", true},         {"\n12\n9\n255\n4294967297\n2\n", true},
-        {"\n12\n4294967305\n255\n1\n2\n", true}, {"\n12\n9\n255\n7\n2\n", false},
-        {"\n12\n9\n3\n1\n2\n", false},
+        {"\n12\n9\n65536\n1\n256\n", true},      {"\n12\n9\n4294967551\n1\n256\n", true},
+        {"\n12\n9\n-1\n1\n256\n", true},         {"\n12\n9\n255\n4294967297\n256\n", true},
+        {"\n12\n4294967305\n255\n1\n256\n", true}, {"\n12\n9\n255\n7\n256\n", false},
+        {"\n12\n9\n3\n1\n256\n", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.header);

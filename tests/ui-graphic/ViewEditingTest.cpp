@@ -4,6 +4,7 @@
 
 #include "ui/ShellFixture.h"
 
+#include "compiler/blocks/TOSymbol.h"
 #include "core/ObjectSheetSeam.h"
 #include "core/ProjectAccessors.h"
 #include "objects/blocks/DBlockContainer.h"
@@ -12,11 +13,16 @@
 #include "objects/graphics/DGrGroup.h"
 #include "objects/graphics/DGrRectangle.h"
 #include "objects/graphics/DGrStaticText.h"
+#include "objects/lists/DSymbol.h"
+#include "objects/lists/DSymbolContainer.h"
 #include "project/DProject.h"
+#include "support/AnswerSymbolName.h"
 #include "support/ChooseLanguage.h"
 #include "support/LanguageTables.h"
 #include "support/PlantProject.h"
 #include "support/ReplaceText.h"
+#include "terminal/TDisplay.h"
+#include "terminal/Terminal.h"
 #include "ui/controls/CEditItemUni.h"
 #include "ui/controls/CJQListCtrlUniCell.h"
 #include "ui/graphic/CViewGraph.h"
@@ -267,6 +273,32 @@ TEST_F(GraphicViewEditing, CopyPutsObjectsAndAPictureOnTheClipboardAndPasteAddsT
     view->OnCommand(CViewGraph::kEditPaste);
     ASSERT_EQ(Objects().size(), before + 1);
     EXPECT_EQ(RectOf(*view->GetEditor().GetFirstSelected()), GrRect(23, 23, 62, 52));
+    EXPECT_TRUE(document->IsModified());
+}
+
+// A picture pasted as a new symbol kept 2 colours on this 256-colour model and was sent to
+// the terminal packed four bits a pixel, its colours above 15 arriving wrong.
+TEST_F(GraphicViewEditing, APastedPictureBecomesASymbolOfTheModelsColourCount)
+{
+    const TDisplay& display = *GetCurrentTerminal()->GetDisplay();
+    ASSERT_EQ(display.GetColorCount(), 256);
+    const QRgb colour = QRgb(display.GetPaletteColor(200));
+    uint32_t index = 0;
+    while (QRgb(display.GetPaletteColor(int32_t(index))) != colour)
+        ++index;
+    ASSERT_GT(index, 15u);
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(QColor::fromRgb(colour));
+    QGuiApplication::clipboard()->setImage(image);
+    const size_t before = Objects().size();
+    WhenModals({AnswerName("Create symbol", "TANK")});
+    view->OnCommand(CViewGraph::kEditPaste);
+    DSymbol* tank = GetSymbolContainer()->FindSymbol("TANK");
+    ASSERT_NE(tank, nullptr);
+    EXPECT_EQ(tank->nbrOfColors.GetValue(), DSymbol::kColors256);
+    EXPECT_EQ(tank->GetPixel(3, 3), index);
+    EXPECT_EQ(GetTOSymbolForCurrentTerminal()->CheckAll(*tank, nullptr), 0);
+    EXPECT_EQ(Objects().size(), before + 1);
     EXPECT_TRUE(document->IsModified());
 }
 

@@ -18,8 +18,12 @@
 #include "ui/symbol/CDiaSymbEdText.h"
 #include "ui/symbol/CSymbolView.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QFontDialog>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPushButton>
 #include <QScrollBar>
 
 namespace td::test {
@@ -438,6 +442,127 @@ TEST_F(SymbolEditorTest, TextIsDrawnInTheForegroundAtThePress)
             }
         }
     EXPECT_GT(set, 6);
+}
+
+// The text tool rebuilt its font from face, size, boldness and slant only: the next text
+// lost the underline and strike-out chosen, and a weight became normal or bold.
+TEST_F(SymbolEditorTest, TheTextToolKeepsUnderlineStrikeOutAndWeightForTheNextText)
+{
+    CSymbolView* view = WhiteCanvas();
+    ASSERT_NE(view, nullptr);
+    const QRgb fg = Rgb(view->GetForeground());
+    Tool(*view, SymbolTool::Text);
+    int chosenWeight = 0;
+    WhenModal([&chosenWeight](QWidget* modal) {
+        auto* dialog = qobject_cast<CDiaSymbEdText*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        WhenModal([&chosenWeight](QWidget* fonts) {
+            auto* choice = qobject_cast<QFontDialog*>(fonts);
+            ASSERT_NE(choice, nullptr);
+            QFont light = choice->currentFont();
+            light.setWeight(QFont::Light);
+            choice->setCurrentFont(light);
+            const QList<QCheckBox*> effects = choice->findChildren<QCheckBox*>();
+            ASSERT_EQ(effects.size(), 2);
+            for (QCheckBox* effect : effects)
+                if (!effect->isChecked())
+                    effect->click();
+            ASSERT_TRUE(choice->currentFont().underline());
+            ASSERT_TRUE(choice->currentFont().strikeOut());
+            chosenWeight = choice->currentFont().weight();
+            choice->accept();
+        });
+        QTest::mouseClick(dialog->findChild<QPushButton*>("781"), Qt::LeftButton);
+        EXPECT_EQ(dialog->GetFont().underline, 1);
+        EXPECT_EQ(dialog->GetFont().strikeOut, 1);
+        EXPECT_EQ(dialog->GetFont().weight, chosenWeight);
+        QTest::keyClicks(dialog->findChild<QLineEdit*>("296"), "HI");
+        dialog->accept();
+    });
+    Click(*view, {2, 2});
+    ASSERT_NE(chosenWeight, 0);
+
+    LogFont offered;
+    WhenModal([&offered](QWidget* modal) {
+        auto* dialog = qobject_cast<CDiaSymbEdText*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        offered = dialog->GetFont();
+        QTest::keyClicks(dialog->findChild<QLineEdit*>("296"), "HI");
+        dialog->accept();
+    });
+    Click(*view, {2, 16});
+    EXPECT_EQ(offered.underline, 1);
+    EXPECT_EQ(offered.strikeOut, 1);
+    EXPECT_EQ(offered.weight, chosenWeight);
+    // The second text is lined through: one row of it is inked from its first column to its
+    // last, across the gap between the letters.
+    int first = 40;
+    int last = -1;
+    for (int y = 16; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            if (Pixel(*view, x, y) == fg) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    ASSERT_LT(first, last);
+    bool lined = false;
+    for (int y = 16; y < 30 && !lined; ++y) {
+        lined = true;
+        for (int x = first; x <= last && lined; ++x)
+            lined = Pixel(*view, x, y) == fg;
+    }
+    EXPECT_TRUE(lined);
+}
+
+// Every mouse move of a stroke repainted, and enlarged again, the whole picture.
+TEST_F(SymbolEditorTest, AMouseMoveRepaintsOnlyTheAreaItChanged)
+{
+    CSymbolView* view = WhiteCanvas();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->horizontalScrollBar()->value(), 0);
+    ASSERT_EQ(view->verticalScrollBar()->value(), 0);
+    std::vector<QRegion> painted;
+    struct PaintSpy : QObject {
+        std::vector<QRegion>* regions;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                regions->push_back(static_cast<QPaintEvent*>(event)->region());
+            return false;
+        }
+    } spy;
+    spy.regions = &painted;
+    view->viewport()->installEventFilter(&spy);
+    const struct {
+        SymbolTool tool;
+        int penWidth;
+        QPoint from, to;
+        QRect repainted; // screen pixels at zoom 8, the picture at (10, 10)
+    } cases[] = {
+        // The pen: one pixel around the two pixels, right and bottom edge two further.
+        {SymbolTool::Pen, 3, {5, 5}, {6, 5}, QRect(QPoint(8 * 4 + 10, 8 * 4 + 10), QPoint(8 * 7 + 11, 8 * 6 + 11))},
+        // A line band: the old and the new band, each with the pen width around it.
+        {SymbolTool::Line, 2, {10, 10}, {12, 11}, QRect(QPoint(8 * 8 + 10, 8 * 8 + 10), QPoint(8 * 14 + 11, 8 * 13 + 11))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.tool));
+        view->ReadPenWidth(std::to_string(c.penWidth));
+        Tool(*view, c.tool);
+        painted.clear();
+        Press(*view, c.from);
+        QTRY_VERIFY(!painted.empty());
+        painted.clear();
+        Move(*view, c.to);
+        QTRY_VERIFY(!painted.empty());
+        EXPECT_EQ(painted.front().boundingRect(), c.repainted);
+        painted.clear();
+        Release(*view, c.to);
+        QTRY_VERIFY(!painted.empty());
+    }
+    // The stroke is on the picture and on the screen.
+    const QRgb fg = Rgb(view->GetForeground());
+    EXPECT_EQ(Pixel(*view, 6, 5), fg);
+    EXPECT_EQ(view->viewport()->grab().toImage().pixel(8 * 6 + 14, 8 * 5 + 14), fg);
 }
 
 TEST_F(SymbolEditorTest, TheRightButtonStrokesWhiteOnMonochromeAndTheBackgroundOnColour)

@@ -5,12 +5,14 @@
 
 #include "SymbolFixture.h"
 
+#include "compiler/blocks/TOSymbol.h"
 #include "objects/lists/Dib.h"
 #include "objects/lists/DibImage.h"
 #include "support/MagickPictures.h"
 #include "ui/controls/CColorSelectButton.h"
 #include "ui/dialogs/CDiaColorRes.h"
 #include "ui/dialogs/CPreviewFileDialog.h"
+#include "ui/panels/EditProjectObject.h"
 #include "ui/shell/CKDFileDialog.h"
 #include "ui/shell/TextCodec.h"
 #include "widgets/DibPainting.h"
@@ -263,6 +265,91 @@ TEST_F(SymbolManagerTest, CreateMakesA100By100SymbolOfColour15AndCancelKeepsTheC
     ASSERT_NE(SaveAndReopen(), nullptr);
     ASSERT_NE(Library().FindSymbol("TANK"), nullptr);
     EXPECT_EQ(Library().FindSymbol("TANK")->GetPixel(99, 99), 15u);
+}
+
+// Create made a symbol of 2 colours and no transparent colour whatever the form showed, so
+// on a 256-colour model it went to the terminal packed four bits a pixel.
+TEST_F(SymbolManagerTest, CreateStartsFromTheEditCopysColourCountAndTransparentColour)
+{
+    CSymbolManager* manager = Open("graphic/plant.hna");
+    ASSERT_NE(manager, nullptr);
+    DSymbol* pump = Library().FindSymbol("PUMP");
+    ASSERT_NE(pump, nullptr);
+    QTest::mouseClick(Item<QRadioButton>(manager, CSymbolManager::kId16), Qt::LeftButton);
+    QTest::mouseClick(Item<QCheckBox>(manager, CSymbolManager::kIdEnable), Qt::LeftButton);
+    ASSERT_EQ(manager->GetEditCopy().nbrOfColors.GetValue(), DSymbol::kColors16);
+    ASSERT_EQ(manager->GetEditCopy().maskColor.GetValue(), 15u);
+
+    WhenModals({AnswerName("Symbol name", "TANK")});
+    PressButton(manager, CSymbolManager::kIdCreate);
+    DSymbol* tank = Library().FindSymbol("TANK");
+    ASSERT_NE(tank, nullptr);
+    EXPECT_EQ(tank->nbrOfColors.GetValue(), DSymbol::kColors16);
+    EXPECT_EQ(tank->maskColor.GetValue(), 15u);
+    EXPECT_EQ(tank->xSize.GetValue(), 100u);
+    // The selected symbol changes with Update only.
+    EXPECT_EQ(pump->nbrOfColors.GetValue(), DSymbol::kColors2);
+    EXPECT_EQ(pump->maskColor.GetValue(), DSymbol::kNoMaskColor);
+    EXPECT_TRUE(document->IsModified());
+    ASSERT_NE(SaveAndReopen(), nullptr);
+    ASSERT_NE(Library().FindSymbol("TANK"), nullptr);
+    EXPECT_EQ(Library().FindSymbol("TANK")->nbrOfColors.GetValue(), DSymbol::kColors16);
+    EXPECT_EQ(Library().FindSymbol("TANK")->maskColor.GetValue(), 15u);
+    EXPECT_EQ(Library().FindSymbol("PUMP")->nbrOfColors.GetValue(), DSymbol::kColors2);
+}
+
+// With no row left, Create made a symbol of 2 colours on a 256-colour model, and the check
+// let it pass.
+TEST_F(SymbolManagerTest, ASymbolCreatedFromNoRowTakesTheModelsColourCount)
+{
+    CSymbolManager* manager = Open("graphic/plant.hna");
+    ASSERT_NE(manager, nullptr);
+    m_prompt.Script(Answer::Yes);
+    PressButton(manager, CSymbolManager::kIdDelete);
+    ASSERT_EQ(Library().GetSymbolCount(), 0);
+    EXPECT_EQ(manager->GetEditCopy().nbrOfColors.GetValue(), DSymbol::kColors256);
+    EXPECT_TRUE(Item<QRadioButton>(manager, CSymbolManager::kId256)->isChecked());
+
+    WhenModals({AnswerName("Symbol name", "TANK")});
+    PressButton(manager, CSymbolManager::kIdCreate);
+    DSymbol* tank = Library().FindSymbol("TANK");
+    ASSERT_NE(tank, nullptr);
+    EXPECT_EQ(tank->nbrOfColors.GetValue(), DSymbol::kColors256);
+    EXPECT_EQ(GetTOSymbolForCurrentTerminal()->CheckAll(*tank, nullptr), 0);
+    ASSERT_NE(SaveAndReopen(), nullptr);
+    ASSERT_NE(Library().FindSymbol("TANK"), nullptr);
+    EXPECT_EQ(Library().FindSymbol("TANK")->nbrOfColors.GetValue(), DSymbol::kColors256);
+}
+
+// A symbol shown on request of another window threw away the form's unsaved edits without
+// asking.
+TEST_F(SymbolManagerTest, ASymbolShownForAnotherWindowAsksBeforeTheEditsAreDiscarded)
+{
+    CSymbolManager* manager = Open("panels/keys.hna");
+    ASSERT_NE(manager, nullptr);
+    DSymbol* valve = Library().FindSymbol("VALVE");
+    ASSERT_NE(valve, nullptr);
+    const bool longNames = valve->longName.IsSupported();
+    const auto shownName = [&](const DSymbol& symbol) { return longNames ? symbol.longName.Get() : symbol.name.Get(); };
+    TypeName(*manager, "MOTOR");
+    ASSERT_TRUE(manager->IsModified());
+
+    m_prompt.Script(Answer::No);
+    EditProjectObject(valve, 0);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Changes have been made. These will be discarded. Proceed?"});
+    EXPECT_EQ(manager->GetList()->GetSingleSelection(), 0);
+    EXPECT_TRUE(manager->IsModified());
+    EXPECT_EQ(shownName(manager->GetEditCopy()), "MOTOR");
+    EXPECT_EQ(Item<QLineEdit>(manager, CSymbolManager::kIdName)->text(), "MOTOR");
+
+    m_prompt.Script(Answer::Yes);
+    EditProjectObject(valve, 0);
+    EXPECT_EQ(manager->GetSelectedSymbol(), valve);
+    EXPECT_FALSE(manager->IsModified());
+    EXPECT_EQ(shownName(manager->GetEditCopy()), "VALVE");
+    EXPECT_EQ(Library().FindSymbol("MOTOR"), nullptr);
+    EXPECT_EQ(shownName(*Library().FindSymbol("PUMP")), "PUMP");
+    EXPECT_FALSE(document->IsModified());
 }
 
 TEST_F(SymbolManagerTest, AnEmptySymbolOpensNoEditorOnDoubleClick)

@@ -123,7 +123,7 @@ public:
     bool FloodFill(QPoint point, COLORREF color);
     bool Clear(COLORREF color);
     bool ClearRect(const QRect* rect, COLORREF color);
-    // 0xFFFFFFFF outside the picture.
+    // 0xFFFFFFFF outside the picture; 0 for an empty image.
     COLORREF GetPixel(int x, int y) const;
     COLORREF GetPixel(QPoint point) const { return GetPixel(point.x(), point.y()); }
     // The colour set (an indexed picture's table entry of that colour or the nearest);

@@ -311,7 +311,10 @@ bool CDIBSection::ClearRect(const QRect* rect, COLORREF color)
 
 COLORREF CDIBSection::GetPixel(int x, int y) const
 {
-    if (!m_valid || x < 0 || y < 0 || x >= GetWidth() || y >= GetHeight())
+    // An empty image has no pixels to read: black, as a failed read answers.
+    if (!m_valid)
+        return 0;
+    if (x < 0 || y < 0 || x >= GetWidth() || y >= GetHeight())
         return kNoColor;
     return colorOf(ReadDibPixel(row(y), x, GetBitCount()));
 }

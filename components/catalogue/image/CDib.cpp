@@ -345,6 +345,7 @@ int32_t CDib::GetHeight() const { return infoHeaderOf(m_block.data() + kDibFileH
 
 const uint8_t* CDib::GetBits() const { return m_block.empty() ? nullptr : m_block.data() + pixelOffset(); }
 uint8_t* CDib::GetBits() { return m_block.empty() ? nullptr : m_block.data() + pixelOffset(); }
+uint32_t CDib::GetBitsLength() const { return m_block.empty() ? 0 : uint32_t(m_block.size()) - pixelOffset(); }
 
 void CDib::GetBMInfo(BITMAPINFO* info) const
 {

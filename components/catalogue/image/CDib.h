@@ -93,8 +93,9 @@ public:
     QSize GetSize() const { return {GetWidth(), GetHeight()}; }
     const uint8_t* GetBits() const;
     uint8_t* GetBits();
-    // The block from the info header on; null for an empty image.
-    const BITMAPINFO* GetBMInfo() const;
+    // The bytes from the pixels (the file header's pixel offset) to the block's end; 0 for an
+    // empty image.
+    uint32_t GetBitsLength() const;
     // Copies the info header and the first colour entry (44 bytes); nothing when empty.
     void GetBMInfo(BITMAPINFO* info) const;
     void GetBMIHeader(BITMAPINFOHEADER* header) const;

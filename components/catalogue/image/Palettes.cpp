@@ -39,10 +39,11 @@ std::vector<PALETTEENTRY> halftone256()
 
 std::vector<PALETTEENTRY> StandardPaletteEntries(int colors)
 {
-    if (colors <= 2)
+    // 1 or 2 colours take the two-entry palette; 0 or a count beyond 16 the full one.
+    if (colors == 1 || colors == 2)
         return {entry(0, 0, 0), entry(255, 255, 255)};
     std::vector<PALETTEENTRY> entries = halftone256();
-    if (colors > 16)
+    if (colors < 3 || colors > 16)
         return entries;
     entries.resize(8);
     for (const PALETTEENTRY& bright : {entry(128, 128, 128), entry(255, 0, 0), entry(0, 255, 0), entry(255, 255, 0),

@@ -10,8 +10,8 @@
 
 namespace td {
 
-// The 2-entry palette for 1 or 2 colours, the 16-entry one for 3 to 16, else the 256-entry
-// halftone palette (the system colours, a cube of six levels a component, 23 greys).
+// The 2-entry palette for 1 or 2 colours, the 16-entry one for 3 to 16, else (0 too) the
+// 256-entry halftone palette (the system colours, a cube of six levels a component, 23 greys).
 std::vector<PALETTEENTRY> StandardPaletteEntries(int colors);
 QList<QRgb> PaletteColors(const std::vector<PALETTEENTRY>& entries);
 // The index of the entry of exactly that colour, else of the nearest (least squared

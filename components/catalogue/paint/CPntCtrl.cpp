@@ -121,12 +121,12 @@ bool CPntCtrl::SetBitmapFromCDib(const CDib& dib)
         BITMAPINFOHEADER header;
         std::memcpy(&header, packed.data(), sizeof header);
         const size_t tableBytes = size_t(CDIBSection::NumColorEntries(header.biBitCount)) * sizeof(RGBQUAD);
-        const size_t offset = header.biSize + tableBytes;
         const size_t needed = size_t(CDIBSection::BytesPerLine(header.biWidth, header.biBitCount)) *
                               size_t(std::abs(header.biHeight));
-        if (packed.size() >= offset + needed)
+        // The pixels lie at the file's pixel offset, which may leave a gap after the table.
+        if (packed.size() >= header.biSize + tableBytes && dib.GetBitsLength() >= needed)
             loaded = image.SetBitmap(header, reinterpret_cast<const RGBQUAD*>(packed.data() + header.biSize),
-                                     packed.data() + offset);
+                                     dib.GetBits());
     }
     Reset();
     return loaded;

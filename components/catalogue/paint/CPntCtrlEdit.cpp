@@ -87,12 +87,9 @@ int CPntCtrl::UndoImageChange()
     if (!image.Copy(*undoList[size_t(undoPosition)]))
         return 0;
     OnImageChanged();
-    // The selection stays as it was, as after redo: made the whole image, a cut right after
-    // the undo took everything away. Only one that the restored image cannot hold (an undone
-    // resize) becomes the whole image.
-    const QRect whole(0, 0, image.GetWidth(), image.GetHeight());
-    if (!whole.contains(selectionRect))
-        SetSelectionRect(whole, false);
+    // The restored image is selected whole: a selection made on the image that was undone
+    // need not fit, nor mean anything on, the one restored.
+    ResetSelectionRect();
     viewport()->update();
     return 1;
 }

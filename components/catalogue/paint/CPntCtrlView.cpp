@@ -67,6 +67,9 @@ void CPntCtrl::ResetScrollBars()
         }
         horzScrollRange = horz;
         vertScrollRange = vert;
+        // Each page is what the other bar leaves of the client area: with both bars shown the
+        // last strip of the canvas would otherwise lie under the other bar for good.
+        client = contentsRect().size() - QSize(vert > 0 ? barWidth : 0, horz > 0 ? barHeight : 0);
     }
     applyRange(*this, horizontal, Qt::Horizontal, horzScrollRange, client.width());
     applyRange(*this, vertical, Qt::Vertical, vertScrollRange, client.height());

@@ -139,7 +139,8 @@ void CToolBarEx::DrawGripper(QPainter& painter)
 
 void CToolBarEx::paintEvent(QPaintEvent* event)
 {
-    if (!flatLook) {
+    // Without images there is nothing of the flat look to show: the plain bar paints.
+    if (!flatLook || GetImages().GetImageCount() == 0) {
         CToolBar::paintEvent(event);
         return;
     }

@@ -696,6 +696,9 @@ int32_t TOSymbol::CheckAll(DSymbol& symbol, DDataField** failing)
         LoadValidationMessage(kIllegalSymbolSizeText);
         code = kValidationOwnMessage;
         field = symbol.xSize.GetValue() == 0 ? static_cast<DDataField*>(&symbol.xSize) : &symbol.ySize;
+    } else if (IsNbrOfColorsSupported() && (code = CheckNbrOfColors(symbol.nbrOfColors)) != 0) {
+        // A colour count the model does not take would be sent in a packing it reads wrongly.
+        field = &symbol.nbrOfColors;
     } else {
         code = 0;
     }

@@ -82,7 +82,8 @@ public:
     virtual bool IsNbrOfColorsSupported() const { return false; }
     virtual bool IsMaskColorSupported() const { return false; }
     // The first failing code of the symbol's check and its field (null when it passes):
-    // the name, then the size (1074 "Illegal symbol size" for a width or height of 0).
+    // the name, then the size (1074 "Illegal symbol size" for a width or height of 0), then
+    // the colour count where the version has one.
     virtual int32_t CheckAll(DSymbol& symbol, DDataField** failing);
     // 1043 ("Invalid character in string") when a character of the name is no symbol
     // name character, or from the bit-plane version on is '.' or a backslash.

@@ -221,6 +221,9 @@ DSymbol::~DSymbol() = default;
 void DSymbol::InitSymbol()
 {
     maskColor.SetValue(kNoMaskColor);
+    // The model's defaults: a new or pasted symbol gets the colour count its terminal takes.
+    if (TOSymbol* converter = GetTOSymbolForCurrentTerminal())
+        converter->SetDefaults(*this);
     m_dib.reset();
     m_rowStride = 0;
 }

@@ -18,7 +18,6 @@ namespace {
 constexpr int32_t kDefaultHeight = 12;
 constexpr int32_t kNormalWeight = 400;
 constexpr uint8_t kSwissVariable = 0x31;
-constexpr int32_t kBoldWeight = 700;
 
 } // namespace
 
@@ -66,7 +65,7 @@ void CDiaSymbEdText::OnFont()
         return;
     m_font.faceName = font.family().toStdString().substr(0, LogFont::kMaxFaceLength);
     m_font.height = font.pixelSize() > 0 ? font.pixelSize() : font.pointSize();
-    m_font.weight = font.bold() ? kBoldWeight : kNormalWeight;
+    m_font.weight = font.weight();
     m_font.italic = font.italic() ? 1 : 0;
     m_font.underline = font.underline() ? 1 : 0;
     m_font.strikeOut = font.strikeOut() ? 1 : 0;

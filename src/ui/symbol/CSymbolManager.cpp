@@ -511,9 +511,9 @@ void CSymbolManager::OnCreate()
     CSymbolNameDlg dialog(LoadResString(kBackslashCaption), LoadResString(kNamePrompt) + ":", {}, this);
     if (dialog.exec() != 1)
         return;
-    // The new symbol is made apart: Cancel above leaves the selected row's copy alone.
-    DSymbol made;
-    made.InitSymbol();
+    // The new symbol starts from the edit copy (its colour count and transparent colour),
+    // made apart so that Cancel above leaves the copy's picture alone.
+    DSymbol made(*m_editCopy);
     if (!made.AllocBitmap(kCreatedSize, kCreatedSize))
         return;
     const std::string unique = made.MakeUniqueName(dialog.GetName());
@@ -626,13 +626,20 @@ void CSymbolManager::OnUpdate(CKDView* sender, int32_t hint, DBase* object)
         rebuildList(GetSelectedSymbol());
         break;
     case kHintShowObject:
+        // Another window asks to show the symbol: unsaved edits of the form are given up only
+        // when the user agrees; No keeps the row and the edits.
         if (const int row = rowOf(symbol); row >= 0) {
+            const bool shown = row == m_list->GetSingleSelection();
+            if (!shown && !QueryDiscard())
+                break;
             selectRow(row);
             DBase*& request = GetViewSelections().SymbolManagerSelection;
             if (request == object)
                 request = nullptr;
-            SetModified(false);
-            LoadSelection();
+            if (shown)
+                UpdateControlStates();
+            else
+                LoadSelection();
         }
         break;
     case kHintProjectReloaded:

@@ -148,21 +148,26 @@ QPainter::RenderHints noSmoothing()
     return {};
 }
 
-// The picture on screen at the zoom: each pixel zoom screen pixels square, and at zoom 3
-// spread over one more column and row (3 x width + 1 by 3 x height + 1), each screen pixel
-// showing the picture pixel it falls in.
-QImage magnified(const QImage& picture, int zoom)
+// The part of the picture on screen at the zoom that falls in the area (in magnified
+// pixels, clipped to the magnified picture): each pixel zoom screen pixels square, and at
+// zoom 3 spread over one more column and row (3 x width + 1 by 3 x height + 1), each screen
+// pixel showing the picture pixel it falls in. Only the area is computed, so that a small
+// repaint at a large zoom stays cheap.
+QImage magnified(const QImage& picture, int zoom, QRect& area)
 {
-    if (zoom <= 1 || picture.isNull())
+    if (picture.isNull())
         return picture;
     const int extra = zoom == 3 ? 1 : 0;
     const int width = zoom * picture.width() + extra;
     const int height = zoom * picture.height() + extra;
-    QImage screen(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            screen.setPixel(x, y, picture.pixel(int(int64_t(x) * picture.width() / width),
-                                                int(int64_t(y) * picture.height() / height)));
+    area &= QRect(0, 0, width, height);
+    if (zoom <= 1)
+        return picture.copy(area);
+    QImage screen(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            screen.setPixel(x, y, picture.pixel(int(int64_t(x + area.x()) * picture.width() / width),
+                                                int(int64_t(y + area.y()) * picture.height() / height)));
     return screen;
 }
 
@@ -213,9 +218,7 @@ CSymbolView::CSymbolView() : m_foreground(1), m_background(0)
         m_copy.Assign(*m_symbol);
     m_modified = request.modified;
     m_project = GetCurrentProject();
-    const LogFont font = CDiaSymbEdText::DefaultFont();
-    m_font = FontFromLogFont(font);
-    m_font.setStyleStrategy(QFont::NoAntialias);
+    m_font = CDiaSymbEdText::DefaultFont();
     ++SymbolEditorCount();
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
@@ -472,12 +475,7 @@ void CSymbolView::floodFill(const QPoint& seed, QRgb fill)
 void CSymbolView::drawText()
 {
     CDiaSymbEdText dialog(this);
-    LogFont font = CDiaSymbEdText::DefaultFont();
-    font.faceName = m_font.family().toStdString();
-    font.height = m_font.pixelSize() > 0 ? m_font.pixelSize() : font.height;
-    font.weight = m_font.bold() ? 700 : 400;
-    font.italic = m_font.italic() ? 1 : 0;
-    dialog.SetFont(font);
+    dialog.SetFont(m_font);
     CMainFrame* mainFrame = GetMainFrame();
     if (mainFrame)
         mainFrame->SuspendToolPalettes();
@@ -486,11 +484,12 @@ void CSymbolView::drawText()
         mainFrame->ResumeToolPalettes();
     m_leftDrag = false;
     if (result == QDialog::Accepted) {
-        m_font = FontFromLogFont(dialog.GetFont());
-        m_font.setStyleStrategy(QFont::NoAntialias);
+        m_font = dialog.GetFont();
+        QFont drawn = FontFromLogFont(m_font);
+        drawn.setStyleStrategy(QFont::NoAntialias);
         QPainter painter(&m_picture);
         painter.setRenderHints(noSmoothing());
-        painter.setFont(m_font);
+        painter.setFont(drawn);
         painter.setPen(colour(m_foreground.GetValue()));
         painter.drawText(QRect(m_anchor, QSize(m_picture.width() + 1000, m_picture.height() + 1000)),
                          Qt::AlignLeft | Qt::AlignTop, FromAnsi(dialog.GetText()));
@@ -506,7 +505,6 @@ void CSymbolView::whiten(const QRect& area)
 
 void CSymbolView::paintEvent(QPaintEvent* event)
 {
-    (void)event;
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), QColor(192, 192, 192));
     painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
@@ -527,9 +525,17 @@ void CSymbolView::paintEvent(QPaintEvent* event)
             drawShape(band, m_tool, m_anchor, m_current);
         invertCovered(shown, band);
     }
-    painter.drawImage(kMargin, kMargin, magnified(shown, z));
-    if (m_selectionFloating)
-        painter.drawImage(z * m_selLeft + kMargin, z * m_selTop + kMargin, magnified(m_selectionImage, z));
+    // Only what the repaint needs is magnified; the area is in the scrolled view's pixels.
+    const QRect needed = event->rect().translated(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    QRect area = needed.translated(-kMargin, -kMargin);
+    const QImage part = magnified(shown, z, area);
+    painter.drawImage(area.topLeft() + QPoint(kMargin, kMargin), part);
+    if (m_selectionFloating) {
+        const QPoint at(z * m_selLeft + kMargin, z * m_selTop + kMargin);
+        QRect floating = needed.translated(-at);
+        const QImage lifted = magnified(m_selectionImage, z, floating);
+        painter.drawImage(floating.topLeft() + at, lifted);
+    }
     if (z > 4) {
         painter.setPen(Qt::black);
         for (int i = 1; i < shown.width(); ++i)
@@ -699,10 +705,12 @@ void CSymbolView::moveTo(const QPoint& raw)
         case SymbolTool::Pen:
             drawLine(m_picture, m_anchor, m_current, fg, 1);
             drawDot(m_picture, m_current, fg, 1);
+            invalidatePictureRect(m_anchor, m_current);
             m_anchor = m_current;
             break;
         case SymbolTool::Brush:
             drawLine(m_picture, m_anchor, m_current, fg, m_penWidth);
+            invalidatePictureRect(m_anchor, m_current);
             m_anchor = m_current;
             break;
         case SymbolTool::Select:
@@ -712,29 +720,71 @@ void CSymbolView::moveTo(const QPoint& raw)
                 m_firstMove = false;
             }
             if (m_selectionFloating) {
+                const QPoint oldTopLeft(m_selLeft, m_selTop);
+                const QPoint oldBottomRight(m_selRight, m_selBottom);
                 const int width = m_selRight - m_selLeft;
                 const int height = m_selBottom - m_selTop;
                 m_selLeft = std::clamp(m_current.x() - m_grab.x(), 0, std::max(0, m_picture.width() - width));
                 m_selTop = std::clamp(m_current.y() - m_grab.y(), 0, std::max(0, m_picture.height() - height));
                 m_selRight = m_selLeft + width;
                 m_selBottom = m_selTop + height;
+                invalidateTwoRects(oldTopLeft, oldBottomRight, QPoint(m_selLeft, m_selTop), QPoint(m_selRight, m_selBottom));
             } else {
                 spanSelection();
+                invalidateTwoRects(m_anchor, m_previous, m_anchor, m_current);
             }
+            m_previous = m_current;
+            break;
+        case SymbolTool::Line:
+        case SymbolTool::PolyLine:
+        case SymbolTool::Rectangle:
+        case SymbolTool::FilledRectangle:
+        case SymbolTool::Ellipse:
+        case SymbolTool::FilledEllipse:
+        case SymbolTool::Arc:
+            if (m_firstMove && m_tool != SymbolTool::PolyLine) {
+                m_previous = m_anchor;
+                m_firstMove = false;
+            }
+            // The band is drawn from the anchor: its old and its new place are repainted.
+            invalidateTwoRects(m_anchor, m_previous, m_anchor, m_current);
             m_previous = m_current;
             break;
         default: m_previous = m_current; break;
         }
-        viewport()->update();
     } else if (m_rightDrag && (m_tool == SymbolTool::Pen || m_tool == SymbolTool::Brush)) {
         m_current = mapped;
         const int width = m_tool == SymbolTool::Pen ? 1 : m_penWidth;
         drawLine(m_picture, m_anchor, m_current, m_strokeColour, width);
         if (m_tool == SymbolTool::Pen)
             drawDot(m_picture, m_current, m_strokeColour, 1);
+        invalidatePictureRect(m_anchor, m_current);
         m_anchor = m_current;
-        viewport()->update();
     }
+}
+
+QRect CSymbolView::pictureRectOnScreen(const QPoint& a, const QPoint& b, int margin) const
+{
+    const int sx = horizontalScrollBar()->value();
+    const int sy = verticalScrollBar()->value();
+    const int left = std::min(a.x(), b.x());
+    const int top = std::min(a.y(), b.y());
+    const int right = std::max(a.x(), b.x());
+    const int bottom = std::max(a.y(), b.y());
+    // The area ends two screen pixels past the last corner's place (exclusive), so the
+    // rectangle's inclusive right and bottom are one short of that.
+    return QRect(QPoint(m_zoom * (left - margin) - sx + kMargin, m_zoom * (top - margin) - sy + kMargin),
+                 QPoint(m_zoom * (right + margin) - sx + kMargin + 1, m_zoom * (bottom + margin) - sy + kMargin + 1));
+}
+
+void CSymbolView::invalidatePictureRect(const QPoint& a, const QPoint& b)
+{
+    viewport()->update(pictureRectOnScreen(a, b, m_tool == SymbolTool::Pen ? 1 : m_penWidth));
+}
+
+void CSymbolView::invalidateTwoRects(const QPoint& a1, const QPoint& b1, const QPoint& a2, const QPoint& b2)
+{
+    viewport()->update(pictureRectOnScreen(a1, b1, m_penWidth).united(pictureRectOnScreen(a2, b2, m_penWidth)));
 }
 
 void CSymbolView::spanSelection()

@@ -8,13 +8,13 @@
 // every tool draws without smoothing, so saving maps each pixel back onto its index.
 
 #include "core/fields/DFColor.h"
+#include "core/fields/DFLOGFONT.h"
 #include "objects/lists/DSymbol.h"
 #include "ui/shell/CKDView.h"
 #include "ui/shell/PaletteEditorView.h"
 #include "ui/shell/SymbolEditorOpenRequest.h"
 
 #include <QAbstractScrollArea>
-#include <QFont>
 #include <QImage>
 
 #include <cstdint>
@@ -144,6 +144,12 @@ private:
     void rightDown(const QPoint& client);
     void rightUp();
     void moveTo(const QPoint& client);
+    // The screen area of the picture pixels between the corners, widened by the pen (one
+    // pixel for the pen tool), is repainted; the two-rectangle form repaints both areas,
+    // each widened by the pen width.
+    void invalidatePictureRect(const QPoint& a, const QPoint& b);
+    void invalidateTwoRects(const QPoint& a1, const QPoint& b1, const QPoint& a2, const QPoint& b2);
+    QRect pictureRectOnScreen(const QPoint& a, const QPoint& b, int margin) const;
     // The selection (the rubber band while dragged) spans the anchor and the current point.
     void spanSelection();
     // A drag past the window's edge scrolls by one picture pixel and answers the point on
@@ -207,7 +213,8 @@ private:
     DFColor m_background;
     QColor m_strokeColour;
     int32_t m_zoom = 1;
-    QFont m_font;
+    // The text tool's font, as the text dialog gave it last.
+    LogFont m_font;
     int32_t m_selLeft = 0;
     int32_t m_selTop = 0;
     int32_t m_selRight = 0;
