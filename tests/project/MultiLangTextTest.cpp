@@ -250,7 +250,9 @@ TEST_F(MultiLangText, CopiesFollowTheAssignmentMode)
     EXPECT_EQ(plain.GetValue().GetLibraryIndex(), uint32_t(pumpNo));
 }
 
-TEST_F(MultiLangText, ClipboardKeepsTheIndexOnlyWithinTheProjectWithReuse)
+// Without Reuse index a paste in the project gave the pasted text the current language's
+// wording ("Pumpe") in every language, so the first language lost "Pump".
+TEST_F(MultiLangText, ClipboardKeepsTheIndexWithReuseAndEveryWordingWithoutWithinTheProject)
 {
     withLanguages();
     DFMultiLangText source;
@@ -265,8 +267,25 @@ TEST_F(MultiLangText, ClipboardKeepsTheIndexOnlyWithinTheProjectWithReuse)
     m_project->reUseIndex.SetValue(false);
     DFMultiLangText own;
     paste(own, bytes);
-    EXPECT_NE(own.GetValue().GetLibraryIndex(), uint32_t(pumpNo));
+    const int32_t ownNo = int32_t(own.GetValue().GetLibraryIndex());
+    EXPECT_NE(ownNo, 0);
+    EXPECT_NE(ownNo, pumpNo);
     EXPECT_EQ(own.GetCurrentText(), "Pumpe");
+    EXPECT_EQ(wording(ownNo, 0), "Pump");
+    EXPECT_EQ(wording(ownNo, 1), "Pumpe");
+    // An edit of the pasted text leaves the copied one as it was.
+    own.SetTextString("Ventil", true);
+    EXPECT_EQ(wording(ownNo, 1), "Ventil");
+    EXPECT_EQ(wording(pumpNo, 1), "Pumpe");
+
+    // A copied text no longer in the library leaves only the pasted wording.
+    m_project->RemoveLibraryText(pumpNo);
+    DFMultiLangText orphan;
+    paste(orphan, bytes);
+    const int32_t orphanNo = int32_t(orphan.GetValue().GetLibraryIndex());
+    EXPECT_NE(orphanNo, 0);
+    EXPECT_EQ(wording(orphanNo, 0), "Pumpe");
+    EXPECT_EQ(wording(orphanNo, 1), "Pumpe");
 
     // Another project gives the pasted wording a library text of its own.
     std::unique_ptr<DProject> other = newProject(kTaviro30_410);

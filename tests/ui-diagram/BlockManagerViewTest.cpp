@@ -330,6 +330,44 @@ TEST_F(BlockManagerView, JumpModeMakesGraphicAndTextJumps)
     EXPECT_EQ(Blocks().FindBlock(1)->GetCount(), 2);
 }
 
+// A jump drawn from a graphic block left the project unmodified, so closing the program
+// asked nothing and the jump was lost; a jump from a text block marked it.
+TEST_F(BlockManagerView, ADrawnJumpMarksTheProjectSoClosingAsksAndSavesIt)
+{
+    struct Case {
+        uint32_t source;
+        uint32_t target;
+        int32_t objects;
+    };
+    // Graphic block 2 is empty; text block 1 holds a jump already.
+    for (const Case c : {Case{2, 5, 1}, Case{1, 6, 2}}) {
+        SCOPED_TRACE(c.source);
+        CViewBlockDiagram* view = Open();
+        ASSERT_NE(view, nullptr);
+        ASSERT_FALSE(document->IsModified());
+        view->OnCommand(CViewBlockDiagram::kAddBlockJump);
+        Drag(*view, Center(*view, Node(*view, c.source)), Center(*view, Node(*view, c.target)));
+        ASSERT_EQ(Blocks().FindBlock(c.source)->GetCount(), c.objects);
+        EXPECT_TRUE(document->IsModified());
+        const std::string name = path.string();
+        m_prompt.ClearAsked();
+        // Yes to the question, and Yes to saving the fixture's older file in this version.
+        m_prompt.Script(Answer::Yes);
+        m_prompt.Script(Answer::Yes);
+        EXPECT_TRUE(GetMainFrame()->close());
+        ASSERT_EQ(Messages().size(), 2u);
+        EXPECT_EQ(Messages()[0], "Save changes to " + name + "?");
+        EXPECT_EQ(Messages()[1].rfind("File was created with an older version.", 0), 0u);
+        Restart();
+        ASSERT_TRUE(Start());
+        document = OpenProjectDocument(path);
+        ASSERT_NE(document, nullptr);
+        EXPECT_EQ(Blocks().FindBlock(c.source)->GetCount(), c.objects);
+        GetMainFrame()->CloseWithoutQuestions();
+        Restart();
+    }
+}
+
 TEST_F(BlockManagerView, TouchKeyModeFromATextBlockShowsNoArrow)
 {
     CViewBlockDiagram* view = Open();

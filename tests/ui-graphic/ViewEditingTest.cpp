@@ -937,5 +937,94 @@ TEST_F(GraphicViewEditing, AWordingTypedInTheLanguagesGridRedrawsTheEditorShowin
     }
 }
 
+// The static text copied or cut, then pasted, in the second language of a two-language
+// project: the paste gave the text the second language's wording ("HALLO") in both
+// languages, so the first language's "HELLO" was lost, after a cut from the saved file too.
+TEST_F(GraphicViewEditing, APastedTextKeepsTheWordingOfEveryLanguage)
+{
+    const uint32_t number = WithTwoLanguages();
+    ASSERT_NE(number, 0u);
+    DProject* project = document->GetProject();
+    ChooseLanguage(*GetMainFrame(), 1);
+    const auto press = [this](uint32_t command, Qt::Key key) {
+        QAction* action = GetMainFrame()->FindMenuAction(command);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(RunUntil([action] { return action->isEnabled(); }, 5000)) << command;
+        QTest::keyClick(view, key, Qt::ControlModifier);
+    };
+    struct Case {
+        uint32_t command;
+        Qt::Key key;
+        GrPoint pastedAt;
+        int undoSteps;
+    };
+    // A paste onto the copied text moves off it by 3; a cut one comes back in its place.
+    const Case cases[] = {{CViewGraph::kEditCopy, Qt::Key_C, GrPoint(23, 83), 1},
+                          {CViewGraph::kEditCut, Qt::Key_X, GrPoint(20, 80), 2}};
+    for (const Case& step : cases) {
+        SCOPED_TRACE(step.command);
+        ASSERT_TRUE(document->DoSave(path.string(), true));
+        ASSERT_FALSE(document->IsModified());
+        const size_t count = Objects().size();
+        // The keys go to the editor of the active main window.
+        GetMainFrame()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(GetMainFrame()));
+        view->setFocus();
+        ASSERT_TRUE(RunUntil([this] { return QApplication::focusWidget() == view; }, 5000));
+        QTest::mouseClick(view, Qt::LeftButton, {}, At(300, 10));
+        QTest::mouseClick(view, Qt::LeftButton, {}, At(22, 82));
+        auto* hello = dynamic_cast<DGrStaticText*>(view->GetEditor().GetFirstSelected());
+        ASSERT_NE(hello, nullptr);
+        ASSERT_EQ(hello->GetX(), 20);
+        ASSERT_EQ(hello->GetY(), 80);
+        ASSERT_EQ(hello->text.GetValue().GetLibraryIndex(), number);
+        const std::string fields = ExportedObjectText(*hello);
+        press(step.command, step.key);
+        press(CViewGraph::kEditPaste, Qt::Key_V);
+        auto* pasted = dynamic_cast<DGrStaticText*>(view->GetEditor().GetFirstSelected());
+        ASSERT_NE(pasted, nullptr);
+        ASSERT_NE(pasted, hello);
+        const uint32_t pastedNo = pasted->text.GetValue().GetLibraryIndex();
+        EXPECT_NE(pastedNo, 0u);
+        EXPECT_NE(pastedNo, number);
+        EXPECT_EQ(pasted->text.GetCurrentText(), "HALLO");
+        EXPECT_EQ(Wordings(*project, pastedNo), (std::vector<std::string> {"HELLO", "HALLO"}));
+        EXPECT_EQ(Wordings(*project, number), (std::vector<std::string> {"HELLO", "HALLO"}));
+        EXPECT_EQ(pasted->GetX(), step.pastedAt.x);
+        EXPECT_EQ(pasted->GetY(), step.pastedAt.y);
+        // The other fields are the copied text's: only its place and library text differ.
+        pasted->SetX(20);
+        pasted->SetY(80);
+        std::string pastedFields = ExportedObjectText(*pasted);
+        const std::string stored = "@" + std::to_string(pastedNo);
+        if (const size_t at = pastedFields.find(stored); at != std::string::npos)
+            pastedFields.replace(at, stored.size(), "@" + std::to_string(number));
+        EXPECT_EQ(pastedFields, fields);
+        pasted->SetX(step.pastedAt.x);
+        pasted->SetY(step.pastedAt.y);
+        EXPECT_TRUE(document->IsModified());
+
+        // A new wording of the pasted text leaves the copied one alone.
+        ASSERT_TRUE(project->SetLibraryText(int32_t(pastedNo), "SERVUS", 1));
+        EXPECT_EQ(Wordings(*project, number), (std::vector<std::string> {"HELLO", "HALLO"}));
+        ASSERT_TRUE(project->SetLibraryText(int32_t(pastedNo), "HALLO", 1));
+
+        ChooseLanguage(*GetMainFrame(), 0);
+        EXPECT_EQ(pasted->text.GetCurrentText(), "HELLO");
+        ChooseLanguage(*GetMainFrame(), 1);
+        EXPECT_EQ(pasted->text.GetCurrentText(), "HALLO");
+        ASSERT_TRUE(document->DoSave(path.string(), true));
+        const LanguageTables saved = ReadLanguageTables(path);
+        EXPECT_EQ(saved.at(1000).at(pastedNo), "HELLO");
+        EXPECT_EQ(saved.at(1001).at(pastedNo), "HALLO");
+
+        for (int n = 0; n < step.undoSteps; ++n)
+            view->OnCommand(CViewGraph::kEditUndo);
+        EXPECT_EQ(Objects().size(), count);
+        ASSERT_NE(Find<DGrStaticText>(20), nullptr);
+        EXPECT_EQ(Find<DGrStaticText>(20)->text.GetValue().GetLibraryIndex(), number);
+    }
+}
+
 } // namespace
 } // namespace td::test

@@ -480,8 +480,8 @@ TEST_F(TimeChannelView, InsertKeepsEachLanguageOfAnUnchangedCopyAndTheTypedTextI
 
 // A pasted channel's text came as a new library text of the pasted copy, which the
 // container then copied once more into a library text of the added channel's own: every
-// paste left one library text without a user. Pasted in German, the channel's text holds
-// the German wording in both languages.
+// paste left one library text without a user. Pasted in German, the channel's text held
+// the German wording in both languages: it keeps each language's wording.
 TEST_F(TimeChannelView, PasteMakesOneLibraryTextPerPastedText)
 {
     std::filesystem::path path;
@@ -498,8 +498,9 @@ TEST_F(TimeChannelView, PasteMakesOneLibraryTextPerPastedText)
     ASSERT_EQ(expected.at(1000).count(pasted), 0u) << "a number of its own";
     ChooseLanguage(*App().GetMainFrame(), 0);
     EXPECT_EQ(Row(0), "1|M8193|Pump, hall 2");
-    EXPECT_EQ(Row(1), "2|M8193|Pumpe, Halle 2");
-    expected[1000][pasted] = expected[1001][pasted] = "Pumpe, Halle 2";
+    EXPECT_EQ(Row(1), "2|M8193|Pump, hall 2");
+    expected[1000][pasted] = "Pump, hall 2";
+    expected[1001][pasted] = "Pumpe, Halle 2";
     m_document->OnFileSave();
     EXPECT_EQ(ReadLanguageTables(path), expected);
 }

@@ -673,6 +673,67 @@ TEST_F(TextEditorView, OverwritingInTheSecondLanguageChangesOnlyThatLanguagesTex
     EXPECT_EQ(ReadLanguageTables(path), translated);
 }
 
+// A whole text selected in the first language and typed over: the text went and the typed
+// one was a new text in every language, so the second language lost its wording ("DRUCK").
+TEST_F(TextEditorView, TypingOverAWholeSelectedTextChangesOnlyTheCurrentLanguage)
+{
+    struct Case {
+        const char* name;
+        Qt::Key from;
+        Qt::Key to;
+    };
+    const Case cases[] = {{"forwards", Qt::Key_Home, Qt::Key_End}, {"backwards", Qt::Key_End, Qt::Key_Home}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CViewText* view = OpenInTwoLanguages();
+        ASSERT_NE(view, nullptr);
+        DProject* project = document->GetProject();
+        QTest::keyClicks(view, "PRESS");
+        ChooseLanguage(*App().GetMainFrame(), 1);
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Home);
+        QTest::keyClick(view, Qt::Key_Insert);
+        QTest::keyClicks(view, "DRUCK");
+        QTest::keyClick(view, Qt::Key_Insert);
+        ChooseLanguage(*App().GetMainFrame(), 0);
+        view->setFocus();
+        ASSERT_TRUE(document->DoSave(path.string(), true));
+        const LanguageTables before = ReadLanguageTables(path);
+        auto* text = dynamic_cast<DTxStaticString*>(Block(*view).GetFirst());
+        ASSERT_NE(text, nullptr);
+        const uint32_t number = text->GetTextField().GetValue().GetLibraryIndex();
+        ASSERT_NE(number, 0u);
+        ASSERT_EQ(before.at(1000).at(number), "PRESS");
+        ASSERT_EQ(before.at(1001).at(number), "DRUCK");
+        const std::set<uint32_t> numbers = project->LibraryTextNumbers();
+
+        QTest::keyClick(view, c.from);
+        QTest::keyClick(view, c.to, Qt::ShiftModifier);
+        QTest::keyClicks(view, "PRESSURE");
+        EXPECT_EQ(Rows(*view), "PRESSURE");
+        EXPECT_TRUE(document->IsModified());
+        // The same text, at its place, with a new wording in English only.
+        ASSERT_EQ(Block(*view).GetFirst(), text);
+        EXPECT_EQ(text->GetTextField().GetValue().GetLibraryIndex(), number);
+        EXPECT_EQ(text->GetRow(), 0);
+        EXPECT_EQ(text->GetColumn(), 0);
+        EXPECT_EQ(project->LibraryTextNumbers(), numbers);
+        ChooseLanguage(*App().GetMainFrame(), 1);
+        EXPECT_EQ(Rows(*view), "DRUCK");
+        ChooseLanguage(*App().GetMainFrame(), 0);
+        EXPECT_EQ(Rows(*view), "PRESSURE");
+
+        ASSERT_TRUE(document->DoSave(path.string(), true));
+        LanguageTables expected = before;
+        expected[1000][number] = "PRESSURE";
+        EXPECT_EQ(ReadLanguageTables(path), expected);
+        view = SaveAndReopen();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(Rows(*view), "PRESSURE");
+        Restart();
+    }
+}
+
 // Characters typed at the end of a row whose text is longer in the other language: each
 // key got one more blank before it than the last ("AB" and "xyz" became "ABx y  z").
 TEST_F(TextEditorView, TypingAtTheEndOfARowLongerInTheOtherLanguageInsertsNoBlanks)

@@ -194,6 +194,64 @@ TEST_F(StartupTest, ClosingAskesToSaveAModifiedProjectAndCancelKeepsItOpen)
     EXPECT_EQ(App().GetDocTemplate()->GetDocuments().size(), 1u);
 }
 
+// Two modified projects and the program closed: the first project closed as soon as its
+// question was answered No or Yes, so a Cancel at the second left the program open without
+// the first project.
+TEST_F(StartupTest, ClosingAsksAboutEveryModifiedProjectBeforeClosingAny)
+{
+    using Answer = UserPrompt::Answer;
+    struct Case {
+        // The answers in the order asked; a Yes to the first project also answers Yes to
+        // saving its file of an older version.
+        std::vector<Answer> answers;
+        bool saved;
+        bool closed;
+    };
+    const Case cases[] = {
+        {{Answer::No, Answer::Cancel}, false, false},
+        {{Answer::Yes, Answer::Yes, Answer::Cancel}, true, false},
+        {{Answer::No, Answer::No}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.answers));
+        const auto one = WriteProject("one.hna");
+        const auto two = WriteProject("two.hna");
+        const std::string written = ReadBytes(one);
+        ASSERT_TRUE(Start());
+        CKDWinDoc* first = OpenProjectDocument(one);
+        CKDWinDoc* second = OpenProjectDocument(two);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        first->SetModifiedFlag(true);
+        second->SetModifiedFlag(true);
+        m_prompt.ClearAsked();
+        for (const Answer answer : c.answers)
+            m_prompt.Script(answer);
+        EXPECT_EQ(App().GetMainFrame()->close(), c.closed);
+        const std::vector<std::string> asked = Messages();
+        ASSERT_EQ(asked.size(), c.answers.size());
+        EXPECT_EQ(asked.front(), "Save changes to " + one.string() + "?");
+        EXPECT_EQ(asked.back(), "Save changes to " + two.string() + "?");
+        EXPECT_EQ(ReadBytes(one) != written, c.saved);
+        EXPECT_EQ(ReadBytes(two), written);
+        if (c.closed) {
+            EXPECT_TRUE(App().GetDocTemplate()->GetDocuments().empty());
+        } else {
+            // Both projects stay open as they were, the one saved no longer modified.
+            EXPECT_TRUE(App().GetMainFrame()->isVisible());
+            const auto& documents = App().GetDocTemplate()->GetDocuments();
+            ASSERT_EQ(documents.size(), 2u);
+            EXPECT_EQ(documents[0].get(), first);
+            EXPECT_EQ(documents[1].get(), second);
+            EXPECT_EQ(first->IsModified(), !c.saved);
+            EXPECT_TRUE(second->IsModified());
+            EXPECT_EQ(GetMain()->GetCount(), 2);
+        }
+        App().GetMainFrame()->CloseWithoutQuestions();
+        Restart();
+    }
+}
+
 } // namespace
 } // namespace td::test
 

@@ -532,9 +532,10 @@ std::vector<LanguageMenuItem> CLangTool::BuildFontSizeMenu(DTextLibraryTable* ta
     return items;
 }
 
-AssignModeScope::AssignModeScope(int32_t mode)
+AssignModeScope::AssignModeScope(int32_t mode) : AssignModeScope(GetCurrentLanguageProject(), mode) {}
+
+AssignModeScope::AssignModeScope(LanguageProject* project, int32_t mode)
 {
-    LanguageProject* project = GetCurrentLanguageProject();
     m_tool = project ? &project->GetLangTool() : nullptr;
     if (m_tool) {
         m_previous = m_tool->GetAssignMode();

@@ -165,6 +165,8 @@ private:
 class AssignModeScope {
 public:
     explicit AssignModeScope(int32_t mode);
+    // The same for the language tool of the given project.
+    AssignModeScope(LanguageProject* project, int32_t mode);
     ~AssignModeScope();
     AssignModeScope(const AssignModeScope&) = delete;
     AssignModeScope& operator=(const AssignModeScope&) = delete;

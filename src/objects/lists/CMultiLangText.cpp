@@ -281,20 +281,33 @@ void CMultiLangText::Serialize(BinaryArchive& archive)
     m_text = std::move(text);
     m_wide = std::move(wide);
 
+    // A library text of the project the value was copied from that is still there.
+    const auto sourceText = [&] {
+        std::string ignored;
+        std::u16string ignoredWide;
+        bool isUnicode = false;
+        return storedActive && state.active && storedProject == projectIdentity &&
+               state.project->GetLibraryText(int32_t(storedIndex), ignored, ignoredWide, isUnicode);
+    };
+    const bool shared = state.project && (state.project->GetLangTool().IsReuseOn() || state.indexDisplay);
     if (storedUnicode != unicodeMode) {
         if (storedUnicode)
             m_text = WideToOem(m_wide);
         else
             m_wide = OemToWide(m_text);
-    } else if (storedActive && state.active && storedProject == projectIdentity && storedTable == tableIdentity &&
-               (state.project->GetLangTool().IsReuseOn() || state.indexDisplay)) {
-        std::string ignored;
-        std::u16string ignoredWide;
-        bool isUnicode = false;
-        if (state.project->GetLibraryText(int32_t(storedIndex), ignored, ignoredWide, isUnicode)) {
-            m_index = storedIndex;
-            return;
-        }
+    } else if (shared && storedTable == tableIdentity && sourceText()) {
+        m_index = storedIndex;
+        return;
+    }
+    if (!shared && sourceText()) {
+        // Pasted into the project it came from, the value gets a library text of its own
+        // with the wording of every language, not only the current one.
+        m_index = uint32_t(state.project->CopyLibraryText(int32_t(storedIndex)));
+        if (unicodeMode)
+            GetWideText();
+        else
+            GetText();
+        return;
     }
     m_index = 0;
     if (unicodeMode)

@@ -95,14 +95,15 @@ DKeyContainer* globalKeysOf(DProject* project)
     return project ? dynamic_cast<DKeyContainer*>(project->GetPart(DProject::Part::FunctionKeys)) : nullptr;
 }
 
-// Adds the new object at the head of the block after the project memory check; a refused
-// object is deleted.
-bool addAtHead(DProject* project, DBlock& block, std::unique_ptr<DBase> object)
+// Adds the new object at the head of the block after the project memory check and marks
+// the document modified; a refused object is deleted.
+bool addAtHead(CKDWinDoc& document, DProject* project, DBlock& block, std::unique_ptr<DBase> object)
 {
     object->ComputeSize();
     if (!CheckProjectMemoryForObject(project, *object))
         return false;
     block.AddHead(object.release());
+    document.SetModifiedFlag(true);
     return true;
 }
 
@@ -177,7 +178,7 @@ bool CViewBlockDiagram::CreateJump(BlockNode& source, BlockNode& target)
         GrRect rect;
         jump->GetRect(rect);
         jump->SetRect(FindFreePosition(*block, rect));
-        return addAtHead(m_project, *block, std::move(jump));
+        return addAtHead(m_document, m_project, *block, std::move(jump));
     }
     auto* text = dynamic_cast<DTextBlock*>(block);
     if (!text)
@@ -274,10 +275,7 @@ bool CViewBlockDiagram::CreateTouchKeyJump(BlockNode& source, BlockNode& target)
     text->SetFont(font);
     text->ComputeSize();
     group->AddMember(std::move(text));
-    if (!addAtHead(m_project, *block, std::move(group)))
-        return false;
-    m_document.SetModifiedFlag(true);
-    return true;
+    return addAtHead(m_document, m_project, *block, std::move(group));
 }
 
 bool CViewBlockDiagram::InsertKeyField(BlockNode& source, BlockNode& target, int32_t keyNo, const std::string& label)
@@ -373,7 +371,7 @@ bool CViewBlockDiagram::InsertKeyField(BlockNode& source, BlockNode& target, int
         group->AddMember(std::move(text));
         top += charHeight + std::max(gap, 1);
     }
-    return addAtHead(m_project, *block, std::move(group));
+    return addAtHead(m_document, m_project, *block, std::move(group));
 }
 
 GrRect CViewBlockDiagram::FindFreePosition(DBlock& block, const GrRect& rect) const
@@ -535,7 +533,7 @@ void CViewBlockDiagram::Copy()
     bool copied = false;
     if (hasBlockNodeSelected()) {
         WaitCursor wait;
-        const ClipboardLibraryTexts texts(m_project);
+        const ClipboardLibraryTexts texts(m_project, ClipboardLibraryTexts::Copies::SharedTexts);
         DBlockContainer container;
         container.RemoveAll();
         for (const auto& node : m_diagram->nodes) {
@@ -575,7 +573,7 @@ void CViewBlockDiagram::Paste()
 {
     CurrentProjectScope current(m_project);
     WaitCursor wait;
-    const ClipboardLibraryTexts texts(m_project);
+    const ClipboardLibraryTexts texts(m_project, ClipboardLibraryTexts::Copies::OwnTexts);
     std::unique_ptr<DBase> pasted = PasteObjectsFromClipboard(DBlockContainer::kTypeId);
     auto* container = dynamic_cast<DBlockContainer*>(pasted.get());
     if (container) {

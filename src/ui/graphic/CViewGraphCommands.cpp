@@ -443,7 +443,7 @@ bool CViewGraph::ApplyToSelection(CRefIOTable& table)
 
 void CViewGraph::copyToClipboard(bool cut)
 {
-    const ClipboardLibraryTexts texts(GetProject());
+    const ClipboardLibraryTexts texts(GetProject(), ClipboardLibraryTexts::Copies::SharedTexts);
     withContext([&] {
         // The picture of the selection is taken before a cut takes the objects away.
         GrRect area;
@@ -481,7 +481,7 @@ void CViewGraph::paste()
 {
     WaitCursor wait;
     if (ClipboardHasObjectsOfType(DGraphicBlock::kTypeId)) {
-        const ClipboardLibraryTexts texts(GetProject());
+        const ClipboardLibraryTexts texts(GetProject(), ClipboardLibraryTexts::Copies::OwnTexts);
         withContext([&] { m_editor->Paste(); });
         GetDocument().UpdateAllViews(nullptr, kHintSymbolsChanged, nullptr);
     } else if (const QMimeData* data = QGuiApplication::clipboard()->mimeData(); data && data->hasImage()) {

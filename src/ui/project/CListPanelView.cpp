@@ -310,7 +310,7 @@ void CListPanelView::OnPaste()
     if (!ClipboardHasObjectsOfType(m_clipboardType))
         return;
     WaitCursor wait;
-    const ClipboardLibraryTexts texts(GetProject());
+    const ClipboardLibraryTexts texts(GetProject(), ClipboardLibraryTexts::Copies::OwnTexts);
     std::unique_ptr<DBase> pasted = PasteObjectsFromClipboard(m_clipboardType);
     // A list of objects, or a table of numbered texts in ascending number.
     std::vector<DBase*> objects;

@@ -1236,7 +1236,7 @@ void CViewAlarm::OnEditPaste()
     if (!ClipboardHasObjectsOfType(DAlarmContainer::kTypeId))
         return;
     WaitCursor wait;
-    const ClipboardLibraryTexts texts(GetProject());
+    const ClipboardLibraryTexts texts(GetProject(), ClipboardLibraryTexts::Copies::OwnTexts);
     AlarmClipboardList pasted;
     AlarmClipboardList* objects = PasteObjectsFromClipboard(pasted) ? &pasted : nullptr;
     DAlarmContainer* list = alarms();

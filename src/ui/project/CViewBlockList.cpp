@@ -398,7 +398,7 @@ void CViewBlockList::OnCopy()
         return;
     CurrentProjectScope current(GetProject());
     WaitCursor wait;
-    const ClipboardLibraryTexts texts(GetProject());
+    const ClipboardLibraryTexts texts(GetProject(), ClipboardLibraryTexts::Copies::SharedTexts);
     DBlockContainer copy(1);
     copy.RemoveAll();
     for (const int row : m_list->GetSelectedItems(m_list->CountItems())) {
@@ -472,7 +472,7 @@ void CViewBlockList::OnPaste()
     DProject* project = GetProject();
     CurrentProjectScope current(project);
     WaitCursor wait;
-    const ClipboardLibraryTexts texts(project);
+    const ClipboardLibraryTexts texts(project, ClipboardLibraryTexts::Copies::OwnTexts);
     const std::unique_ptr<DBase> read = PasteObjectsFromClipboard(DBlockContainer::kTypeId);
     if (auto* pasted = dynamic_cast<DBlockContainer*>(read.get())) {
         pasted->AdaptPastedBlocks();

@@ -102,12 +102,13 @@ void CKDDocTemplate::CloseDocument(CKDWinDoc* document)
 
 bool CKDDocTemplate::CloseAllDocuments(bool ask)
 {
-    while (!m_documents.empty()) {
-        CKDWinDoc* document = m_documents.front().get();
-        if (ask && !document->SaveModified())
+    // Every document is asked about before any closes: a Cancel leaves them all open.
+    for (size_t n = 0; ask && n < m_documents.size(); ++n) {
+        if (!m_documents[n]->SaveModified())
             return false;
-        CloseDocument(document);
     }
+    while (!m_documents.empty())
+        CloseDocument(m_documents.front().get());
     return true;
 }
 

@@ -23,8 +23,8 @@ public:
     CKDWinDoc* OpenDocumentFile(const std::string& path, bool makeVisible = true);
     // Closes the document with its windows (no question).
     void CloseDocument(CKDWinDoc* document);
-    // Asks to save each modified document when ask is set; false, with nothing closed after
-    // the document that refused, when one may not close.
+    // Asks to save each modified document when ask is set, all of them before any closes;
+    // false, with every document left open, when one may not close.
     bool CloseAllDocuments(bool ask);
 
     const std::vector<std::unique_ptr<CKDWinDoc>>& GetDocuments() const { return m_documents; }

@@ -1049,7 +1049,7 @@ QString CViewText::SelectionText()
 
 void CViewText::copy(bool cut)
 {
-    const ClipboardLibraryTexts texts(GetProject());
+    const ClipboardLibraryTexts texts(GetProject(), ClipboardLibraryTexts::Copies::OwnTexts);
     m_copyText = SelectionText();
     if (cut)
         m_cursor->Cut();
@@ -1083,7 +1083,7 @@ std::string CViewText::GetClipboardObjects()
 
 void CViewText::paste()
 {
-    const ClipboardLibraryTexts texts(GetProject());
+    const ClipboardLibraryTexts texts(GetProject(), ClipboardLibraryTexts::Copies::OwnTexts);
     WaitCursor wait;
     HideCaret();
     if (ClipboardHasObjectsOfType(DTextBlock::kTypeId)) {

@@ -538,9 +538,10 @@ void TextBlockCursor::typeChar(char c)
             return;
     }
     const Cell cursor {m_row, m_column};
-    const bool overwrite = m_overwrite && !m_selecting && !(mark < cursor);
-    const bool multiLanguage = m_project && m_project->IsMultiLanguageOn();
     const bool hadSelection = m_selecting;
+    const bool overtyped = m_selecting && c != kLineBreak && keepSelectedText();
+    const bool overwrite = overtyped || (m_overwrite && !m_selecting && !(mark < cursor));
+    const bool multiLanguage = m_project && m_project->IsMultiLanguageOn();
     int32_t row = m_row;
     int32_t column = m_column;
     if (!overwrite) {
@@ -580,6 +581,25 @@ void TextBlockCursor::typeChar(char c)
     UpdateScrollBars();
     MoveTo(row, column, false);
     m_host.PlaceCaret(m_row, m_column);
+}
+
+bool TextBlockCursor::keepSelectedText()
+{
+    Cell start;
+    Cell end;
+    widenedSelection(start, end);
+    auto* string = dynamic_cast<DTxStaticString*>(m_block->FindCovering(start.row, start.col));
+    Cell second;
+    if (!string || !string->IsAt(start.row, start.col) || !string->EndsBefore(end.row, end.col) ||
+        !string->PositionOfIndex(1, second.row, second.col))
+        return false;
+    if (second < end)
+        m_block->DeleteRange(second, end);
+    m_selecting = false;
+    m_row = start.row;
+    m_column = start.col;
+    m_anchor = m_end = start;
+    return true;
 }
 
 void TextBlockCursor::DeleteSelection()

@@ -133,6 +133,11 @@ private:
     void widenedSelection(Cell& start, Cell& end) const;
     bool isSelected(int32_t row, int32_t column, const Cell& start, const Cell& end) const;
     int32_t overwriteGrowth(char c) const;
+    // A selection that begins with a whole static text is typed over as an edit of that
+    // text: the selection after the text's first character goes, and the cursor stands on
+    // that character for the typed one to replace it. The text keeps its library text, so
+    // only the current language changes. False, and nothing changed, for any other selection.
+    bool keepSelectedText();
     void typeChar(char c);
     void deleteAtCursor();
     // After an edit: the static texts of their own become library texts, the editor's new
