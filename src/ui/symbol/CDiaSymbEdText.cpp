@@ -19,6 +19,7 @@ constexpr int32_t kDefaultHeight = 12;
 constexpr int32_t kNormalWeight = 400;
 constexpr uint8_t kSwissVariable = 0x31;
 constexpr int32_t kBoldWeight = 700;
+constexpr double kPointsPerInch = 72.0;
 
 } // namespace
 
@@ -65,7 +66,8 @@ void CDiaSymbEdText::OnFont()
     if (!chosen)
         return;
     m_font.faceName = font.family().toStdString().substr(0, LogFont::kMaxFaceLength);
-    m_font.height = font.pixelSize() > 0 ? font.pixelSize() : font.pointSize();
+    // The font's height is in pixels; the chosen size is in points on this screen.
+    m_font.height = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * logicalDpiY() / kPointsPerInch);
     m_font.weight = font.bold() ? kBoldWeight : kNormalWeight;
     m_font.italic = font.italic() ? 1 : 0;
     m_font.underline = font.underline() ? 1 : 0;
