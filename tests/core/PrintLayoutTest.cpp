@@ -248,6 +248,25 @@ TEST(PrintLayout, RulesAreLinesOrCharactersAndNothingAtThePageTop)
     }
 }
 
+// A separator without its rule takes a normal line's room below other lines and nothing at
+// the top of a page; it printed an empty line there.
+TEST(PrintLayout, ASeparatorWithoutItsRuleIsNothingAtThePageTop)
+{
+    RecordingDevice device;
+    PrintLayout layout(device, {1, 0, 0, 120, 1400}, false, 320);
+    layout.SetCountingPass(false);
+    layout.SetOutputPage(1);
+    const int32_t top = layout.GetPagePos().top;
+    layout.PrintSeparatorSpace();
+    EXPECT_TRUE(layout.IsAtPageTop());
+    EXPECT_EQ(layout.GetPagePos().top, top);
+    layout.PrintLine("x", 0);
+    layout.PrintSeparatorSpace();
+    EXPECT_EQ(layout.GetPagePos().top, top + 20);
+    EXPECT_TRUE(device.lines.empty());
+    EXPECT_EQ(device.texts, (std::vector<RecordingDevice::Text> {{20, top, "x"}}));
+}
+
 TEST(PrintLayout, ImageTakesItsScaledHeightBelowALine)
 {
     RecordingDevice device;

@@ -162,6 +162,11 @@ TEST_F(Grid, TheDialogEnablesItsPairsAndRecomputesTheOther)
     // Leaving a spacing edit shows its divisions.
     TypeAndLeave(spacingX, "32");
     EXPECT_EQ(divisionsX->text(), "10");
+    // A spacing of 0 shows 0 divisions; the divisions before it stayed.
+    TypeAndLeave(spacingY, "0");
+    EXPECT_EQ(divisionsY->text(), "0");
+    TypeAndLeave(spacingY, "8");
+    EXPECT_EQ(divisionsY->text(), "30");
     Click(divisions);
     EXPECT_FALSE(spacingX->isEnabled());
     EXPECT_TRUE(divisionsX->isEnabled());

@@ -31,10 +31,10 @@ protected:
         return device;
     }
     // A click at the device point: it fixes the segment being drawn and starts the next.
-    void ClickAt(const GrPoint& device)
+    void ClickAt(const GrPoint& device, uint32_t modifiers = kNone)
     {
-        editor->OnLButtonDown(device, kNone);
-        editor->OnLButtonUp(device, kNone);
+        editor->OnLButtonDown(device, modifiers);
+        editor->OnLButtonUp(device, modifiers);
     }
     // The mouse moved toward the terminal point, the line following it.
     void MoveTo(const GrPoint& at) { editor->OnMouseMove(Device(at), kNone); }
@@ -119,6 +119,14 @@ TEST_F(PolyLine, ASegmentEndSnapsToTheGridAndStaysOnTheDisplay)
     ClickAt(Device(GrPoint(45, 27)));
     EXPECT_EQ(Ends(*snapped), std::make_pair(GrPoint(16, 16), GrPoint(48, 24)));
 
+    // A click with Shift places the end where it is; it was snapped all the same.
+    MoveTo(GrPoint(50, 30));
+    DGrLine* free = Drawn();
+    ASSERT_NE(free, nullptr);
+    ASSERT_NE(free, snapped);
+    ClickAt(Device(GrPoint(53, 29)), kShift);
+    EXPECT_EQ(Ends(*free), std::make_pair(GrPoint(48, 24), GrPoint(53, 29)));
+
     // Far outside the display the point is held at its last pixels first.
     ASSERT_TRUE(GetGridSettings().SetBySpacing(false, 8, 8, false));
     MoveTo(GrPoint(30, 40));
@@ -126,11 +134,11 @@ TEST_F(PolyLine, ASegmentEndSnapsToTheGridAndStaysOnTheDisplay)
     ASSERT_NE(clamped, nullptr);
     ASSERT_NE(clamped, snapped);
     ClickAt(GrPoint(-500, 99999));
-    EXPECT_EQ(Ends(*clamped), std::make_pair(GrPoint(48, 24), GrPoint(0, height - 1)));
+    EXPECT_EQ(Ends(*clamped), std::make_pair(GrPoint(53, 29), GrPoint(0, height - 1)));
 
     // Without a segment being drawn only the point comes back.
-    EXPECT_EQ(editor->EndPolyLineSegment(Device(GrPoint(5, 6))), GrPoint(5, 6));
-    EXPECT_EQ(Selection().size(), 2u);
+    EXPECT_EQ(editor->EndPolyLineSegment(Device(GrPoint(5, 6)), false), GrPoint(5, 6));
+    EXPECT_EQ(Selection().size(), 3u);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "support/PlantProject.h"
 #include "terminal/Terminal.h"
 #include "ui/controls/CColorSelectButton.h"
+#include "ui/controls/CDataTipCtrl.h"
 #include "ui/graphic/CViewGraph.h"
 #include "ui/graphic/GridSettings.h"
 #include "ui/project/CDlgBlockTemplates.h"
@@ -567,6 +568,65 @@ TEST_F(GraphicEditorView, DataTipsNameTheObjectAndItsSignalsButNotDrawingPrimiti
         EXPECT_EQ(object, nullptr);
     }
     EXPECT_FALSE(view->GetToolTipText(QPoint(2, 2), text, object));
+}
+
+// The mouse resting on an object of an editor behind the active one shows no tip; once its
+// window is active, it does. Every editor under the mouse showed its tips.
+TEST_F(GraphicEditorView, DataTipsShowOnlyOverTheActiveEditor)
+{
+    CViewGraph* plant = Open("plant.hna", kPlantBlock);
+    ASSERT_NE(plant, nullptr);
+    auto* numeric = Find<DGrAnaNumeric>(*plant);
+    ASSERT_NE(numeric, nullptr);
+    CDataTipCtrl* tip = plant->GetDataTip();
+    ASSERT_NE(tip, nullptr);
+    const QPoint at = plant->ToDevice(GrPoint(numeric->GetX() + 1, numeric->GetY() + 1));
+    const auto rest = [&] {
+        // The tips taken up again as the tool-tip option does it.
+        document->UpdateAllViews(nullptr, CViewBlockEditor::kHintToolTips, nullptr);
+        ASSERT_TRUE(tip->IsActive());
+        QMouseEvent move(QEvent::MouseMove, at, plant->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(plant, &move);
+        ASSERT_TRUE(tip->GetTimer().isActive());
+        QTRY_VERIFY(!tip->GetTimer().isActive());
+    };
+    CViewGraph* frame = OpenEditor(kFrameBlock);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame, plant);
+    rest();
+    EXPECT_FALSE(tip->IsTipShown());
+    ASSERT_EQ(OpenEditor(kPlantBlock), plant);
+    rest();
+    EXPECT_TRUE(tip->IsTipShown());
+}
+
+// Block 990 is edited like any other block; only the system-monitor block 992 is not. Its
+// objects cannot move: a drag leaves them in the picture. Block 990 had its tools disabled,
+// and a drag in block 992 took the objects it could not move out of the picture.
+TEST_F(GraphicEditorView, OnlyTheSystemMonitorBlockIsClosedToEditingAndADragLeavesItsObjects)
+{
+    constexpr uint32_t kStaticTextTool = 30035;
+    CViewGraph* view = Open("plant.hna", 990);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(Enabled(*view, kStaticTextTool));
+    auto& rectangle = *new DGrRectangle;
+    rectangle.DGrObject::SetRect(GrRect(40, 40, 79, 69));
+    ASSERT_TRUE(GetBlockContainer()->FindBlock(992)->AddTail(&rectangle));
+    view = OpenEditor(992);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(Enabled(*view, kStaticTextTool));
+    ASSERT_FALSE(rectangle.IsEditable());
+    const QPoint edge = view->ToDevice(GrPoint(40, 55));
+    const QImage before = view->GrabWindow();
+    ASSERT_NE(before.pixel(edge), before.pixel(view->ToDevice(GrPoint(60, 55))));
+    QTest::mouseClick(view, Qt::LeftButton, {}, edge);
+    ASSERT_TRUE(view->GetEditor().IsSelected(&rectangle));
+    QTest::mousePress(view, Qt::LeftButton, {}, edge);
+    QTest::mouseMove(view, edge + QPoint(60, 60));
+    EXPECT_EQ(view->GrabWindow().pixel(edge), before.pixel(edge));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, edge + QPoint(60, 60));
+    EXPECT_EQ(GraphBlockEditor::NormalizedRect(rectangle).Left(), 40);
+    EXPECT_FALSE(document->IsModified());
 }
 
 TEST_F(GraphicEditorView, ToolCommandsFollowTheModelTheBlockAndTheChosenTool)

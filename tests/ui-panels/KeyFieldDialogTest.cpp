@@ -159,5 +159,23 @@ TEST_F(KeyFieldDialog, OkInAMultiLanguageProjectLeavesNoLibraryTextWithoutAUser)
     EXPECT_EQ(UnusedLanguageTexts(saved), std::set<uint32_t>{});
 }
 
+// A model whose key-field range is the three keys from key 1: F1 to F3 are named, and the
+// names of the three columns beyond stay blank (they showed "F5" to "F7").
+TEST_F(PanelTest, KeyFieldDialogNamesOnlyTheKeysOfTheModelsRange)
+{
+    OpenFixture("keyfield-three-keys.hna");
+    DBlock* block = GetBlockContainer()->FindBlock(3);
+    ASSERT_NE(block, nullptr);
+    DiaKeyField dialog(block->GetKeyField(), -1);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QStringList names = {"F1", "F2", "F3", "", "", ""};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(Item<QLabel>(dialog, DiaKeyField::kKeyNameIds[i])->text(), names[i]) << i;
+    }
+    dialog.reject();
+    EXPECT_FALSE(DocumentModified());
+}
+
 } // namespace
 } // namespace td::test

@@ -989,6 +989,27 @@ TEST_F(AlarmLanguages, ADiscardedTextEditLeavesEveryLanguageAsItWas)
     EXPECT_EQ(ReadLanguageTables(m_path), before);
 }
 
+// With "show language index" on, the text editor shows each text's library reference in
+// place of its wording; off again, the wording. Looking changes nothing. The editor showed
+// the wording either way.
+TEST_F(AlarmLanguages, TheTextEditorShowsTheLibraryReferencesWhileIndexesAreShown)
+{
+    OpenTwoLanguages();
+    CMainFrame& frame = *App().GetMainFrame();
+    frame.ToggleShowLanguageIndex();
+    ASSERT_TRUE(frame.GetShowLanguageIndex());
+    ASSERT_NE(Open(), nullptr);
+    const bool modified = m_document->IsModified();
+    ClickRow(0);
+    EXPECT_EQ(m_view->GetTextEdit()->text(), "@14");
+    ClickRow(1);
+    EXPECT_EQ(m_view->GetTextEdit()->text(), "@15");
+    frame.ToggleShowLanguageIndex();
+    ClickRow(0);
+    EXPECT_EQ(m_view->GetTextEdit()->text(), "Pump 1 overload");
+    EXPECT_EQ(m_document->IsModified(), modified);
+}
+
 // Update in the second language writes that language's wording only, under the alarm's own
 // text number; the other alarm and the first language keep theirs, also in the reopened
 // file. Before, the editor wrote each key into the shared text at once.

@@ -9,6 +9,7 @@
 #include "objects/lists/DUnicodeCharacters.h"
 #include "platform/StringTable.h"
 #include "project/DProject.h"
+#include "setup/DSetupRecipeSignals.h"
 #include "support/AccessLetters.h"
 #include "terminal/ModelFactory.h"
 #include "terminal/TDisplay.h"
@@ -291,6 +292,56 @@ TEST_F(BlockHeaderDialog, CancelLeavesTheSavedProjectByteIdentical)
     dialog.reject();
     EXPECT_EQ(SavedBytes(), before);
     EXPECT_FALSE(DocumentModified());
+}
+
+// The recipe directory box selects the block's own named directory and nothing else; OK
+// stores the chosen directory's number, 0 without a choice, and Cancel nothing. A block on a
+// number without a name had the first named directory selected and stored.
+TEST_F(BlockHeaderDialog, RecipeDirectoryBoxSelectsOnlyTheBlocksNamedDirectory)
+{
+    OpenFixture(kKeysProject);
+    DSetupRecipeSignals* recipes = GetSetupRecipeSignals();
+    ASSERT_NE(recipes, nullptr);
+    ASSERT_TRUE(recipes->enableDirectories.IsSupported());
+    recipes->enableDirectories.SetValue(true);
+    recipes->directory[0].SetText("Alpha");
+    recipes->directory[2].SetText("Gamma");
+    DBlock* block = Block(kGraphicBlockNo);
+    ASSERT_TRUE(block->recipeDirectory.IsSupported());
+    const struct {
+        uint32_t stored;
+        const char* shown;
+        uint32_t afterOk;
+    } cases[] = {{3, "Gamma", 3}, {2, "", 0}, {0, "", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        block->recipeDirectory.SetValue(c.stored);
+        m_document->SetModifiedFlag(false);
+        for (const bool ok : {false, true}) {
+            CDiaBlockHeader& dialog = Open(block);
+            auto* box = Item<QComboBox>(dialog, Header::kRecipe);
+            ASSERT_TRUE(box->isEnabled());
+            ASSERT_EQ(box->count(), 2);
+            EXPECT_EQ(box->currentText(), c.shown);
+            if (ok)
+                dialog.accept();
+            else
+                dialog.reject();
+            EXPECT_EQ(block->recipeDirectory.GetValue(), ok ? c.afterOk : c.stored);
+            EXPECT_EQ(DocumentModified(), ok);
+        }
+    }
+    // A directory chosen with the keyboard is stored by its number.
+    m_document->SetModifiedFlag(false);
+    CDiaBlockHeader& dialog = Open(block);
+    auto* box = Item<QComboBox>(dialog, Header::kRecipe);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(box->currentText(), "Gamma");
+    dialog.accept();
+    EXPECT_EQ(block->recipeDirectory.GetValue(), 3u);
+    EXPECT_TRUE(DocumentModified());
 }
 
 TEST_F(BlockHeaderDialog, CommandStoresTheHeaderAndTellsTheViewsTwice)

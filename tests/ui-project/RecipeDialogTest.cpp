@@ -248,6 +248,32 @@ TEST_F(RecipeDialog, DirectoriesBeyondTheModelsCountAreNotShownAndOkEmptiesThem)
     EXPECT_EQ(Recipe().directory[31].Get(), "");
 }
 
+// A model without the setting shows the project's value in the disabled box; OK keeps it.
+// The box showed the setting off, and OK stored it off.
+TEST_F(RecipeDialog, AModelWithoutTheSettingKeepsTheProjectsDirectoriesSwitch)
+{
+    OpenModel("TAVIRO70_300");
+    ASSERT_FALSE(Recipe().enableDirectories.IsSupported());
+    for (const bool stored : {true, false}) {
+        SCOPED_TRACE(stored);
+        Recipe().enableDirectories.SetValue(stored);
+        for (const bool ok : {false, true}) {
+            m_document->SetModifiedFlag(false);
+            Open(false);
+            auto* box = Item<QCheckBox>(*m_dialog, CDiaRecipe::kEnableDirectories);
+            EXPECT_FALSE(box->isEnabled());
+            EXPECT_EQ(box->isChecked(), stored);
+            if (ok)
+                m_dialog->accept();
+            else
+                m_dialog->reject();
+            ASSERT_FALSE(m_dialog->isVisible()) << (Messages().empty() ? std::string() : Messages().back());
+            EXPECT_EQ(DocumentModified(), ok);
+            EXPECT_EQ(Recipe().enableDirectories.GetValue(), stored);
+        }
+    }
+}
+
 TEST_F(RecipeDialog, CancelChangesNothing)
 {
     OpenFixture(kKeysProject);

@@ -240,8 +240,9 @@ TEST_F(SheetCheckOrder, AStaticTextsFontSizeTheModelDoesNotDrawIsShownOnTheFontP
     }
 }
 
-// The move function's checks, reached with OK on another page: the first rule broken is the
-// one message, on the "Dynamics" page with the "Move" tab in front and the tab control
+// The move function's checks, reached with OK on another page while another function's tab
+// is in front: the first rule broken is the one message, on the "Dynamics" page with the
+// "Move" tab and its page in front and the tab control
 // focused; a value the edit cannot take is refused by the range check alone. Before, the
 // sheet followed the range message with "Undefined validation error.".
 TEST_F(SheetCheckOrder, TheMoveTabShowsTheFirstRefusalOfItsChecksOnce)
@@ -278,11 +279,19 @@ TEST_F(SheetCheckOrder, TheMoveTabShowsTheFirstRefusalOfItsChecksOnce)
             Type(move->SignalEdit(false), kWord);
             for (const auto& [number, text] : c.numbers)
                 Type(move->NumberEdit(number), text);
+            // Another function's tab in front when OK is pressed.
+            QTabBar* bar = dynamics->TabControl()->tabBar();
+            const int other = dynamics->TabOf(DiaDynamics::FunctionKind::Move) == 0 ? 1 : 0;
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(other).center());
+            ASSERT_FALSE(move->isVisible());
             PressOk(sheet, "General", c.accepted, c.message);
             if (c.accepted)
                 return;
             EXPECT_EQ(ActiveCaption(sheet), "Dynamics");
             EXPECT_EQ(dynamics->TabControl()->currentIndex(), dynamics->TabOf(DiaDynamics::FunctionKind::Move));
+            // The "Move" tab was highlighted over the other function's page.
+            EXPECT_EQ(dynamics->TabControl()->currentWidget(), move);
+            EXPECT_TRUE(move->isVisible());
             EXPECT_EQ(QApplication::focusWidget(), dynamics->TabControl()->tabBar());
             Click(sheet, QDialogButtonBox::Cancel);
         });

@@ -20,7 +20,9 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPushButton>
@@ -563,6 +565,45 @@ TEST_F(SymbolEditorTest, AMouseMoveRepaintsOnlyTheAreaItChanged)
     const QRgb fg = Rgb(view->GetForeground());
     EXPECT_EQ(Pixel(*view, 6, 5), fg);
     EXPECT_EQ(view->viewport()->grab().toImage().pixel(8 * 6 + 14, 8 * 5 + 14), fg);
+}
+
+// The font chosen with "Font" keeps its height in pixels: a size of 12 points is as many
+// pixels as 12 points make on the screen, and OK on the shown font keeps its 12 pixels. The
+// point size was stored as the pixel height: 12 points drew 12 pixels high, and OK on the
+// default font shrank it to 9.
+TEST_F(SymbolEditorTest, TheTextFontKeepsItsHeightInPixels)
+{
+    CSymbolView* view = WhiteCanvas();
+    ASSERT_NE(view, nullptr);
+    Tool(*view, SymbolTool::Text);
+    // Font pressed in the text dialog; in the font dialog the size typed when not empty, then OK.
+    const auto chooseFont = [](CDiaSymbEdText& dialog, const QString& size) {
+        WhenModal([size](QWidget* modal) {
+            auto* fonts = qobject_cast<QFontDialog*>(modal);
+            ASSERT_NE(fonts, nullptr);
+            if (!size.isEmpty()) {
+                QLineEdit* sizeEdit = nullptr;
+                for (QLineEdit* edit : fonts->findChildren<QLineEdit*>())
+                    if (edit->validator())
+                        sizeEdit = edit;
+                ASSERT_NE(sizeEdit, nullptr);
+                sizeEdit->selectAll();
+                QTest::keyClicks(sizeEdit, size);
+            }
+            QTest::mouseClick(fonts->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QTest::mouseClick(qobject_cast<QPushButton*>(dialog.findChild<QWidget*>("781")), Qt::LeftButton);
+    };
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CDiaSymbEdText*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        chooseFont(*dialog, {});
+        EXPECT_EQ(dialog->GetFont().height, 12);
+        chooseFont(*dialog, "12");
+        EXPECT_EQ(dialog->GetFont().height, qRound(12 * dialog->logicalDpiY() / 72.0));
+        dialog->reject();
+    });
+    Click(*view, {2, 2});
 }
 
 TEST_F(SymbolEditorTest, TheRightButtonStrokesWhiteOnMonochromeAndTheBackgroundOnColour)

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <fstream>
+
 namespace td::test {
 namespace {
 
@@ -159,6 +161,32 @@ TEST_F(FileDialogTest, NameFieldFollowsTheChosenType)
     Type(*dialog, "");
     ChooseType(*dialog, 1);
     EXPECT_EQ(dialog->GetFileNameText(), "*.hna");
+}
+
+// A file chosen in the list selects the type of its extension; one without an extension
+// selects the first type; a folder leaves the type alone. The type stayed where it was for
+// a file without an extension. (The list shows such a file under no type of these, so the
+// choice is made as the list reports it.)
+TEST_F(FileDialogTest, AFileWithoutAnExtensionSelectsTheFirstType)
+{
+    std::ofstream(m_temp / "plant.hna") << "x";
+    std::ofstream(m_temp / "readme") << "x";
+    std::filesystem::create_directories(m_temp / "older");
+    CKDFileDialog dialog(true, "kda", "", CKDFileDialog::FileMustExist);
+    dialog.AddFilter("Vendra Project File (*.kda)", "*.kda", true);
+    dialog.AddFilter("TAVIRO PROG Project File (*.hna)", "*.hna", false);
+    dialog.AddFilter("All Files", "*.*", false);
+    dialog.SetInitialDir(m_temp.Path().string());
+    dialog.open();
+    const auto choose = [&](const char* name) { emit dialog.currentChanged(QString::fromStdString((m_temp / name).string())); };
+    ChooseType(dialog, 2);
+    choose("plant.hna");
+    EXPECT_EQ(dialog.selectedNameFilter(), "TAVIRO PROG Project File (*.hna)");
+    ChooseType(dialog, 2);
+    choose("older");
+    EXPECT_EQ(dialog.selectedNameFilter(), "All Files (*.*)");
+    choose("readme");
+    EXPECT_EQ(dialog.selectedNameFilter(), "Vendra Project File (*.kda)");
 }
 
 TEST_F(FileDialogTest, OpenDialogOffersOnlyThisEditionsProjects)

@@ -316,11 +316,11 @@ TEST_F(IOAddressEntryTest, TheButtonShowsTheControllerAndAMissingDriverFallsBack
     dialog.button->resize(60, 24);
     EXPECT_EQ(dialog.entry.GetController(), 2);
     EXPECT_EQ(faceOf(*dialog.button), QColor(0, 0, 128));
-    dialog.entry.SetController(1);
+    dialog.entry.SetDriverIndex(1);
     EXPECT_EQ(faceOf(*dialog.button), dialog.button->palette().color(QPalette::Button));
 
     m_project->SetPlcDriver(nullptr, 2);
-    dialog.entry.SetController(2);
+    dialog.entry.SetDriverIndex(2);
     // Fault: an entry whose controller lost its driver asked a driver that is not there.
     EXPECT_EQ(dialog.entry.GetController(), 1);
     EXPECT_EQ(dialog.button->ColorIndex(), 0);
@@ -411,7 +411,7 @@ TEST_F(IOAddressEntryTest, InternalVariablesOfferTheirDriversConfigurationOncePe
         });
     };
     cancelSheet();
-    dialog.entry.SetController(8);
+    dialog.entry.SetDriverIndex(8);
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(document.modified);
     EXPECT_EQ(dialog.button->ColorIndex(), 2);
@@ -419,7 +419,7 @@ TEST_F(IOAddressEntryTest, InternalVariablesOfferTheirDriversConfigurationOncePe
 
     // Fault: the configuration opened again on every switch to the internal variables.
     cancelSheet();
-    dialog.entry.SetController(8);
+    dialog.entry.SetDriverIndex(8);
     QApplication::processEvents();
     EXPECT_EQ(opened, 1);
     SetActiveDocument(previous);

@@ -266,6 +266,46 @@ TEST_F(IOBrowserTest, OkHandsBackControllerAddressIndexTypeAndNameCancelAndRefus
     }
 }
 
+// Controller 1's addresses are at most 12 characters long, controller 2's 20: the address
+// edit of the browser and of the entry takes the length of the controller chosen. A typed
+// controller-2 address was cut at controller 1's length.
+TEST_F(IOBrowserTest, TheAddressEditTakesTheLengthOfTheChosenControllersAddresses)
+{
+    const QString longAddress = "MW65535/UL#99";
+    ASSERT_GT(longAddress.size(), 12);
+    DIOValue field;
+    field.SetText("D201");
+    BrowserEntryDialog dialog(field);
+    dialog.show();
+    EXPECT_EQ(dialog.address->maxLength(), 12);
+    Browse(dialog, [&](CDiaIOBrowser& browser) {
+        auto* address = Item<QLineEdit>(&browser, 338);
+        EXPECT_EQ(address->maxLength(), 12);
+        QTest::mouseClick(Item<QRadioButton>(&browser, 1456), Qt::LeftButton, {}, QPoint(5, 8));
+        EXPECT_EQ(address->maxLength(), 20);
+        address->selectAll();
+        QTest::keyClicks(address, longAddress);
+        EXPECT_EQ(address->text(), longAddress);
+        Item<QLineEdit>(&browser, 328)->clear();
+        Press(&browser, QDialogButtonBox::Ok);
+    });
+    EXPECT_EQ(dialog.entry.GetController(), 2);
+    EXPECT_EQ(dialog.address->maxLength(), 20);
+    EXPECT_EQ(dialog.address->text(), longAddress);
+
+    // Back on controller 1 the edit takes 12 characters again.
+    Browse(dialog, [&](CDiaIOBrowser& browser) {
+        QTest::mouseClick(Item<QRadioButton>(&browser, 1455), Qt::LeftButton, {}, QPoint(5, 8));
+        auto* address = Item<QLineEdit>(&browser, 338);
+        address->selectAll();
+        QTest::keyClicks(address, "D65535/UL#9999");
+        EXPECT_EQ(address->text(), "D65535/UL#99");
+        Press(&browser, QDialogButtonBox::Ok);
+    });
+    EXPECT_EQ(dialog.entry.GetController(), 1);
+    EXPECT_EQ(dialog.address->text(), "D65535/UL#99");
+}
+
 TEST_F(IOBrowserTest, ColumnWidthsAndPlacementReturnAndUnusablePlacesAreIgnored)
 {
     DIOValue field;

@@ -949,8 +949,9 @@ TEST_F(SettingsDialogs, RecipeDirectoryComboCarriesTheNumbersPastEmptyNames)
         bool select;
         QString current;
     };
-    for (const Case& c : {Case{3, true, "Gamma"}, Case{32, true, "Last"}, Case{2, true, "Alpha"},
-                          Case{3, false, "Alpha"}}) {
+    // A number without a named directory, or no selection asked for, selected the first name.
+    for (const Case& c : {Case{3, true, "Gamma"}, Case{32, true, "Last"}, Case{2, true, ""}, Case{0, true, ""},
+                          Case{3, false, ""}}) {
         QComboBox combo;
         FillRecipeDirectoryCombo(combo, c.directory, c.select);
         ASSERT_EQ(combo.count(), 3);

@@ -84,6 +84,8 @@ TEST_F(StartupTest, CommandLineSwitchesCountAsWholeArgumentsOnly)
     } cases[] = {
         {{"-syncalarms"}, true, false, false},
         {{"-syncalarms", "-syncalarmsman"}, true, true, false},
+        // The manual switch alone left both flags off.
+        {{"-syncalarmsman"}, true, true, false},
         {{"-SYNCALARMS"}, false, false, false},
         // A path that holds a switch's text once started a batch re-save of its folder.
         {{QString::fromStdString(folderNamedLikeSwitch.string())}, false, false, false},

@@ -4,6 +4,7 @@
 #include "core/ProjectLimits.h"
 #include "objects/lists/CLangTool.h"
 #include "objects/lists/DAlarm.h"
+#include "objects/lists/LanguageDisplaySeam.h"
 #include "objects/lists/OwnTextsScope.h"
 #include "objects/text/DTxStaticString.h"
 #include "objects/text/TextModes.h"
@@ -125,8 +126,10 @@ void CAlarmEdit::render()
 {
     OwnTextsScope own;
     const int32_t columns = lineColumns();
-    const std::string line = m_alarm->RenderPlainText(columns);
-    m_alarm->text.SetText(line);
+    m_alarm->text.SetText(m_alarm->RenderPlainText(columns));
+    // While the main frame shows library indexes, each text shows its library reference; the
+    // alarm's text keeps its wording, so that looking changes nothing.
+    const std::string line = IsLanguageIndexShown() ? m_alarm->RenderText(columns) : m_alarm->text.Get();
     if (IsUnicodeMode())
         SetText(m_alarm->GetWideText(columns));
     else

@@ -5,16 +5,22 @@
 #include "ui/controls/CDiaColor.h"
 #include "ui/dialogs/CFormViewGeneral.h"
 #include "ui/dialogs/CPropertyPageGeneral.h"
+#include "ui/dialogs/CPropertySheetGeneral.h"
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/ShellAccessors.h"
 
 #include <QCursor>
 #include <QEnterEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace td {
 
 namespace {
+
+// How far short of the button's right edge a padded caption may end.
+constexpr int kCaptionGap = 15;
 
 // Marks the nearest dialog, property page or form view around the widget modified.
 void markOwnerModified(QWidget* widget)
@@ -25,7 +31,7 @@ void markOwnerModified(QWidget* widget)
             return;
         }
         if (auto* page = dynamic_cast<CPropertyPageGeneral*>(owner)) {
-            page->SetModified(true);
+            MarkPageModified(*page, true);
             return;
         }
         if (auto* view = dynamic_cast<CFormViewGeneral*>(owner)) {
@@ -97,6 +103,20 @@ void CColorSelectButton::resizeEvent(QResizeEvent* event)
     const QRect face = rect();
     const int left = text().isEmpty() ? face.left() + 5 : face.right() - face.height() + 5;
     m_swatch->setGeometry(QRect(QPoint(left, face.top() + 5), QPoint(face.right() - 5, face.bottom() - 5)));
+}
+
+void CColorSelectButton::paintEvent(QPaintEvent*)
+{
+    // A caption is padded with blanks to reach the swatch's edge: centred as a whole, its
+    // text stands left of the swatch.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (!option.text.isEmpty()) {
+        const int reach = rect().right() - kCaptionGap;
+        while (option.fontMetrics.horizontalAdvance(option.text) < reach)
+            option.text += u' ';
+    }
+    QStylePainter(this).drawControl(QStyle::CE_PushButton, option);
 }
 
 void CColorSelectButton::changeEvent(QEvent* event)

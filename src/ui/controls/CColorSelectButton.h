@@ -59,6 +59,7 @@ protected:
     // A click opens the dialog.
     virtual void onClicked() { ChooseColor(); }
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;

@@ -20,6 +20,8 @@ CDiaColor::CDiaColor(const DFColor& color, QWidget* parent)
     : CDiaGeneral(parent), m_color(color.GetValue()), m_index(new QLabel(this)), m_recommended(new QLabel(this))
 {
     setWindowTitle("Color Selection");
+    // The choice is the caller's to store: OK alone changes nothing in the project.
+    Flags() |= kLeavesDocument;
     m_grid = new CColorSelect(m_color, this);
     SetDialogItemId(m_grid, kGridId);
     SetDialogItemId(m_index, kIndexId);

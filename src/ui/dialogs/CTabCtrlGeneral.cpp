@@ -23,7 +23,7 @@ int CTabCtrlGeneral::AddPage(QWidget* page, uint32_t titleId)
 
 bool CTabCtrlGeneral::SelectPage(int index)
 {
-    const QSignalBlocker blocker(tabBar());
+    // The tab bar's change is what brings the tab's page to the front: it is not blocked.
     setCurrentIndex(index);
     return true;
 }

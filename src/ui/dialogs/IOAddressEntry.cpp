@@ -36,6 +36,8 @@ constexpr uint32_t kUndefinedIOError = 14200;
 constexpr uint32_t kInvalidStation = 14235;
 constexpr int kIndexTextLimit = 2;
 constexpr int kDatatypeTextLimit = 20;
+// The address edit's own limit, for a driver that names none.
+constexpr int kUnlimitedAddress = 32767;
 // The controllers a project can hold a driver for.
 constexpr int32_t kControllers[] = {1, 2, 8};
 // A line edit keeps 2 pixels either side of its text, and the caret after the last
@@ -125,12 +127,9 @@ void IOAddressEntry::Attach(QWidget* caption, QLineEdit* address, CIOButton* bro
     // The data types are filled in after the list is laid out: it widens to show them whole.
     if (m_datatype)
         m_datatype->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    if (m_field)
-        SetController(m_field->GetDriverIndex(false));
+    SetDriverIndex(m_field ? m_field->GetDriverIndex(false) : m_controller);
     FillDatatypeCombo();
     if (m_address) {
-        if (CPLCDriver* driver = GetPlcDriver(GetController()); driver && driver->MaxLenAddress() > 0)
-            m_address->setMaxLength(driver->MaxLenAddress());
         if (const int width = GetLongestAddressWidth(*m_address); width > m_address->minimumWidth())
             m_address->setMinimumWidth(width);
     }
@@ -233,7 +232,7 @@ bool IOAddressEntry::UpdateData(bool save)
         std::string built;
         if (!driver || !driver->BuildIO(address, static_cast<int32_t>(datatype), index, built))
             return false;
-        SetController(controller);
+        SetDriverIndex(controller);
         m_field->SetDriverIndex(controller);
         m_field->SetText(built);
         return true;
@@ -244,7 +243,7 @@ bool IOAddressEntry::UpdateData(bool save)
     int16_t index = 0;
     uint32_t datatype = 0;
     m_field->SplitIO(base, &index, &datatype, &name);
-    SetController(m_field->GetDriverIndex(false));
+    SetDriverIndex(m_field->GetDriverIndex(false));
     setText(m_address, FromAnsi(OemToAnsi(base)));
     FillDatatypeCombo();
     m_filling = false;
@@ -416,11 +415,17 @@ void IOAddressEntry::PlaceRow(QLineEdit& address, QWidget& browse, QWidget& name
     name.setGeometry(nameLeft, rect.y(), std::max(kNarrowestName, right - nameLeft), rect.height());
 }
 
-void IOAddressEntry::SetController(int32_t controller)
+void IOAddressEntry::SetDriverIndex(int32_t controller)
 {
     m_controller = controller;
     if (m_browse)
         m_browse->SetController(GetController());
+    if (!m_address)
+        return;
+    CPLCDriver* driver = GetPlcDriver(GetController());
+    const int limit = driver && driver->MaxLenAddress() > 0 ? driver->MaxLenAddress() : kUnlimitedAddress;
+    // The edit would cut an address already in it to a shorter limit: that address stays whole.
+    m_address->setMaxLength(std::max(limit, static_cast<int>(m_address->text().size())));
 }
 
 int32_t IOAddressEntry::GetController() const
@@ -483,7 +488,7 @@ bool IOAddressEntry::ParseAddress()
     bool ok = interpret(text, index, datatype, name);
     // A controller suffix typed with the address names the controller from now on.
     if (ok && m_field->GetDriverIndex(false) != m_controller) {
-        SetController(m_field->GetDriverIndex(false));
+        SetDriverIndex(m_field->GetDriverIndex(false));
         driver = GetPlcDriver(GetController());
     }
     if (ok && m_stationResolution) {

@@ -106,8 +106,9 @@ public:
     // and offset 0; with the fill-range flag the driver's range of the type is shown.
     void ApplyDatatypeToScaling(bool takeRange);
 
-    // 0 (the project's default), 1, 2 or 8; the button takes the controller's colour.
-    void SetController(int32_t controller);
+    // 0 (the project's default), 1, 2 or 8; the button takes the controller's colour and
+    // the address edit the length of the controller driver's addresses.
+    void SetDriverIndex(int32_t controller);
     // The controller in force: the project's default for 0, and 1 for a controller
     // whose driver is missing.
     int32_t GetController() const;

@@ -205,7 +205,8 @@ void CViewGraph::OnFrameActivate()
 
 bool CViewGraph::isEditable() const
 {
-    return m_block && m_block->AllowsEditing();
+    // Every block but the system-monitor block is edited here.
+    return m_block && m_block->AllowsChange();
 }
 
 int32_t CViewGraph::colourCount() const

@@ -120,17 +120,15 @@ void DiaGridSettings::recomputeFrom(QLineEdit* edit)
     const auto width = static_cast<uint32_t>(GetDisplayWidth());
     const auto height = static_cast<uint32_t>(GetDisplayHeight());
     const uint32_t value = number(edit);
-    // A count or spacing of 0 divides nothing: its counterpart stays.
-    if (value == 0)
-        return;
-    if (edit == m_divisionsXEdit)
+    // A count of 0 divides nothing: its spacing stays. A spacing of 0 gives 0 divisions.
+    if (edit == m_divisionsXEdit && value != 0)
         showNumber(m_spacingXEdit, width / value);
-    else if (edit == m_divisionsYEdit)
+    else if (edit == m_divisionsYEdit && value != 0)
         showNumber(m_spacingYEdit, height / value);
     else if (edit == m_spacingXEdit)
-        showNumber(m_divisionsXEdit, width / value);
+        showNumber(m_divisionsXEdit, value == 0 ? 0 : width / value);
     else if (edit == m_spacingYEdit)
-        showNumber(m_divisionsYEdit, height / value);
+        showNumber(m_divisionsYEdit, value == 0 ? 0 : height / value);
 }
 
 void DiaGridSettings::recomputeOtherPair()

@@ -603,7 +603,8 @@ void GraphBlockEditor::paintPass(DGraphicBlock& block, const GrRect& rect, Pass 
     DContainer::Position at;
     for (DGrObject* object = block.FindLastIntersecting(at, rect); object;
          object = block.FindPrevIntersecting(at, rect)) {
-        if (object->GetGroup() || (&block == m_block && isDragged(*object)))
+        // An object the drag cannot move stays in the picture behind it.
+        if (object->GetGroup() || (&block == m_block && isDragged(*object) && object->IsEditable()))
             continue;
         switch (pass) {
         case Pass::All: object->Draw(nullptr, 0); break;

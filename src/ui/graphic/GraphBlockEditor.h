@@ -265,8 +265,9 @@ public:
 
     // Poly lines.
     void StartPolyLine();
-    // Fixes the current segment at the device point; the terminal end point.
-    GrPoint EndPolyLineSegment(const GrPoint& device);
+    // Fixes the current segment at the device point, on the grid unless Shift is held; the
+    // terminal end point.
+    GrPoint EndPolyLineSegment(const GrPoint& device, bool shift);
     bool IsPolyLineArmed() const { return m_polyLineArmed != 0; }
     bool IsPolyLineActive() const { return m_polyLineActive != 0; }
 

@@ -91,8 +91,8 @@ int32_t GraphBlockEditor::Cut()
 
 int32_t GraphBlockEditor::Paste()
 {
-    // The system blocks take no pasted objects.
-    if (!m_block || !m_block->AllowsEditing())
+    // The system-monitor block takes no pasted objects.
+    if (!m_block || !m_block->AllowsChange())
         return 0;
     TakeSnapshot();
     ClearSelection();

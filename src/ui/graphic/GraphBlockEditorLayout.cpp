@@ -54,7 +54,8 @@ GrRect sameHeight(const GrRect& reference, const GrRect& object, int32_t, int32_
 
 bool GraphBlockEditor::IsLayoutCommandEnabled(int32_t command) const
 {
-    if (!m_block || !m_block->AllowsEditing())
+    // Only the system-monitor block is not laid out in the editor.
+    if (!m_block || !m_block->AllowsChange())
         return false;
     const int32_t count = GetSelectionCount();
     switch (command) {

@@ -88,7 +88,7 @@ void GraphBlockEditor::OnLButtonDown(const GrPoint& device, uint32_t modifiers)
 {
     if (!m_block)
         return;
-    GrPoint point = m_polyLineActive ? EndPolyLineSegment(device) : toTerminal(device);
+    GrPoint point = m_polyLineActive ? EndPolyLineSegment(device, (modifiers & kShift) != 0) : toTerminal(device);
     if (m_buttonDown)
         return;
     m_modifiers = modifiers;

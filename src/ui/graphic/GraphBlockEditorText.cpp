@@ -326,14 +326,14 @@ void GraphBlockEditor::StartPolyLine()
     m_polyLineActive = 0;
 }
 
-GrPoint GraphBlockEditor::EndPolyLineSegment(const GrPoint& device)
+GrPoint GraphBlockEditor::EndPolyLineSegment(const GrPoint& device, bool shift)
 {
     GrPoint point;
     m_context.ToTerminalPoint(device, point);
     point.x = std::clamp(point.x, 0, m_context.GetDisplayWidth() - 1);
     point.y = std::clamp(point.y, 0, m_context.GetDisplayHeight() - 1);
     if (m_dragMode == kDragDraw && m_activeObject) {
-        SnapPoint(point, false);
+        SnapPoint(point, shift);
         const GrRect before = NormalizedRect(*m_activeObject);
         m_activeObject->SetCorners(m_anchor, point);
         MarkModified(m_activeObject);
@@ -356,7 +356,8 @@ void GraphBlockEditor::finishPolyLine(const GrPoint& device)
 {
     m_polyLineActive = 0;
     m_polyLineArmed = 0;
-    EndPolyLineSegment(device);
+    // The last segment ends with the keys of the last press.
+    EndPolyLineSegment(device, (m_modifiers & kShift) != 0);
     Group();
     auto* group = dynamic_cast<DGrGroup*>(GetFirstSelected());
     if (group && GetSelectionCount() == 1) {

@@ -131,8 +131,9 @@ void DiaKeyField::PreInitDialog()
 
 bool DiaKeyField::DoDataExchange(bool save)
 {
+    // Every key name is exchanged: the columns beyond the model's keys have none.
     if (!save) {
-        for (int32_t i = 0; i < m_columns.bound; ++i)
+        for (size_t i = 0; i < m_keyName.size(); ++i)
             m_keyName[i]->setText(m_keyNames[i]);
     }
     return true;

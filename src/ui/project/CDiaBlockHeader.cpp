@@ -295,8 +295,6 @@ void CDiaBlockHeader::showBlock()
     m_thickness->setValue(static_cast<int>(block.cursorThickness.GetValue()));
     m_recipe->clear();
     FillRecipeDirectoryCombo(*m_recipe, static_cast<int32_t>(block.recipeDirectory.GetValue()), true);
-    if (block.recipeDirectory.GetValue() == 0)
-        m_recipe->setCurrentIndex(-1);
     m_recipe->setEnabled(block.recipeDirectory.IsSupported() && IsRecipeDirectoriesEnabled() && !isSystemNumber());
     {
         const QSignalBlocker blocker(m_background);

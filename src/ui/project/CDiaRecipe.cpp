@@ -122,7 +122,8 @@ void CDiaRecipe::OnInitItems()
     DSetupRecipeSignals* recipe = GetSetupRecipeSignals();
     const bool supported = recipe && recipe->enableDirectories.IsSupported();
     m_enable->setEnabled(supported);
-    m_enable->setChecked(supported && recipe->enableDirectories.GetValue());
+    // A model without the setting shows the stored value, and OK keeps it.
+    m_enable->setChecked(recipe && recipe->enableDirectories.GetValue());
     loadDirectories();
     updateButtons();
 }

@@ -320,7 +320,7 @@ void CViewNameList::checkControllers()
         m_controllerIndex = 0;
     m_radios[m_controllerIndex]->setChecked(true);
     m_addressField.SetDriverIndex(GetController());
-    m_entry.SetController(GetController());
+    m_entry.SetDriverIndex(GetController());
     m_name->setFocus(Qt::OtherFocusReason);
 }
 

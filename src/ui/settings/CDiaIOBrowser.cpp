@@ -97,7 +97,7 @@ CDiaIOBrowser::CDiaIOBrowser(IOAddressEntry& opening, QWidget* parent)
     uint32_t datatype = 0;
     m_opening.ReadControls(address, index, datatype, name);
     m_entry.Attach(nullptr, m_address, nullptr, m_index, m_datatype, m_name, m_opening.GetField());
-    m_entry.SetController(chosenController());
+    m_entry.SetDriverIndex(chosenController());
     m_entry.ShowAddress(address, index, datatype, name);
     FillList();
     m_entry.UpdateData(true);
@@ -240,7 +240,7 @@ void CDiaIOBrowser::UpdateControllerChoice()
         m_choice = 0;
     if (DIOValue* field = m_opening.GetField())
         field->SetDriverIndex(chosenController());
-    m_entry.SetController(chosenController());
+    m_entry.SetDriverIndex(chosenController());
     for (int n = 0; n < 3; ++n)
         m_radios[n]->setChecked(n == m_choice);
     m_name->setFocus(Qt::OtherFocusReason);
@@ -446,7 +446,7 @@ bool CDiaIOBrowser::eventFilter(QObject* watched, QEvent* event)
 void CDiaIOBrowser::OnOK()
 {
     const bool built = m_entry.UpdateData(true);
-    m_opening.SetController(chosenController());
+    m_opening.SetDriverIndex(chosenController());
     std::string address, name;
     int16_t index = 0;
     uint32_t datatype = 0;

@@ -299,7 +299,7 @@ void CDiaSetupClock::OnInitItems()
         m_register2Bound = true;
         // A new address is typed in controller 2's notation.
         if (m_copy.ioDump2.GetDisplayText().empty())
-            m_register2.SetController(2);
+            m_register2.SetDriverIndex(2);
     }
     UpdateClockControls();
     m_dateCombo->addItems({"YY-MM-DD", "YYMMDD", "DD.MM.YY", "DD/MM/YY", "MM/DD/YY"});

@@ -13,6 +13,9 @@ void FillRecipeDirectoryCombo(QComboBox& combo, int32_t directory, bool select)
     DSetupRecipeSignals* recipes = GetSetupRecipeSignals();
     if (!recipes)
         return;
+    // Adding to an empty box selects its first item: the selection the box had comes back
+    // unless the directory's own item is chosen.
+    const int before = combo.currentIndex();
     int chosen = -1;
     for (size_t n = 0; n < DSetupRecipeSignals::kDirectoryCount; ++n) {
         const std::string& name = recipes->directory[n].Get();
@@ -23,8 +26,7 @@ void FillRecipeDirectoryCombo(QComboBox& combo, int32_t directory, bool select)
         if (number == directory)
             chosen = combo.count() - 1;
     }
-    if (select && chosen >= 0)
-        combo.setCurrentIndex(chosen);
+    combo.setCurrentIndex(select && chosen >= 0 ? chosen : before);
 }
 
 } // namespace td

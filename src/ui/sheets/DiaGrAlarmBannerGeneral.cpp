@@ -169,33 +169,35 @@ void DiaGrAlarmBannerGeneral::fillGroupCombo(DGrAlarmBanner& banner)
         groups->CreateDefaultGroup();
     const bool unicode = m_group->IsUnicodeMode();
     const std::string all = LoadResString(kAllGroupsText);
+    const std::u16string allWide(all.begin(), all.end());
     if (unicode)
-        m_group->AddStringW(std::u16string(all.begin(), all.end()));
+        m_group->AddStringW(allWide);
     else
         m_group->AddString(all);
     m_group->setItemData(0, 0u);
-    const bool oem = ControlNeedsOemConversion(m_group);
-    int selected = 0;
+    // The names are OEM; a box that does not show the terminal's characters lists them in ANSI.
+    const bool convert = ControlNeedsOemConversion(m_group);
     const std::string current = banner.groupName.GetCurrentText();
     const std::u16string currentWide = banner.groupName.GetWideText();
+    int selected = (unicode ? currentWide == allWide : current == all) ? 0 : -1;
     for (int32_t i = 0; groups && i < groups->GetCount(); ++i) {
         DAlarmGroup* group = groups->GetGroupAt(i);
         if (!group)
             continue;
         DFGroupName& name = group->groupName;
         const int item = unicode ? m_group->AddStringW(name.GetWideText())
-                                 : m_group->AddString(oem ? name.GetCurrentText() : OemToAnsi(name.GetCurrentText()));
+                                 : m_group->AddString(convert ? OemToAnsi(name.GetCurrentText()) : name.GetCurrentText());
         m_group->setItemData(item, name.GetValue().GetLibraryIndex());
         const bool same = unicode ? !currentWide.empty() && name.GetWideText() == currentWide
                                   : !current.empty() && name.GetCurrentText() == current;
-        if (same && selected == 0)
+        if (same && selected < 0)
             selected = item;
     }
-    m_group->setCurrentIndex(selected);
-    // A name that no entry shows ("ALL" included) is not taken for "ALL": it stays until the
-    // user chooses an entry.
-    const bool unlisted = unicode ? currentWide != std::u16string(all.begin(), all.end()) : current != all;
-    m_groupUnlisted = selected == 0 && !banner.groupName.GetStoredText().empty() && unlisted;
+    // An empty name is "ALL"; a name that no entry shows leaves the box without a selection
+    // and stays until the user chooses an entry.
+    const bool empty = banner.groupName.GetStoredText().empty();
+    m_group->setCurrentIndex(selected >= 0 ? selected : empty ? 0 : -1);
+    m_groupUnlisted = selected < 0 && !empty;
 }
 
 void DiaGrAlarmBannerGeneral::enableChecks()

@@ -304,9 +304,12 @@ CKDFileDialog::Encoding CKDFileDialog::GetEncoding() const
 
 void CKDFileDialog::OnFileNameChange(const QString& path)
 {
-    const std::string extension = std::filesystem::path(path.toStdString()).extension().string();
-    if (!extension.empty())
-        SelectFilterByExtension(extension);
+    // A folder or no item chosen names no file; a file without an extension matches no
+    // filter, and the first one is selected.
+    const std::filesystem::path chosen = path.toStdString();
+    std::error_code error;
+    if (!chosen.empty() && !std::filesystem::is_directory(chosen, error))
+        SelectFilterByExtension(chosen.extension().string());
 }
 
 void CKDFileDialog::OnTypeChange()

@@ -310,9 +310,11 @@ void CKDWinApp::runCommandLine(const QStringList& arguments)
         else
             CSplashWnd(*this, kSplashLifetimeMs).SaveImage();
     }
-    if (CommandLineInfo::HasSwitch(arguments, "-syncalarms")) {
+    // The manual switch names the synchronisation too: on its own it turns on both.
+    const bool manual = CommandLineInfo::HasSwitch(arguments, "-syncalarmsman");
+    if (manual || CommandLineInfo::HasSwitch(arguments, "-syncalarms")) {
         m_syncAlarms = true;
-        m_syncAlarmsManual = CommandLineInfo::HasSwitch(arguments, "-syncalarmsman");
+        m_syncAlarmsManual = manual;
     }
     if (CommandLineInfo::HasSwitch(arguments, "-savedemodir")) {
         m_directoryBatch = true;

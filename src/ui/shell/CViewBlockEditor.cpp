@@ -204,7 +204,8 @@ void CViewBlockEditor::OnInitialUpdate()
     m_dataTip->Create(this, [this](const QPoint& point) {
         std::string text;
         const DBase* object = nullptr;
-        if (!GetToolTipText(point, text, object))
+        // Only the editor of the active window shows tips.
+        if (GetActiveChildView() != this || !GetToolTipText(point, text, object))
             return QString();
         return FromAnsi(text.substr(0, kMaxTipLength));
     });

@@ -18,6 +18,7 @@ namespace {
 constexpr int32_t kDefaultHeight = 12;
 constexpr int32_t kNormalWeight = 400;
 constexpr uint8_t kSwissVariable = 0x31;
+constexpr double kPointsPerInch = 72.0;
 
 } // namespace
 
@@ -64,7 +65,8 @@ void CDiaSymbEdText::OnFont()
     if (!chosen)
         return;
     m_font.faceName = font.family().toStdString().substr(0, LogFont::kMaxFaceLength);
-    m_font.height = font.pixelSize() > 0 ? font.pixelSize() : font.pointSize();
+    // The font's height is in pixels; the chosen size is in points on this screen.
+    m_font.height = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * logicalDpiY() / kPointsPerInch);
     m_font.weight = font.weight();
     m_font.italic = font.italic() ? 1 : 0;
     m_font.underline = font.underline() ? 1 : 0;

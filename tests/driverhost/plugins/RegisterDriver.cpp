@@ -2,7 +2,7 @@
 // are a register prefix (IOREF_PREFIX, "D" or "MW") and a number from 0 to 65535, with
 // an optional data type suffix ("/U" unsigned 16-bit, "/L" signed 32-bit, "/P" preset
 // 32-bit, "/UL" unsigned 32-bit, "/B" BCD float, "/F" float, "/X" a late type) and an
-// optional second number "#n" (1 to 9999).
+// optional second number "#n" (1 to 9999); IOREF_MAXLEN is the longest address it names.
 // TD_IOREF_CMP set to "wide" makes the address comparison answer -32768 and 32767
 // instead of -1 and 1; "greater" makes it answer "greater" for every pair.
 // The conversion notation names the register alone, "SimplIO=W<number>;", so that two
@@ -179,7 +179,7 @@ public:
     short IsDigital(const char*) override { return 0; }
     short IsAnalog(const char* io) override { return ValidateIO(io); }
     short AddressBase(const char*) override { return 10; }
-    short MaxLenAddress() override { return 20; }
+    short MaxLenAddress() override { return IOREF_MAXLEN; }
 
     short SplitIO(const char* io, char* base, short len, int* datatype, short* index) override
     {
