@@ -127,6 +127,13 @@ std::optional<uint32_t> ParseULong32(std::string_view text)
     return digits.negative ? static_cast<uint32_t>(0u - value) : value;
 }
 
+std::optional<int32_t> ParseInt32(std::string_view text)
+{
+    if (!readSignedDigits(text).any)
+        return std::nullopt;
+    return ParseLong32(text);
+}
+
 std::optional<double> ParseDouble(std::string_view text)
 {
     std::string copy(text);

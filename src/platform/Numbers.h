@@ -40,6 +40,11 @@ int64_t ParseLongWide(std::string_view text);
 // negates modulo 2^32; overflow saturates at UINT32_MAX. Empty when there are no digits.
 std::optional<uint32_t> ParseULong32(std::string_view text);
 
+// 32-bit "%d" as sscanf reads it: white space, optional sign, digits up to the first
+// non-digit ("1 2" reads 1); a value beyond 32 bits saturates at INT32_MIN/INT32_MAX.
+// Empty when there are no digits.
+std::optional<int32_t> ParseInt32(std::string_view text);
+
 // strtod in the C locale: leading white space, the longest valid prefix. Empty when no
 // number could be read.
 std::optional<double> ParseDouble(std::string_view text);

@@ -209,6 +209,12 @@ int CJQListCtrl::SetCurrentColumn(int column)
     return m_currentColumn;
 }
 
+void CJQListCtrl::SetGridLines(bool on)
+{
+    m_gridLines = on;
+    viewport()->update();
+}
+
 void CJQListCtrl::WidenColumnsToTexts()
 {
     for (int column = 0; column < columnCount(); ++column) {
@@ -259,6 +265,15 @@ void CJQListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
         if (columns->isSectionHidden(column) || cell.width() <= 0)
             continue;
         const QModelIndex item = index.sibling(index.row(), column);
+        if (m_gridLines) {
+            // Along the bottom edge and up the right edge, under the cell's own drawing.
+            painter->save();
+            painter->setPen(colours.color(QPalette::Midlight));
+            painter->drawLine(cell.bottomLeft(), cell.bottomRight());
+            painter->drawLine(cell.bottomRight(), cell.topRight());
+            painter->restore();
+            cell.adjust(0, 0, -1, -1);
+        }
         if (column == 0) {
             const QIcon icon = item.data(Qt::DecorationRole).value<QIcon>();
             if (!icon.isNull()) {

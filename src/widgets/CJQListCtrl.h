@@ -43,6 +43,8 @@ public:
     // Widens each column that is narrower than its header's text or the widest text of its
     // cells; a wider column keeps its width.
     void WidenColumnsToTexts();
+    // Lines along the bottom and right edge of every cell; off at first.
+    void SetGridLines(bool on);
 
     // The text shortened to the width minus 4 pixels: the longest start of it that fits
     // together with "...", followed by "...". A text that fits, or of which no start
@@ -85,6 +87,7 @@ private:
 
     int m_currentColumn = -1;
     int m_eventDepth = 0;
+    bool m_gridLines = false;
     // The state before a change while the parent is asked about it.
     const SelectionState* m_asked = nullptr;
     // selectionChanged is still to be sent; set at first so the parent hears once at once.

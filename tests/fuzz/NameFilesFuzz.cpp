@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         file.SetOemConversion();
         fuzz::Require(file.OpenRead(path));
         char delimiter = '\t';
-        fuzz::Require(file.DetectDelimiter(delimiter));
+        fuzz::Require(file.GuessSeparator(delimiter));
         file.SetDelimiter(delimiter);
         DIONamingContainer list(1);
         fuzz::Require(file.ReadNames(list, format));

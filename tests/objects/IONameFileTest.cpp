@@ -103,19 +103,21 @@ TEST_F(IONameFileTest, NameListsExportExactBytesAndReadBackEqual)
     }
 }
 
-TEST_F(IONameFileTest, DelimitersAreDetectedByCount)
+// The counts of the whole file decide; lines after an empty one count too (the guess
+// stopped at the first empty line and took the blank of a heading for the separator).
+TEST_F(IONameFileTest, TheSeparatorIsGuessedFromTheWholeFile)
 {
     const std::vector<std::pair<std::string, char>> cases = {
-        {"a\tb\tc\na\tb\n", '\t'},     {"a;b c\n", ';'},       {"a,b c\n", ' '},   {"a,b,c d\n", ','},
-        {"a;b;c\td\te\n", '\t'},       {"abc\n", '\0'},        {"", '\0'},         {"a b\n\na,b,c,d\n", ' '},
-        {"a\t;b\n", '\t'},
+        {"a\tb\tc\na\tb\n", '\t'},     {"a;b c\n", ';'},  {"a,b c\n", ' '},  {"a,b,c d\n", ','},
+        {"a;b;c\td\te\n", '\t'},       {"abc\n", '\t'},   {"", '\t'},        {"a b\n\na,b,c,d\n", ','},
+        {"a\t;b\n", '\t'},           {"\n\na;b;c\n", ';'},
     };
     for (const auto& [content, expected] : cases) {
         IONameFile file;
         ASSERT_TRUE(file.OpenRead(write("detect.txt", content)));
-        char delimiter = 'x';
-        EXPECT_TRUE(file.DetectDelimiter(delimiter));
-        EXPECT_EQ(delimiter, expected) << content;
+        char separator = 'x';
+        EXPECT_TRUE(file.GuessSeparator(separator));
+        EXPECT_EQ(separator, expected) << content;
     }
 }
 

@@ -33,6 +33,16 @@ TEST(Numbers, ParseULong32WrapsNegativesAndSaturatesOverflow)
     EXPECT_FALSE(ParseULong32("").has_value());
 }
 
+TEST(Numbers, ParseInt32ReadsAsPercentDReads)
+{
+    EXPECT_EQ(ParseInt32("1 2"), 1);
+    EXPECT_EQ(ParseInt32(" -7x"), -7);
+    EXPECT_EQ(ParseInt32("99999999999"), INT32_MAX);
+    EXPECT_FALSE(ParseInt32(" x1").has_value());
+    EXPECT_FALSE(ParseInt32("-").has_value());
+    EXPECT_FALSE(ParseInt32("").has_value());
+}
+
 TEST(Numbers, StrictParsersRefuseTrailingText)
 {
     EXPECT_EQ(ParseInt32Strict(" -5 "), -5);

@@ -205,10 +205,10 @@ TEST_F(BlockManagerSettings, KeyFieldOptionsFollowTheTerminal)
 
 TEST_F(BlockManagerSettings, KeyFieldOptionsAreStoredOffWhereTheTerminalHasNone)
 {
-    CViewBlockDiagram* view = Open(std::filesystem::path("panels") / "keys.hna");
+    // grouped-touch-keys.hna: a touch model, which has no key fields.
+    CViewBlockDiagram* view = Open(std::filesystem::path("graphic") / "grouped-touch-keys.hna");
     ASSERT_NE(view, nullptr);
-    if (CPtyPgBlockDiagramEdit::KeyFieldOptionsAvailable())
-        GTEST_SKIP() << "the model offers key-field labels";
+    ASSERT_FALSE(CPtyPgBlockDiagramEdit::KeyFieldOptionsAvailable());
     view->GetDiagram()->settings.editDelKeyField = true;
     view->GetDiagram()->settings.editInsertKeyField = true;
     RunSheet(*view, [](CDiaBlockDiagramSettings& sheet) {

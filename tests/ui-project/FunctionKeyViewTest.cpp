@@ -295,6 +295,43 @@ TEST_F(FunctionKeyView, ALanguageFileTranslatesTheFunctionsAndEvents)
     EXPECT_EQ(saved.find("Gruppert"), std::string::npos);
 }
 
+// An event without a value empties the value box: the number typed for "Grouped" stayed
+// in the disabled box, was stored with "Toggle" and came back when "Grouped" was chosen
+// again.
+TEST_F(FunctionKeyView, AnEventWithoutAValueEmptiesTheValueBox)
+{
+    OpenFixture(kKeysProject);
+    ASSERT_NE(OpenView(), nullptr);
+    ClickRow(0);
+    auto* event = Item<QComboBox>(*m_view, CViewFKey::kEvent);
+    auto* value = Item<QLineEdit>(*m_view, CViewFKey::kEventValue);
+    const auto choose = [event](const QString& text) {
+        const int index = event->findText(text, Qt::MatchExactly);
+        ASSERT_GE(index, 0) << text.toStdString();
+        event->setFocus();
+        while (event->currentIndex() != index)
+            QTest::keyClick(event, event->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+    };
+    choose("Grouped");
+    ASSERT_TRUE(value->isEnabled());
+    Type(value, "5");
+    choose("Toggle");
+    EXPECT_FALSE(value->isEnabled());
+    EXPECT_EQ(value->text(), "");
+    Click(*m_view, CViewFKey::kUpdate);
+    ASSERT_NE(Keys().FindKey(1), nullptr);
+    EXPECT_EQ(Keys().FindKey(1)->ioEventType.GetTextValue(), "Toggle");
+    EXPECT_EQ(Keys().FindKey(1)->eventValue.GetTextValue(), DKey(1).eventValue.GetTextValue());
+    EXPECT_EQ(Row(0), "F1|I/O Toggle|M8192|");
+    EXPECT_TRUE(DocumentModified());
+    ExpectReopensEqualAndResavesIdentical();
+
+    ClickRow(0);
+    choose("Grouped");
+    EXPECT_TRUE(value->isEnabled());
+    EXPECT_EQ(value->text(), "");
+}
+
 // A value typed after the function click was once stored without the key converter's check.
 TEST_F(FunctionKeyView, TypedValuesAreCheckedBeforeTheyAreStored)
 {

@@ -394,6 +394,40 @@ TEST_F(FindDialog, BindsToTheLanguagesViewOnlyAndTakesTheCurrentCellsText)
     EXPECT_EQ(Box(*dialog), "Motor on off");
 }
 
+// A search ends with the cell just before the current one: a match in the current cell
+// alone finds nothing (the dialog beeps) and the rows the user selected stay selected; the
+// search found the current cell again and selected it alone.
+TEST_F(FindDialog, ASoleMatchInTheCurrentCellFindsNothing)
+{
+    OpenLanguages();
+    ASSERT_NE(Open(), nullptr);
+    const int motor = RowOf(NumberOf("Motor on off"));
+    ASSERT_GE(motor, 0);
+    ASSERT_GT(Grid().CountItems(), motor + 1);
+    // Two rows selected by the keyboard, the current cell the motor's.
+    ClickCell(motor + 1, 1);
+    QTest::keyClick(&Grid(), Qt::Key_Up, Qt::ShiftModifier);
+    ASSERT_EQ(Cell(), std::make_pair(motor, 1));
+    ASSERT_EQ(Grid().CountSelected(), 2);
+    CSearchView* dialog = Find();
+    ASSERT_NE(dialog, nullptr);
+    Search(*dialog, "Motor on off");
+    if (!Item<QCheckBox>(*dialog, CSearchView::kIdLanguageOnly)->isChecked())
+        Click(*dialog, CSearchView::kIdLanguageOnly);
+    Click(*dialog, CSearchView::kIdNext);
+    EXPECT_EQ(Cell(), std::make_pair(motor, 1));
+    EXPECT_EQ(Grid().CountSelected(), 2);
+    // From the row after it the search goes round to the motor's row, the last it searches.
+    ClickCell(motor + 1, 1);
+    Activate(*dialog);
+    Search(*dialog, "Motor on off");
+    if (!Item<QCheckBox>(*dialog, CSearchView::kIdLanguageOnly)->isChecked())
+        Click(*dialog, CSearchView::kIdLanguageOnly);
+    Click(*dialog, CSearchView::kIdNext);
+    EXPECT_EQ(Cell(), std::make_pair(motor, 1));
+    EXPECT_EQ(Grid().CountSelected(), 1);
+}
+
 TEST_F(FindDialog, SearchesWithinTheLanguageOrOnIntoTheNextColumn)
 {
     OpenLanguages();

@@ -127,6 +127,29 @@ TEST_F(LoggersView, SlotEditRunsTheSignalDialog)
     ExpectReopensEqualAndResavesIdentical();
 }
 
+// Enter in the view edits the selected item as Alt+Enter does; it did nothing.
+TEST_F(LoggersView, EnterEditsTheSelection)
+{
+    OpenWithLoggers();
+    m_view->OnCommand(CLoggersTree::kAdd);
+    m_document->SetModifiedFlag(false);
+    Select(LoggerItem(0)->child(4));
+    bool asked = false;
+    WhenDialog([&asked](QWidget* modal) {
+        auto* dialog = dynamic_cast<CDiaIO*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        asked = true;
+        dialog->AddressEdit()->setText("D8194");
+        dialog->accept();
+    });
+    Tree().setFocus();
+    QTest::keyClick(&Tree(), Qt::Key_Return);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(Logger(0).io[4].GetAddress(), "D8194");
+    EXPECT_TRUE(DocumentModified());
+    ExpectReopensEqualAndResavesIdentical();
+}
+
 TEST_F(LoggersView, LoggerEditRunsTheLoggerDialogAndShowsTheNewName)
 {
     OpenWithLoggers();

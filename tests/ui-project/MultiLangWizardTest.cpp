@@ -221,6 +221,31 @@ TEST_F(MultiLangWizard, AnotherCopySourceResetsTheDefaultsOfVisitedPages)
     ExpectTablesSurviveSaving();
 }
 
+// A character set chosen before Back is shown again on Next and made by Finish; the page
+// showed the copy source's set again and Finish made that.
+TEST_F(MultiLangWizard, ACharacterSetChosenBeforeBackIsKept)
+{
+    OpenLanguages();
+    const std::string english = Project().GetLangTool().GetCharSetDisplayText(Project().GetTextTable(0));
+    ASSERT_NE(english, "German");
+    Open();
+    Press(QWizard::NextButton);
+    Press(QWizard::NextButton);
+    ASSERT_EQ(Current(), MultiLangSheet::kFirstNewLanguagePage);
+    EXPECT_EQ(Combo(Page(0), CNewLanguage::kCharSet).currentText().toStdString(), english);
+    Choose(Combo(Page(0), CNewLanguage::kCharSet), "German");
+    Press(QWizard::BackButton);
+    Press(QWizard::NextButton);
+    ASSERT_EQ(Current(), MultiLangSheet::kFirstNewLanguagePage);
+    EXPECT_EQ(Combo(Page(0), CNewLanguage::kCharSet).currentText(), "German");
+    Press(QWizard::BackButton);
+    Press(QWizard::FinishButton);
+    ASSERT_EQ(LanguageNames(), (std::vector<std::string>{"English", "Language 3", "Chinese"}));
+    EXPECT_EQ(MultiLanguage().GetCharSetText(Project().GetTextTable(1)), "German");
+    EXPECT_TRUE(DocumentModified());
+    ExpectTablesSurviveSaving();
+}
+
 TEST_F(MultiLangWizard, PagesNeverShownMakeTheirLanguagesWithTheCopySourceDefaults)
 {
     OpenLanguages();

@@ -7,6 +7,7 @@
 #include "NameListFixture.h"
 
 #include "support/ColumnWidths.h"
+#include "ui/shell/CKDMdiChildWnd.h"
 
 #include "widgets/CJQListCtrl.h"
 
@@ -221,6 +222,42 @@ TEST_F(NameListView, ImportGuessesTheSeparatorNumbersDuplicatesAndOffersToRemove
     Import(mixed, 0, 10, 0);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"A;x=M30#"}));
     EXPECT_EQ(Rows(), (std::vector<std::string>{"A;x|M30|"}));
+}
+
+// The separator offered is guessed from the whole file: the blanks of a heading before an
+// empty line were all that was counted, and Blank was offered for a file of semicolons.
+TEST_F(NameListView, ImportGuessesTheSeparatorFromTheWholeFile)
+{
+    OpenPlant();
+    ASSERT_NE(Open(), nullptr);
+    const std::filesystem::path file =
+        WriteFile("hall.txt", "// names of hall one\r\n\r\nP1;M40;x\r\nP2;M41;y\r\n");
+    // Semicolon is the second choice of the separator list.
+    Import(file, 1, 2, 1);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"P1=M40#x", "P2=M41#y"}));
+    EXPECT_TRUE(DocumentModified());
+}
+
+// The name, address and comment fields widen with the window; the address kept its width.
+TEST_F(NameListView, TheFieldsWidenWithTheWindow)
+{
+    OpenPlant();
+    CMainFrame& mainFrame = *App().GetMainFrame();
+    mainFrame.resize(1000, 700);
+    mainFrame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainFrame));
+    ASSERT_NE(Open(), nullptr);
+    const int32_t ids[] = {CViewNameList::kIdName, CViewNameList::kIdAddress, CViewNameList::kIdComment};
+    std::vector<int> before;
+    for (const int32_t id : ids)
+        before.push_back(Item(*m_view, id)->width());
+    CKDMdiChildWnd* frame = m_view->GetFrame();
+    frame->resize(frame->width() + 100, frame->height());
+    QApplication::processEvents();
+    const int grown = Item(*m_view, CViewNameList::kIdName)->width() - before[0];
+    ASSERT_GT(grown, 0);
+    for (size_t n = 1; n < std::size(ids); ++n)
+        EXPECT_EQ(Item(*m_view, ids[n])->width() - before[n], grown) << ids[n];
 }
 
 // The file dialogs' filter descriptions are the string table's texts, so that a language

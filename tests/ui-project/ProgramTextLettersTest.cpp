@@ -12,6 +12,7 @@
 #include "ui/project/ColorSchemeList.h"
 #include "ui/settings/CPeripheralsTreeCtrl.h"
 #include "ui/settings/PeripheralItemData.h"
+#include "platform/StringTable.h"
 #include "ui/settings/WorkingConnection.h"
 #include "ui/shell/ViewOpening.h"
 
@@ -61,7 +62,7 @@ protected:
 
 TEST_F(ProgramTextLetters, ShowAsTheLanguageFileHasThem)
 {
-    UseLanguage("676=Imprimante r\xE9seau\n491=Ethernet-Verbindungs\xFC" "bersicht\n18075=Nuvarande f\xE4rger\n"
+    UseLanguage("676=Imprimante r\xE9seau\n492=Serielle Verbindungs\xFC" "bersicht\n18075=Nuvarande f\xE4rger\n"
                 "21180=L\xE4ge\n668=H\xF8yreklikk for \xE5 redigere.\n");
     OpenFixture(kKeysProject);
     struct Case {
@@ -72,8 +73,8 @@ TEST_F(ProgramTextLetters, ShowAsTheLanguageFileHasThem)
     const Case cases[] = {
         {"peripheral function", [] { return CPeripheralsTreeCtrl::GetFunctionLabel(kFunctionPrinter); },
          "Imprimante r\u00E9seau"},
-        {"connection title", [] { return WorkingConnection::ConnectionTitle(491, 2); },
-         "Ethernet-Verbindungs\u00FCbersicht 2"},
+        {"connection title", [] { return WorkingConnection::ConnectionTitle(LoadResString(492), 2); },
+         "Serielle Verbindungs\u00FCbersicht 2"},
         {"colour scheme list", [this] { return ColorSchemeDefault(); }, "Nuvarande f\u00E4rger"},
         {"data exchange column", [this] { return DataExchangeHeader(); }, "L\u00E4ge"},
         {"logger tree bubble", [this] { return LoggerTreeBubble(); }, "H\u00F8yreklikk for \u00E5 redigere."},

@@ -159,7 +159,10 @@ TEST_F(StationChangeDialog, ConfirmedChangeShowsThePrefixedPair)
     EXPECT_TRUE(DocumentModified());
 }
 
-TEST_F(StationChangeDialog, StationTextsOutsideOneToSixteenAreRefused)
+// A station text that starts with no number is refused; one that does names the number it
+// starts with, station 0 and stations past the client's sixteen servers too (they were
+// refused as invalid).
+TEST_F(StationChangeDialog, StationTextsThatStartWithNoNumberAreRefused)
 {
     HintRecorder& views = Recorder(kViewTest);
     const std::string bytes = SavedBytes();
@@ -168,9 +171,8 @@ TEST_F(StationChangeDialog, StationTextsOutsideOneToSixteenAreRefused)
         const char* to;
         int32_t focus;
     } cases[] = {
-        {"x", "None", S::kFromStation}, {"17", "None", S::kFromStation}, {"0", "2", S::kFromStation},
-        {"", "2", S::kFromStation},     {"2", "x", S::kToStation},       {"2", "17", S::kToStation},
-        {"5", "-1", S::kToStation},
+        {"x", "None", S::kFromStation}, {"", "2", S::kFromStation}, {"2", "x", S::kToStation},
+        {"5", "-1", S::kToStation},     {"None", "a5", S::kToStation},
     };
     Run([&](QWidget& dialog) {
         for (const auto& c : cases) {
@@ -194,6 +196,18 @@ TEST_F(StationChangeDialog, StationTextsOutsideOneToSixteenAreRefused)
     EXPECT_FALSE(DocumentModified());
     const std::vector<int32_t> hints = views.Hints();
     EXPECT_EQ(std::find(hints.begin(), hints.end(), kIOChangedHint), hints.end());
+
+    Run([&](QWidget& dialog) {
+        Choose(dialog, S::kFromStation, "2");
+        Choose(dialog, S::kToStation, "0");
+        Click(dialog, S::kStart);
+        EXPECT_EQ(Signals(), (std::vector<std::string>{"0>D8192", "5>D8193", "0>M8192"}));
+        Choose(dialog, S::kFromStation, "0 and on");
+        Choose(dialog, S::kToStation, "17");
+        Click(dialog, S::kStart);
+    });
+    EXPECT_EQ(Signals(), (std::vector<std::string>{"17>D8192", "5>D8193", "17>M8192"}));
+    EXPECT_TRUE(DocumentModified());
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "ui/project/CViewTextLibrary.h"
 #include "ui/project/CViewTextLibraryTable.h"
 #include "ui/shell/CKDMdiChildWnd.h"
+#include "ui/shell/CMainFrame.h"
 #include "ui/shell/ObjectClipboard.h"
 #include "ui/shell/ViewOpening.h"
 
@@ -131,6 +132,34 @@ TEST_F(TextLibraryView, ListsTheMessageLibrariesAndAddsAFreeNumber)
     EXPECT_FALSE(Enabled(CViewTextLibrary::kIdAdd));
     ExpectTablesSurviveSaving();
     m_view->GetFrame()->grab().save(QString::fromStdString((std::filesystem::current_path() / "message-library-view.png").string()));
+}
+
+// The buttons move right and down with the window, the list grows both ways and the name
+// grows in width; the buttons stayed up while the list grew down.
+TEST_F(TextLibraryView, TheButtonsMoveRightAndDownWithTheWindow)
+{
+    OpenLanguages();
+    CMainFrame& mainFrame = *App().GetMainFrame();
+    mainFrame.resize(1000, 800);
+    mainFrame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainFrame));
+    ASSERT_NE(Open(), nullptr);
+    const int32_t buttons[] = {CViewTextLibrary::kIdAdd, CViewTextLibrary::kIdUpdate, CViewTextLibrary::kIdEdit,
+                               CViewTextLibrary::kIdDelete, CViewTextLibrary::kIdExit};
+    std::vector<QPoint> before;
+    for (const int32_t id : buttons)
+        before.push_back(Item(*m_view, id)->pos());
+    const QSize list = List().size();
+    const int name = Item(*m_view, CViewTextLibrary::kIdName)->width();
+    CKDMdiChildWnd* frame = m_view->GetFrame();
+    frame->resize(frame->width() + 60, frame->height() + 40);
+    QApplication::processEvents();
+    const QSize grown = List().size() - list;
+    ASSERT_GT(grown.width(), 0);
+    ASSERT_GT(grown.height(), 0);
+    EXPECT_EQ(Item(*m_view, CViewTextLibrary::kIdName)->width() - name, grown.width());
+    for (size_t n = 0; n < std::size(buttons); ++n)
+        EXPECT_EQ(Item(*m_view, buttons[n])->pos() - before[n], QPoint(grown.width(), grown.height())) << buttons[n];
 }
 
 TEST_F(TextLibraryView, AProjectWithOnlyLanguageTablesListsNothing)

@@ -324,6 +324,11 @@ TEST_F(DisplaySheet, AJumpsBlockNameAndNumberFollowEachOther)
         EXPECT_EQ(names->currentText(), "Pumps");
         Type(numbers->lineEdit(), "77");
         EXPECT_EQ(names->currentIndex(), -1);
+        // A blank ends the number as "%d" ends it; the whole text read as none.
+        Type(numbers->lineEdit(), graphic + " 7");
+        EXPECT_EQ(names->currentText(), "Pumps");
+        Type(numbers->lineEdit(), " 77");
+        EXPECT_EQ(names->currentIndex(), -1);
         Choose(names, "Pumps");
         EXPECT_EQ(numbers->currentText(), graphic);
         Type(numbers->lineEdit(), "77");
@@ -532,6 +537,9 @@ TEST_F(MessageSheet, LibrariesAreChosenByNumberOrNameBelowTheLanguageTables)
             EXPECT_EQ(names->currentText(), "Messages");
             Choose(names, "Pumps");
             EXPECT_EQ(numbers->currentText(), "1");
+            // A blank ends the number as "%d" ends it; the whole text read as none.
+            Type(numbers->lineEdit(), "5 1");
+            EXPECT_EQ(names->currentText(), "Messages");
             Type(numbers->lineEdit(), "7");
             EXPECT_EQ(names->currentIndex(), -1);
             ASSERT_TRUE(sheet.SetActivePage(1));

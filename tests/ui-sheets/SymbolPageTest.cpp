@@ -24,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -371,6 +372,29 @@ TEST_F(MultiSymbolPage, TheListHasTheModelsRows)
         EXPECT_EQ(opened.general->Signal().Datatype() != nullptr, std::string(model) == "TAVIRO70_420");
         Click(*opened.sheet, QDialogButtonBox::Cancel);
     }
+}
+
+// Every cell of the list is ruled off along its bottom and right edge; the rows ran into
+// each other without lines.
+TEST_F(MultiSymbolPage, TheListRulesOffEveryCell)
+{
+    UseModel("TAVIRO70_420");
+    auto opened = OpenMulti(*Find<DGrMultiSymbol>());
+    CJQListCtrl* list = opened.general->List();
+    const QColor line = list->palette().color(QPalette::Midlight);
+    const QColor base = list->palette().color(QPalette::Base);
+    ASSERT_NE(line.rgb(), base.rgb());
+    const QImage image = list->viewport()->grab().toImage();
+    // Row 2 is not selected; its cells in both columns.
+    for (int column = 0; column < 2; ++column) {
+        SCOPED_TRACE(column);
+        const QRect cell = list->visualRect(list->model()->index(2, column));
+        ASSERT_TRUE(cell.isValid());
+        EXPECT_EQ(image.pixelColor(cell.left() + 1, cell.bottom()).rgb(), line.rgb());
+        EXPECT_EQ(image.pixelColor(cell.right(), cell.top() + 1).rgb(), line.rgb());
+        EXPECT_EQ(image.pixelColor(cell.right() - 1, cell.bottom() - 1).rgb(), base.rgb());
+    }
+    Click(*opened.sheet, QDialogButtonBox::Cancel);
 }
 
 TEST_F(MultiSymbolPage, DeleteAndSelectWriteTheSelectedRowAtOnce)

@@ -26,7 +26,7 @@
 namespace td::test {
 namespace {
 
-constexpr char kEthernetTitle[] = "Ethernet TCP/IP Connection";
+constexpr char kEthernetTitle[] = "TCP/IP Network Connection";
 constexpr char kSerialTitle[] = "Serial TCP/IP Connection";
 constexpr uint32_t kConnection1 = 30126;
 constexpr uint32_t kConnection2 = 30127;
@@ -195,7 +195,7 @@ TEST_F(NetConnectionDialogs, OkWritesItsOwnConnectionOnlyAndTheProjectReopensEqu
     DSetupNetConn first;
     first.CopyFrom(*Connection(1));
     Run(kConnection2, [](QWidget* dialog) {
-        EXPECT_EQ(dialog->windowTitle(), "Ethernet TCP/IP Connection 2");
+        EXPECT_EQ(dialog->windowTitle(), "TCP/IP Network Connection 2");
         Type(Item<QLineEdit>(dialog, 1092), "Line B");
         Choose(Item<QComboBox>(dialog, 1093), "RARP");
         const std::pair<int, const char*> typed[] = {{1094, "255.255.0.0"},

@@ -304,9 +304,9 @@ TEST_F(PrintDialog, TheScaleStoresItsNumberAndZeroReopensAsFitToPage)
 
 TEST_F(PrintDialog, ClearingTextStripsClearsAndDisablesTheFillBox)
 {
+    // The full model's front has text strips.
     Open(kFullModel, AllOn());
-    if (!Box(C::kTextStrips)->isEnabled())
-        GTEST_SKIP() << "the model has no text strips";
+    ASSERT_TRUE(Box(C::kTextStrips)->isEnabled());
     EXPECT_TRUE(Box(C::kFillTextStripPage)->isChecked());
     Click(Box(C::kTextStrips));
     EXPECT_FALSE(Box(C::kFillTextStripPage)->isChecked());

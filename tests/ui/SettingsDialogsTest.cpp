@@ -299,6 +299,9 @@ TEST_F(SettingsDialogs, ClockRefusesItsFieldsInItemOrderWithTheModelsMessage)
 
 TEST_F(SettingsDialogs, SystemSignalsKeepTheHiddenSignalsAndLetABadReverseSignalPass)
 {
+    // A model of the 60 line, which has the reverse signal.
+    m_document = OpenModel("TAVIRO60_420");
+    ASSERT_NE(m_document, nullptr);
     DSetupSystemSignals* signals_ = GetSetupSystemSignals();
     ASSERT_NE(signals_, nullptr);
     ASSERT_FALSE(GetCurrentTerminal()->IsBrandZev());
@@ -307,11 +310,18 @@ TEST_F(SettingsDialogs, SystemSignalsKeepTheHiddenSignalsAndLetABadReverseSignal
     const std::string printer = signals_->ioPrinter.GetAddress();
     const std::string recipe = signals_->ioCurrentRecipe.GetAddress();
     ASSERT_FALSE(printer.empty());
-    Run(30004, [](QWidget* dialog) {
-        if (Item(dialog, 140)->isEnabled())
-            Type(Item<QLineEdit>(dialog, 140), "R100");
+    // The model has the reverse signal: its box is open to a bad address.
+    bool closed = false;
+    Run(30004, [&closed](QWidget* dialog) {
+        ASSERT_TRUE(Item(dialog, 140)->isEnabled());
+        Type(Item<QLineEdit>(dialog, 140), "R100");
         Press(dialog, QDialogButtonBox::Ok);
+        closed = !dialog->isVisible();
+        if (!closed)
+            Press(dialog, QDialogButtonBox::Cancel);
     });
+    EXPECT_TRUE(closed) << testing::PrintToString(Messages());
+    EXPECT_TRUE(Messages().empty()) << testing::PrintToString(Messages());
     // OK lost or changed a signal the dialog does not show.
     EXPECT_EQ(signals_->ioPrinter.GetAddress(), printer);
     EXPECT_EQ(signals_->ioCurrentRecipe.GetAddress(), recipe);
@@ -436,14 +446,12 @@ TEST_F(SettingsDialogs, LaunchersAnswerTrueOnlyAfterOk)
 
 TEST_F(SettingsDialogs, HebrewWarnsOncePerChoice)
 {
-    if (!GetSetupCountry()->characterSet.IsSupported())
-        GTEST_SKIP() << "the model has no character set";
+    // A model of the 20 line, which offers Hebrew.
+    ASSERT_NE(OpenModel("TAVIRO20_420"), nullptr);
+    ASSERT_TRUE(GetSetupCountry()->characterSet.IsSupported());
     Run(30001, [](QWidget* dialog) {
         auto* sets = Item<QComboBox>(dialog, 107);
-        // The models of this edition do not offer Hebrew; the list gets it as the models of
-        // the other line offer it.
-        if (sets->findText("Hebrew") < 0)
-            sets->addItem("Hebrew");
+        ASSERT_GE(sets->findText("Hebrew"), 0);
         Choose(sets, "Hebrew");
         sets->setCurrentIndex(0);
         Press(dialog, QDialogButtonBox::Cancel);

@@ -26,8 +26,10 @@
 #include "support/MagickPictures.h"
 #include "support/PopulatedProject.h"
 #include "widgets/CJQListCtrl.h"
+#include "widgets/DialogItem.h"
 
 #include <QDialogButtonBox>
+#include <QFrame>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -215,6 +217,7 @@ TEST_F(SymbolSelect, ThePreviewReducesByAWholeFactorAtTheTopLeft)
     ASSERT_GE(display->GetColorCount(), 16);
     DSymbol wide;
     wide.name.SetText("WIDE");
+    wide.longName.SetText("WIDE");
     ASSERT_TRUE(wide.AllocBitmap(300, 100));
     for (uint32_t y = 0; y < 100; ++y)
         for (uint32_t x = 0; x < 300; ++x)
@@ -239,6 +242,19 @@ TEST_F(SymbolSelect, ThePreviewReducesByAWholeFactorAtTheTopLeft)
     EXPECT_EQ(at(101, 1), 0xFFFFFFu);
     EXPECT_EQ(at(50, 34), 0xFFFFFFu);
     EXPECT_EQ(at(101, 101), 0xFFFFFFu);
+    // The dialog's preview is such a control inside its frame: the picture took a factor
+    // of 4 there, the frame's lines off the 102 pixels.
+    Open("WIDE");
+    auto* preview = FindDialogItem(m_dialog.get(), CSymbolSelect::kPreview);
+    ASSERT_NE(preview, nullptr);
+    const QRect inside = static_cast<QFrame*>(preview)->contentsRect();
+    ASSERT_EQ(inside.size(), QSize(102, 102));
+    const QImage shown = preview->grab().toImage();
+    const auto shownAt = [&](int x, int y) { return shown.pixel(inside.left() + x, inside.top() + y) & 0xFFFFFF; };
+    EXPECT_EQ(shownAt(1, 1), colour(0));
+    EXPECT_EQ(shownAt(100, 33), colour(15));
+    EXPECT_EQ(shownAt(101, 1), 0xFFFFFFu);
+    EXPECT_EQ(shownAt(50, 34), 0xFFFFFFu);
     // A picture of the dialog for a person to look at.
     Open("PUMP");
     m_dialog->grab().save(FromPath(std::filesystem::temp_directory_path() / "td-symbol-select.png"));

@@ -288,27 +288,26 @@ bool IONameFile::readDataRow(std::u16string& row)
                          static_cast<char16_t>(static_cast<unsigned char>(m_delimiter)), row, m_lineNumber, m_rowLine);
 }
 
-bool IONameFile::DetectDelimiter(char& delimiter)
+bool IONameFile::GuessSeparator(char& separator)
 {
     if (!canRead())
         return IsOpen();
     int tabs = 0, semicolons = 0, commas = 0, blanks = 0;
     m_file.SeekToBegin();
+    // Every line counts, empty ones and those after them too.
     std::string line;
-    while (readAnyLine(line) && !line.empty()) {
+    while (readAnyLine(line)) {
         tabs += static_cast<int>(std::count(line.begin(), line.end(), '\t'));
         semicolons += static_cast<int>(std::count(line.begin(), line.end(), ';'));
         commas += static_cast<int>(std::count(line.begin(), line.end(), ','));
         blanks += static_cast<int>(std::count(line.begin(), line.end(), ' '));
     }
-    if (tabs + semicolons + commas + blanks == 0)
-        delimiter = '\0';
-    else if (tabs >= semicolons && tabs >= commas && tabs >= blanks)
-        delimiter = '\t';
+    if (tabs >= semicolons && tabs >= commas && tabs >= blanks)
+        separator = '\t';
     else if (semicolons >= commas && semicolons >= blanks)
-        delimiter = ';';
+        separator = ';';
     else
-        delimiter = commas > blanks ? ',' : ' ';
+        separator = commas > blanks ? ',' : ' ';
     return IsOpen();
 }
 

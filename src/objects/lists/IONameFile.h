@@ -44,9 +44,11 @@ public:
     int GetLinesRead() const { return m_linesRead; }
     int GetLinesRejected() const { return m_linesRejected; }
 
-    // Tab, semicolon, comma or blank, after which the file's first lines hold most; NUL
-    // when they hold none. Returns IsOpen.
-    bool DetectDelimiter(char& delimiter);
+    // Tab, semicolon, comma or blank, after the counts of the whole file: tab when it has
+    // no fewer tabs than any other, else semicolon when no fewer than commas and blanks,
+    // else comma when more than blanks, else blank (tab when it has none of them).
+    // Returns IsOpen.
+    bool GuessSeparator(char& separator);
 
     bool WriteNameList(const std::string& productName, const std::string& productVersion,
                        DIONamingContainer& list);

@@ -431,6 +431,9 @@ void FunctionKeyEditor::UpdateControls()
         selectExactText(*m_event, FromAnsi(m_edited.ioEventType.GetEnumArray().LoadTexts().GetEntry(0)->displayText));
     m_eventValueLabel->setEnabled(s.eventValue);
     m_eventValue->setEnabled(s.eventValue);
+    // An event without a value keeps none for the next one that has one.
+    if (!s.eventValue)
+        m_eventValue->clear();
     m_eventValueLabel->setText(FromAnsi(s.eventValueLabel));
     const std::tuple<QRadioButton*, QLabel*, bool, QLineEdit*, QScrollBar*, bool> steps[] = {
         {m_incrementRadio, m_incrementLabel, s.incrementRadio, m_incrementValue, m_incrementSpin, s.incrementValue},

@@ -1,6 +1,7 @@
 #include "ui/project/CDiaJDTPStationChange.h"
 
 #include "core/ActiveDocumentSeam.h"
+#include "platform/Numbers.h"
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
 #include "setup/DSetupNetService.h"
@@ -108,14 +109,10 @@ std::optional<int32_t> CDiaJDTPStationChange::ParseStation(const QString& text)
     const QString station = text.trimmed();
     if (station.compare(FromAnsi(LoadResString(kNone)), Qt::CaseInsensitive) == 0)
         return CDiaConfirmIOChange::kNoStation;
-    int32_t number = 0;
-    qsizetype digits = 0;
-    // The digits at the start; a number past the last station needs no more of them.
-    for (; digits < station.size() && station[digits].isDigit() && number <= kLastStation; ++digits)
-        number = number * 10 + station[digits].digitValue();
-    if (digits == 0 || number < kFirstStation || number > kLastStation)
+    // The number the text starts with, whatever follows it.
+    if (station.isEmpty() || station[0] < u'0' || station[0] > u'9')
         return std::nullopt;
-    return number;
+    return ParseInt32(ToAnsi(station));
 }
 
 void CDiaJDTPStationChange::accept()

@@ -43,8 +43,8 @@ public:
     // Exit, Escape and closing the window.
     void reject() override;
 
-    // The station a text names: -1 for "None" (any case), else the number it starts with,
-    // which must lie in 1 to 16; no value otherwise.
+    // The station a text names: -1 for "None" (any case), else the decimal number it starts
+    // with (0 among them); no value for a text that starts with no digit.
     static std::optional<int32_t> ParseStation(const QString& text);
 
 private:

@@ -312,8 +312,9 @@ void CLoggersTree::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CLoggersTree::keyPressEvent(QKeyEvent* event)
 {
+    // Enter, as the view's default command, and Alt+Enter both edit the selected item.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & Qt::AltModifier)) {
+    if (enter) {
         EditSelection();
         return;
     }

@@ -200,6 +200,12 @@ void CNewLanguage::OnSetActive()
     showDefaults();
 }
 
+void CNewLanguage::cleanupPage()
+{
+    CWizPage::cleanupPage();
+    ReadControls();
+}
+
 void CNewLanguage::ReadControls()
 {
     if (!WasShown())

@@ -49,6 +49,8 @@ public:
     void ReadControls();
 
     void OnSetActive() override;
+    // Leaving back: the page keeps what the user chose for the next time it is shown.
+    void cleanupPage() override;
     bool Validate() override;
     void Apply() override;
     bool isComplete() const override;

@@ -246,7 +246,8 @@ void CViewNameList::SetupResizeLayout()
 {
     UIRubberBandDlgMgr& resize = GetResizeManager();
     resize.AddControl(m_list, 0, 1, 0, 1);
-    for (QWidget* field : {static_cast<QWidget*>(m_name), static_cast<QWidget*>(m_comment)})
+    for (QWidget* field : {static_cast<QWidget*>(m_name), static_cast<QWidget*>(m_address),
+                           static_cast<QWidget*>(m_comment)})
         resize.AddControl(field, 0, 1, 0, 0);
     for (QPushButton* button : {m_update, m_add, m_delete, m_export, m_import, m_connectFile, m_rebind, m_undefined})
         resize.AddControl(button, 1, 0, 0, 0);
@@ -817,9 +818,9 @@ void CViewNameList::OnImport()
     int32_t invalid = 0;
     if (file.OpenRead(path)) {
         char separator = '\t';
-        file.DetectDelimiter(separator);
+        file.GuessSeparator(separator);
         CDiaNamefileSeparator layout(window(), 0);
-        layout.SetSeparator(separator == '\0' ? '\t' : separator);
+        layout.SetSeparator(separator);
         layout.SetColumns(name, io, comment);
         if (layout.exec() == QDialog::Accepted) {
             file.SetDelimiter(layout.GetSeparator());

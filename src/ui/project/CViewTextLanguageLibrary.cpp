@@ -369,8 +369,9 @@ bool CViewTextLanguageLibrary::SearchNext(SearchRequest& request)
     // Without a focused row the search starts at row 0, else in the row after it.
     if (focused >= 0)
         step();
-    // One pass over every cell to search, ending back at the start cell.
-    const int cells = languageOnly ? rows : rows * m_columnCount;
+    // One pass over every cell to search; from a focused cell it ends just before that
+    // cell, which is not searched again: a match there alone finds nothing.
+    const int cells = (languageOnly ? rows : rows * m_columnCount) - (focused >= 0 ? 1 : 0);
     for (int n = 0; n < cells; ++n, step()) {
         std::string text;
         std::u16string wide;

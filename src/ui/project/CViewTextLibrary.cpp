@@ -143,7 +143,7 @@ void CViewTextLibrary::SetupResizeLayout()
 {
     UIRubberBandDlgMgr& resize = GetResizeManager();
     for (const int32_t id : {kIdAdd, kIdUpdate, kIdEdit, kIdDelete, kIdExit})
-        resize.AddControl(id, 1, 0, 0, 0);
+        resize.AddControl(id, 1, 0, 1, 0);
     resize.AddControl(m_nameEdit, 0, 1, 0, 0);
     resize.AddControl(m_list, 0, 1, 0, 1);
 }

@@ -6,15 +6,9 @@
 
 namespace td {
 
-namespace {
-
-constexpr uint32_t kEthernetConnectionText = 491;
-
-} // namespace
-
 DIASetupTCPIPEthConn::DIASetupTCPIPEthConn(int32_t connection, QWidget* parent)
     : WorkingConnection(connection),
-      DIASerialTCPIP(m_working, ConnectionTitle(kEthernetConnectionText, connection),
+      DIASerialTCPIP(m_working, ConnectionTitle("TCP/IP Network Connection", connection),
                      {1092, 1093, 1088, 1094, 1089, 1090, 1091}, parent)
 {
     // The gateway takes any length; the check on OK refuses what is no address.

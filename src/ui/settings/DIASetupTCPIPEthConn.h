@@ -1,5 +1,5 @@
 #pragma once
-// "Ethernet TCP/IP Connection 1" or "... 2": the name, host configuration and addresses of TCP/IP
+// "TCP/IP Network Connection 1" or "... 2": the name, host configuration and addresses of TCP/IP
 // connection 1 or 2 running over Ethernet. It edits a working copy; OK checks all five
 // addresses, whatever the configuration (the terminal receives them all), and writes the
 // copy into the project's connection of that number only.

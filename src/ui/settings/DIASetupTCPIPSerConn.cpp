@@ -1,6 +1,7 @@
 #include "ui/settings/DIASetupTCPIPSerConn.h"
 
 #include "platform/CodePage.h"
+#include "platform/StringTable.h"
 #include "terminal/Terminal.h"
 #include "core/ProjectAccessors.h"
 #include "ui/dialogs/ComboChoices.h"
@@ -62,7 +63,7 @@ QPushButton* connectionButton(const char* text, int32_t id, const char* icon, co
 DIASetupTCPIPSerConn::DIASetupTCPIPSerConn(int32_t connection, QWidget* parent)
     : CDiaGeneral(parent), WorkingConnection(connection)
 {
-    setWindowTitle(ConnectionTitle(kSerialConnectionText, connection));
+    setWindowTitle(ConnectionTitle(LoadResString(kSerialConnectionText), connection));
     setMinimumWidth(TitleBarWidth(*this, windowTitle()));
     buildControls();
 }

@@ -1,7 +1,6 @@
 #include "ui/settings/WorkingConnection.h"
 
 #include "setup/DSetupNetConnections.h"
-#include "platform/StringTable.h"
 #include "setup/SetupAccessors.h"
 #include "ui/shell/TextCodec.h"
 
@@ -13,9 +12,9 @@ DSetupNetConn* WorkingConnection::ProjectConnection(int32_t number)
     return connections ? connections->FindConnection(number) : nullptr;
 }
 
-QString WorkingConnection::ConnectionTitle(uint32_t kindTextId, int32_t number)
+QString WorkingConnection::ConnectionTitle(const std::string& kind, int32_t number)
 {
-    return FromAnsi(LoadResString(kindTextId) + " " + std::to_string(number));
+    return FromAnsi(kind + " " + std::to_string(number));
 }
 
 WorkingConnection::WorkingConnection(int32_t number)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
 
 namespace td {
 
@@ -14,9 +15,9 @@ class WorkingConnection {
 public:
     // The project's connection 1 or 2; null when the project has none of that number.
     static DSetupNetConn* ProjectConnection(int32_t number);
-    // The title of a connection's dialog: the kind of connection (a string id) and its
-    // number, as "Serial TCP/IP Connection 2".
-    static QString ConnectionTitle(uint32_t kindTextId, int32_t number);
+    // The title of a connection's dialog: the kind of connection (ANSI) and its number, as
+    // "Serial TCP/IP Connection 2".
+    static QString ConnectionTitle(const std::string& kind, int32_t number);
 
 protected:
     explicit WorkingConnection(int32_t number);

@@ -51,6 +51,7 @@ void DiaGrMultiSymbolGeneral::CreateControls()
     m_signal.Create(this, *grid, 0, kSignalIds, "Analog &signal:");
     m_list = PanelItem(new CJQListCtrl(this), kListId);
     m_list->setRootIsDecorated(false);
+    m_list->SetGridLines(true);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setHeaderLabels({"No", "Symbol"});

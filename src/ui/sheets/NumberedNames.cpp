@@ -33,7 +33,7 @@ void FillNumberedNames(QComboBox& numbers, QComboBox& names, const NumberedNameW
 
 void SelectNameOfNumber(const QString& numberText, QComboBox& names, const NumberedNameWalk& walk)
 {
-    const std::optional<uint32_t> number = ParseUInt32Strict(ToAnsi(numberText.trimmed()));
+    const std::optional<int32_t> number = ParseInt32(ToAnsi(numberText));
     int index = -1;
     if (number) {
         walk([&](int64_t entry, const std::string& name) {

@@ -21,8 +21,9 @@ using NumberedNameWalk = std::function<void(const NumberedNameVisitor& visit)>;
 // Fills numbers with every entry's number and names with every non-empty name, both in list
 // order.
 void FillNumberedNames(QComboBox& numbers, QComboBox& names, const NumberedNameWalk& walk);
-// Selects the name of the first entry the text numbers; no selection when the text is no
-// entry's number or that entry has no name.
+// Selects the name of the first entry the text numbers, read as "%d" reads it (a typed
+// "1 2" numbers entry 1); no selection when the text is no entry's number or that entry
+// has no name.
 void SelectNameOfNumber(const QString& numberText, QComboBox& names, const NumberedNameWalk& walk);
 // The number of the first entry whose name is the shown name.
 std::optional<int64_t> NumberOfName(const QString& shown, const QComboBox& names, const NumberedNameWalk& walk);

@@ -53,7 +53,9 @@ CSymbolSelect::CSymbolSelect(const std::string& initialName, QWidget* parent)
     m_list->setRootIsDecorated(false);
     // The columns keep their widths; the list scrolls when they are wider than it.
     m_preview = DialogItem(new SymbolPreview(this), kPreview);
-    m_preview->setFixedSize(102, 102);
+    // The picture is fitted into the inside of the frame: 102 by 102 pixels.
+    const int frame = 2 * m_preview->frameWidth();
+    m_preview->setFixedSize(kPreviewSize + frame, kPreviewSize + frame);
     auto* import = DialogItem(new QPushButton("&Import", this), kImport);
     import->setToolTip("Import picture files as new symbols of the project");
     import->setAutoDefault(false);

@@ -23,6 +23,8 @@ public:
         kList = 984, kPreview = 467, kImport = 468, kUserCreated = 1545, kBuiltIn = 1546,
     };
     enum ShowMode : int { kShowUser = 0, kShowBuiltIn = 1 };
+    // The width and height of the preview's inside, where the picture is drawn.
+    static constexpr int kPreviewSize = 102;
 
     // initialName: the shown name (display name, ANSI) to select; empty for none.
     explicit CSymbolSelect(const std::string& initialName, QWidget* parent = nullptr);
