@@ -1,9 +1,12 @@
 // The open list views while the user changes the languages: the keys fixture in English
 // and "Deutsch" (different wordings of the alarms, groups and the time channel), the alarm,
 // time channel and alarm group views open, a third language added through the wizard of
-// "Multi Language Setup" (it becomes current) and deleted again in its tree, as a user
-// does it. Each view shows the current language at once, every language is checked after
-// each step, and an Update writes only into a language that still exists.
+// "Multi Language Setup" (it becomes current) and deleted again in its tree, chosen in the
+// language box, made by an import or by the character set, as a user does it. Each view
+// shows the current language at once with every other field as it was, asks once about
+// its edits, every language is checked after each step, and an Update writes only into a
+// language that still exists. Also the alarm view's edit at a group deletion and the texts
+// that Adds leave.
 
 #include "ListPanelFixture.h"
 
@@ -634,6 +637,41 @@ TEST_F(LanguageChangeViews, TheCharacterSetsLanguageChangesAreFollowedByTheViews
     const std::vector<std::string> saved = SavedSection("[[[Alarm]]]");
     for (const char* line : {"GroupName=PUMPS", "IOActive=M8192", "Text=Pump 1 hot"})
         EXPECT_NE(std::find(saved.begin(), saved.end(), line), saved.end()) << line;
+}
+
+// Each Add in the alarm view left a library text "PUMPS" in both languages that nothing
+// used (the copy's own group name before it took the group's), and the first group of the
+// user's own left the text of the "DEFAULT" it replaced. No saved text is left unused.
+TEST_F(LanguageChangeViews, AddingAnAlarmAndAGroupLeavesNoUnusedText)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTwoLanguages());
+    ASSERT_NO_FATAL_FAILURE(OpenViews());
+    RetypeAlarm(0, "Pump 3 dry");
+    Click(*m_view, CViewAlarm::kIdAdd);
+    EXPECT_EQ(Asked(), std::vector<std::string>{});
+    ASSERT_EQ(GetAlarmContainer()->GetCount(), 3);
+    DAlarm* added = GetAlarmContainer()->GetAlarmAt(2);
+    EXPECT_EQ(added->groupName.GetValue().GetLibraryIndex(), 11u);
+    EXPECT_EQ(added->groupName.GetCurrentText(), "PUMPS");
+
+    ClickListRow(*m_groups->GetList(), 1);
+    Type(Item<QLineEdit>(*m_groups, CViewAlarmGroup::kIdName), "MOTORS");
+    Click(*m_groups, CViewAlarmGroup::kIdAppend);
+    EXPECT_EQ(Asked(), std::vector<std::string>{});
+    EXPECT_EQ(RowsNow().groups, "PUMPS VALVES MOTORS");
+
+    m_document->OnFileSave();
+    EXPECT_EQ(UnusedLanguageTexts(m_path), std::set<uint32_t>{});
+    // Every language has the new wordings once and "DEFAULT" no longer.
+    for (const auto& [table, texts] : ReadLanguageTables(m_path)) {
+        SCOPED_TRACE(table);
+        std::multiset<std::string> wordings;
+        for (const auto& [number, text] : texts)
+            wordings.insert(text);
+        EXPECT_EQ(wordings.count("Pump 3 dry"), 1u);
+        EXPECT_EQ(wordings.count("MOTORS"), 1u);
+        EXPECT_EQ(wordings.count("DEFAULT"), 0u);
+    }
 }
 
 } // namespace views_follow_languages
