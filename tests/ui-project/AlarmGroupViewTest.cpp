@@ -407,6 +407,9 @@ TEST_F(AlarmGroupView, TheFirstOwnGroupTakesTheTypedNameInEveryLanguage)
 
     m_document->OnFileSave();
     expected[1000][motors] = expected[1001][motors] = "MOTORS";
+    // The text of the "DEFAULT" the group replaced went with it.
+    for (const uint32_t table : {1000u, 1001u})
+        expected[table].erase(9);
     EXPECT_EQ(ReadLanguageTables(path), expected);
 }
 
@@ -437,6 +440,9 @@ TEST_F(AlarmGroupView, AnInsertedNameReadsAsTypedInEveryLanguage)
     EXPECT_EQ(Row(1), "2|KLAPPEN");
     m_document->OnFileSave();
     expected[1000][added] = expected[1001][added] = "KLAPPEN";
+    // The text of the "DEFAULT" the group replaced went with it.
+    for (const uint32_t table : {1000u, 1001u})
+        expected[table].erase(9);
     EXPECT_EQ(ReadLanguageTables(path), expected);
 }
 

@@ -163,11 +163,13 @@ std::vector<int32_t> CLangTool::countryLanguages()
     return country ? allowedValues(country->language) : std::vector<int32_t>();
 }
 
-void CLangTool::changed(int32_t viewHint)
+void CLangTool::changed(int32_t viewHint, bool languagesChanged)
 {
     SetActiveDocModified(true);
     RebuildMultiLanguageMenu();
-    if (viewHint != 0)
+    if (languagesChanged)
+        FollowLanguageChange();
+    else if (viewHint != 0)
         UpdateAllLanguageViews(viewHint);
 }
 
@@ -261,17 +263,23 @@ bool CLangTool::SetCharacterSet(const std::string& name, DTextLibraryTable* tabl
     if (name == "Hebrew" && !agreed(kSpecialHardware, UserPrompt::Answer::Ok))
         return false;
     const bool toUnicode = name == kUnicode;
+    // The project switched removes, adds or converts its language: the views then show
+    // the project's languages anew, not only their fonts.
+    bool switched = false;
     if (!table) {
         const DTextLibraryTable* current = m_project.GetCurrentTextTable();
-        if (toUnicode != (current && current->IsUnicode()) && !switchProject(toUnicode))
-            return false;
+        if (toUnicode != (current && current->IsUnicode())) {
+            if (!switchProject(toUnicode))
+                return false;
+            switched = true;
+        }
         table = m_project.GetCurrentTextTable();
         if (!table) {
             DSetupCountry* country = GetSetupCountry();
-            if (!country || !country->characterSet.SetFromKeyword(name))
-                return false;
-            changed(kTextFontsChangedHint);
-            return true;
+            const bool set = country && country->characterSet.SetFromKeyword(name);
+            if (set || switched)
+                changed(kTextFontsChangedHint, switched);
+            return set;
         }
     }
     DSetupMultiLanguage* settings = multiLanguageSettings();
@@ -285,7 +293,7 @@ bool CLangTool::SetCharacterSet(const std::string& name, DTextLibraryTable* tabl
     }
     m_project.GetLangChange().SetChanged(0);
     settings->SetCharSetText(table, name);
-    changed(kTextFontsChangedHint);
+    changed(kTextFontsChangedHint, switched);
     return true;
 }
 

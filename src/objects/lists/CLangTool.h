@@ -150,7 +150,9 @@ private:
     void convert(DTextLibraryTable& table, bool toUnicode);
     // The project without a language changes between 8-bit and Unicode.
     bool switchProject(bool toUnicode);
-    void changed(int32_t viewHint);
+    // The project is modified and the menu rebuilt; the views hear the hint, or, when the
+    // project's languages changed, every hint of a language change.
+    void changed(int32_t viewHint, bool languagesChanged = false);
 
     LanguageProject& m_project;
     int32_t m_textKind = 1;

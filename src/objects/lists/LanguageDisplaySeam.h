@@ -37,5 +37,9 @@ void UpdateAllLanguageViews(int32_t hint);
 // change (objects, alarm groups, libraries, fonts), so that none keeps showing, or later
 // stores, the texts of a language no longer current.
 void FollowLanguageChange();
+// While FollowLanguageChange tells the views, a number of that change of its own (each
+// change a new one); 0 otherwise. A view hears several hints of one change: what the user
+// answered it at the first holds for the others.
+uint32_t LanguageChangeBeingTold();
 
 } // namespace td

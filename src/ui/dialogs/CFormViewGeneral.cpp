@@ -3,6 +3,7 @@
 #include "core/ActiveDocumentSeam.h"
 #include "core/ProjectAccessors.h"
 #include "objects/lists/CLangTool.h"
+#include "objects/lists/LanguageDisplaySeam.h"
 #include "platform/Numbers.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
@@ -477,12 +478,18 @@ bool CFormViewGeneral::QueryDiscard()
 {
     if (!IsModified())
         return true;
+    // The edits the user kept at a language change stay through the rest of its hints
+    // without a second question.
+    const uint32_t change = LanguageChangeBeingTold();
+    if (change != 0 && change == m_editsKeptAtChange)
+        return false;
     // The control that had the focus before the one that gave the command.
     const QPointer<QWidget> focus = GetPreviousFocus();
     const auto answer = GetUserPrompt().Ask(LoadResString(kDiscardQuestion), LoadResString(kDiscardCaption),
                                             UserPrompt::Buttons::YesNo, UserPrompt::Icon::Warning,
                                             UserPrompt::Answer::Yes);
     if (answer == UserPrompt::Answer::No) {
+        m_editsKeptAtChange = change;
         if (focus)
             focus->setFocus();
         return false;

@@ -177,6 +177,8 @@ private:
     // The frame's rectangle while it was last neither minimised nor maximised.
     QRect m_normalGeometry;
     EditTracking* m_tracking;
+    // The language change (LanguageChangeBeingTold) at which the user last kept the edits.
+    uint32_t m_editsKeptAtChange = 0;
     bool m_destroyed = false;
 };
 

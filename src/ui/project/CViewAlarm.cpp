@@ -724,7 +724,13 @@ void CViewAlarm::ShowSelectedAlarm()
     const std::vector<int> rows = selectedRows();
     DAlarm& edited = GetEditedAlarm();
     bool refused = false;
-    if (rows.empty()) {
+    if (rows.empty() && !QueryDiscard()) {
+        // The edits the user kept stay in the editor; with no alarm of theirs listed they
+        // can only be added.
+        refused = true;
+        enableEditor(true, 0);
+    } else if (rows.empty()) {
+        m_shownAlarm = nullptr;
         {
             OwnTextsScope own;
             const DAlarm blank;
@@ -745,9 +751,10 @@ void CViewAlarm::ShowSelectedAlarm()
             enableSeveralRows(rows.size());
         }
     } else if (rows.size() == 1) {
-        if (DAlarm* alarm = alarmOfRow(rows.front())) {
+        m_shownAlarm = alarmOfRow(rows.front());
+        if (m_shownAlarm) {
             AssignModeScope mode(CLangTool::kShareIndex);
-            m_textEdit->LoadAlarm(*alarm);
+            m_textEdit->LoadAlarm(*m_shownAlarm);
         }
         loadEditor();
         if (edited.groupName.IsSupported())
@@ -765,6 +772,7 @@ void CViewAlarm::ShowSelectedAlarm()
         }
         m_lastSelectedRow = rows.front();
     } else {
+        m_shownAlarm = nullptr;
         {
             OwnTextsScope own;
             const DAlarm blank;
@@ -789,6 +797,9 @@ void CViewAlarm::ShowSelectedAlarm()
     m_add->setDefault(true);
     m_textEdit->SelectAll();
     m_showing = false;
+    // Kept edits can still be stored.
+    if (refused)
+        enableUpdate();
 }
 
 void CViewAlarm::enableUpdate()
@@ -961,6 +972,8 @@ void CViewAlarm::NotifyAlarmViews(DAlarm* alarm, int32_t hint)
 void CViewAlarm::OnAdd()
 {
     CurrentProjectScope current(GetProject());
+    // The copy's group name becomes a text of its own before it shares the group's.
+    const ClipboardLibraryTexts texts(GetProject());
     // A refused Add is no edit: what its checks, and the group it chose and took back, put
     // into the controls leaves the view marked as the user's own edits left it.
     const bool wasModified = IsModified();
@@ -1392,6 +1405,23 @@ void CViewAlarm::OnUpdate(CKDView*, int32_t hint, DBase* object)
         SetModified(false);
 }
 
+void CViewAlarm::refillKeepingEdit()
+{
+    // The alarm the editor was loaded from is looked for by its address alone: it may be
+    // gone with its group.
+    DAlarmContainer* list = alarms();
+    DContainer::Position at;
+    const int32_t position = list && m_shownAlarm ? list->IndexOf(m_shownAlarm, at) : -1;
+    m_showing = true;
+    FillList();
+    const int row = position < 0 ? -1 : rowOfPosition(position);
+    if (row >= 0)
+        m_list->SelectSingle(row);
+    m_previousRow = row;
+    m_showing = false;
+    ShowSelectedAlarm();
+}
+
 void CViewAlarm::refillInfoBlocks()
 {
     // The number shown stays; the names are those the blocks have now. Refilled, the boxes
@@ -1432,20 +1462,19 @@ void CViewAlarm::updateForHint(int32_t hint, DBase* object)
         break;
     case kHintSelect: SelectAlarm(object); break;
     case kHintGroups: {
-        // A group chosen for an edit in progress stays chosen (by its library text).
+        // A group chosen for an edit in progress stays chosen (by its library text). The
+        // edit is judged before the refill, which the view takes for the user's choice.
+        const bool edited = IsModified();
         const QVariant chosen = m_group->currentData();
         FillAlarmGroupCombo(*m_group, m_unicode);
-        if (IsModified())
+        if (edited)
             m_group->setCurrentIndex(chosen.isValid() ? m_group->findData(chosen) : -1);
         else if (m_list->GetSingleSelection() >= 0)
             SelectAlarmGroup(*m_group, GetEditedAlarm(), m_unicode);
         break;
     }
-    case kHintSignalsConverted: FillList(); break;
-    case kHintAlarms:
-        FillList();
-        ShowSelectedAlarm();
-        break;
+    case kHintSignalsConverted:
+    case kHintAlarms: refillKeepingEdit(); break;
     case kHintUnicodeFont:
         m_textEdit->RefreshFont();
         m_infoBlockName->RefreshFont();

@@ -126,6 +126,10 @@ private:
     void buildControls();
     // OnUpdate's reaction to one hint.
     void updateForHint(int32_t hint, DBase* object);
+    // The rows anew after alarms or their signals changed elsewhere: the alarm the editor
+    // shows stays selected where it is still listed, and an edit in progress goes only when
+    // the user agrees, as at every other refill; kept, it stays with its alarm.
+    void refillKeepingEdit();
     // The info block choices anew (blocks renamed, made or deleted elsewhere).
     void refillInfoBlocks();
     DAlarmContainer* alarms() const;
@@ -186,6 +190,8 @@ private:
     std::string m_mailTo;
     DAlarm::IOActiveField m_rememberedSignal;
     int m_previousRow = -1;
+    // The alarm the editor was last loaded from; only compared, as it may have been deleted.
+    DAlarm* m_shownAlarm = nullptr;
     int m_lastSelectedRow = -1;
     bool m_ioButtonsAvailable = true;
     bool m_unicode = false;

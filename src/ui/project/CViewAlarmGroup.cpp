@@ -23,6 +23,7 @@
 #include "ui/project/CDiaLrmGrpDeletion.h"
 #include "ui/project/ViewHints.h"
 #include "ui/shell/CKDWinDoc.h"
+#include "ui/shell/ClipboardLibraryTexts.h"
 #include "ui/shell/TextCodec.h"
 #include "ui/shell/ViewKind.h"
 #include "ui/shell/ViewOpening.h"
@@ -385,9 +386,15 @@ std::unique_ptr<CDiaLrmGrpDeletion> CViewAlarmGroup::askAboutAlarms(const DMulti
 int32_t CViewAlarmGroup::removeDefaultGroup()
 {
     DAlarmGroupContainer* list = groups();
-    if (DAlarmGroup* group = list->FindGroup(newGroupName()); group && ObjectTrackingViewOpen())
+    DAlarmGroup* group = list->FindGroup(newGroupName());
+    if (group && ObjectTrackingViewOpen())
         UpdateAllViewsOfActiveDoc(nullptr, kHintRemovedFromViews, group);
-    return list->RemoveDefaultGroup();
+    // "DEFAULT" only stood in for the user's own groups: its name's text goes with it.
+    const uint32_t name = group ? group->groupName.GetValue().GetLibraryIndex() : 0;
+    const int32_t removed = list->RemoveDefaultGroup();
+    if (removed >= 0)
+        RemoveLibraryTextIfUnused(GetProject(), name);
+    return removed;
 }
 
 void CViewAlarmGroup::OnAppend()

@@ -90,9 +90,12 @@ void runTextFileCommand(DProject& project, bool exporting)
         project.AdjustMultiLanguageTexts();
         project.GetLangChange().SetChanged(0);
     }
+    // The user texts may have new wordings of the current language, or a new language
+    // that is current now: the views follow as after any language change.
     if (file.kind == 1)
-        RefreshLanguageList();
-    UpdateAllViewsOfActiveDoc(nullptr, kObjectsChangedHint, nullptr);
+        FollowLanguageChange();
+    else
+        UpdateAllViewsOfActiveDoc(nullptr, kObjectsChangedHint, nullptr);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // A copy or a paste of objects goes through blocks of its own (the selection's copy, the
 // clipboard's block, the pasted objects' copies) whose texts enter the text library like
-// any other. Held over the command, this keeps of the library texts made meanwhile only
-// those the project uses once the command is done.
+// any other; so does an Add that copies an edited object into the project. Held over the
+// command, this keeps of the library texts made meanwhile only those the project uses once
+// the command is done.
 //
 // A copy of whole objects shares their library texts, so the clipboard names texts that
 // stay in the library (after a cut too); a paste into the same project then gives each
@@ -42,5 +43,16 @@ private:
     std::set<uint32_t> m_before;
     std::optional<AssignModeScope> m_share;
 };
+
+// Removes the library text of the number from every language when no text of the project
+// refers to it any longer (an object that used it was removed).
+inline void RemoveLibraryTextIfUnused(DProject* project, uint32_t number)
+{
+    if (!project || number == 0)
+        return;
+    std::set<uint32_t> kept = project->LibraryTextNumbers();
+    kept.erase(number);
+    project->RemoveUnusedLibraryTexts(kept);
+}
 
 } // namespace td
