@@ -973,7 +973,7 @@ void CViewAlarm::OnAdd()
 {
     CurrentProjectScope current(GetProject());
     // The copy's group name becomes a text of its own before it shares the group's.
-    const ClipboardLibraryTexts texts(GetProject());
+    const ClipboardLibraryTexts texts(GetProject(), ClipboardLibraryTexts::Copies::OwnTexts);
     // A refused Add is no edit: what its checks, and the group it chose and took back, put
     // into the controls leaves the view marked as the user's own edits left it.
     const bool wasModified = IsModified();
