@@ -394,7 +394,7 @@ bool PrintLayout::PrintDoubleSeparator()
                          headingFollowerHeight();
     if (!FitsOnPage(room))
         NewPage();
-    return printRule(3, '=', true);
+    return printRule(3, '=');
 }
 
 bool PrintLayout::printCentred(const std::string& text, PrintFont font)
@@ -411,14 +411,21 @@ bool PrintLayout::printCentred(const std::string& text, PrintFont font)
     return ContinuePrinting();
 }
 
-bool PrintLayout::printRule(int32_t width, char character, bool drawn)
+bool PrintLayout::PrintSeparatorSpace()
+{
+    if (!FitsOnPage(m_device.LineHeight(PrintFont::Normal)))
+        NewPage();
+    return IsAtPageTop() ? ContinuePrinting() : PrintLine(std::string(), kLineMode);
+}
+
+bool PrintLayout::printRule(int32_t width, char character)
 {
     const int32_t height = m_device.LineHeight(PrintFont::Normal);
     if (!FitsOnPage(height))
         NewPage();
     if (IsAtPageTop())
         return ContinuePrinting();
-    if (drawn && IsDrawing()) {
+    if (IsDrawing()) {
         if (m_bitmapsAllowed) {
             const int32_t y = m_pos.top + height / 2;
             m_device.DrawLine(m_pos.left, y, m_pos.right, y, width);

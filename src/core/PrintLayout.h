@@ -174,9 +174,9 @@ public:
     bool PrintLabelValueMode(const std::string& label, const std::string& value, int32_t mode) override;
     bool PrintTitle(const std::string& text) override { return printCentred(text, PrintFont::Title); }
     bool PrintHeading(const std::string& text) override { return printCentred(text, PrintFont::Heading); }
-    bool PrintSeparator() override { return printRule(1, '-', true); }
-    // A separator without its rule: a normal line's room, nothing at the top of a page.
-    bool PrintSeparatorSpace() override { return printRule(1, '-', false); }
+    bool PrintSeparator() override { return printRule(1, '-'); }
+    // A separator without its rule: an empty line, nothing at the top of a page.
+    bool PrintSeparatorSpace() override;
     // The rule that opens a part, never alone at the foot of a page: it goes to the next
     // page unless its heading and the first lines under it fit below it.
     bool PrintDoubleSeparator() override;
@@ -229,8 +229,7 @@ private:
     bool printCentred(const std::string& text, PrintFont font);
     // The room a heading keeps below it for the lines it stands over.
     int32_t headingFollowerHeight() const { return 2 * m_device.LineHeight(PrintFont::Normal); }
-    // The room of a normal line with, when drawn, the rule in it; nothing at a page's top.
-    bool printRule(int32_t width, char character, bool drawn);
+    bool printRule(int32_t width, char character);
     // The stops as the device takes them: absolute x positions.
     std::vector<int32_t> absoluteStops() const;
     void drawRuler(int32_t x, int32_t y, int32_t width, int32_t height);

@@ -248,8 +248,8 @@ TEST(PrintLayout, RulesAreLinesOrCharactersAndNothingAtThePageTop)
     }
 }
 
-// A separator without its rule takes a normal line's room below other lines and nothing at
-// the top of a page; it printed an empty line there.
+// A separator without its rule is an empty line below other lines and nothing at the top of
+// a page; it printed an empty line there.
 TEST(PrintLayout, ASeparatorWithoutItsRuleIsNothingAtThePageTop)
 {
     RecordingDevice device;
@@ -264,7 +264,7 @@ TEST(PrintLayout, ASeparatorWithoutItsRuleIsNothingAtThePageTop)
     layout.PrintSeparatorSpace();
     EXPECT_EQ(layout.GetPagePos().top, top + 20);
     EXPECT_TRUE(device.lines.empty());
-    EXPECT_EQ(device.texts, (std::vector<RecordingDevice::Text> {{20, top, "x"}}));
+    EXPECT_EQ(device.texts, (std::vector<RecordingDevice::Text> {{20, top, "x"}, {20, top + 10, ""}}));
 }
 
 TEST(PrintLayout, ImageTakesItsScaledHeightBelowALine)

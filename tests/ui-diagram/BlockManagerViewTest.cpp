@@ -4,23 +4,33 @@
 
 #include "ui-diagram/BlockManagerFixture.h"
 
+#include "core/ObjectSheetSeam.h"
+#include "objects/blocks/DKeyField.h"
+#include "objects/graphics/DGrGroup.h"
 #include "objects/graphics/DGrJump.h"
+#include "objects/graphics/DGrStaticText.h"
 #include "objects/lists/DKey.h"
 #include "objects/text/DTxJump.h"
 #include "ui/diagram/KeyFieldLabel.h"
 #include "ui/panels/QPainterFrontCanvas.h"
 #include "support/LanguageTables.h"
+#include "ui/panels/CDiaSelectFKeyLocal.h"
+#include "ui/controls/CUniCodeEdit.h"
+#include "support/ChooseLanguage.h"
 #include "terminal/Terminal.h"
 #include "ui/shell/ObjectClipboard.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
+#include <QRadioButton>
 
 #include <map>
+#include <set>
 
 namespace td::test {
 namespace {
@@ -279,6 +289,34 @@ TEST_F(BlockManagerView, SelectedJumpDeletesItsObjectOnly)
     EXPECT_NE(Blocks().FindBlock(2), nullptr);
 }
 
+// Open on a selected jump runs the jump's property sheet in place (the sheet stands in for
+// itself here); its block's editor stays closed. The graphic editor of the jump's block
+// opened instead.
+TEST_F(BlockManagerView, OpenOnAJumpRunsItsSheetWithoutOpeningItsBlock)
+{
+    CViewBlockDiagram* view = Open();
+    ASSERT_NE(view, nullptr);
+    BlockReference* jump = nullptr;
+    for (const auto& reference : view->GetDiagram()->references)
+        if (reference->kind == 1 && reference->sourceNo == 0 && reference->targetNo == 1)
+            jump = reference.get();
+    ASSERT_NE(jump, nullptr);
+    DBase* const object = jump->object;
+    ASSERT_NE(dynamic_cast<DGrJump*>(object), nullptr);
+    jump->selected = true;
+    ASSERT_TRUE(Enabled(*view, CViewBlockDiagram::kOpen));
+    std::vector<DBase*> sheets;
+    const ObjectSheetLauncher previous = RegisterObjectSheet(object->GetTypeId(), [&sheets](DBase& edited, bool) {
+        sheets.push_back(&edited);
+        return false;
+    });
+    GetMainFrame()->OnCommand(CViewBlockDiagram::kOpen);
+    RegisterObjectSheet(object->GetTypeId(), previous);
+    EXPECT_EQ(sheets, std::vector<DBase*>{object});
+    EXPECT_EQ(GetActiveChildView(), view);
+    EXPECT_FALSE(document->IsModified());
+}
+
 TEST_F(BlockManagerView, PointerDragBetweenBlocksMakesALocalKeyThroughTheKeyDialog)
 {
     CViewBlockDiagram* view = Open();
@@ -299,6 +337,99 @@ TEST_F(BlockManagerView, PointerDragBetweenBlocksMakesALocalKeyThroughTheKeyDial
         jumps = jumps || made->blockNo.GetValue() == 8 || made->io.GetAddress() == "D8192";
     }
     EXPECT_TRUE(jumps);
+    EXPECT_TRUE(document->IsModified());
+}
+
+// Deleting a local key's arrow deletes the key; its label group "BDiaKFld_F<n>" goes with it
+// only while "Delete key field" is on. The group went also with the setting off.
+TEST_F(BlockManagerView, ADeletedLocalKeyTakesItsLabelGroupOnlyWhenTheSettingsSaySo)
+{
+    CViewBlockDiagram* view = Open();
+    ASSERT_NE(view, nullptr);
+    DBlock* source = Blocks().FindBlock(2);
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(source->IsGraphicBlock());
+    const auto labelGroups = [&](int32_t keyNo) {
+        int count = 0;
+        DContainer::Position at;
+        for (DBase* child = source->GetFirst(at); child; child = source->GetNext(at))
+            if (auto* group = dynamic_cast<DGrGroup*>(child))
+                count += group->name.Get() == "bdiakfld_f" + std::to_string(keyNo) ? 1 : 0;
+        return count;
+    };
+    for (const bool deleteLabel : {false, true}) {
+        SCOPED_TRACE(deleteLabel);
+        std::set<uint32_t> before;
+        DContainer::Position at;
+        for (DBase* key = source->GetKeyContainer().GetFirst(at); key; key = source->GetKeyContainer().GetNext(at))
+            before.insert(dynamic_cast<DKey*>(key)->no.GetValue());
+        WhenModal([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->accept(); });
+        Drag(*view, Center(*view, Node(*view, 2)), Center(*view, Node(*view, 8)));
+        DKey* made = nullptr;
+        for (DBase* key = source->GetKeyContainer().GetFirst(at); key; key = source->GetKeyContainer().GetNext(at))
+            if (!before.count(dynamic_cast<DKey*>(key)->no.GetValue()))
+                made = dynamic_cast<DKey*>(key);
+        ASSERT_NE(made, nullptr);
+        const auto keyNo = int32_t(made->no.GetValue());
+        // The key's label as the diagram names it, in a case of its own; the label kept
+        // before stands for the same key number.
+        const int kept = labelGroups(keyNo);
+        auto group = std::make_unique<DGrGroup>(0, 0, 40, 16);
+        group->name.SetText("bdiakfld_f" + std::to_string(keyNo));
+        group->AddMember(std::make_unique<DGrStaticText>(2, 2));
+        ASSERT_TRUE(source->AddTail(group.release()));
+        ASSERT_EQ(labelGroups(keyNo), kept + 1);
+        view->GetDiagram()->settings.editDelKeyField = deleteLabel;
+        bool found = false;
+        for (const auto& reference : view->GetDiagram()->references) {
+            reference->selected = reference->object == made;
+            found = found || reference->selected;
+        }
+        ASSERT_TRUE(found);
+        m_prompt.Script(Answer::Yes);
+        QTest::keyClick(view, Qt::Key_Delete);
+        EXPECT_EQ(source->GetKeyContainer().FindKey(keyNo), nullptr);
+        EXPECT_EQ(labelGroups(keyNo), deleteLabel ? 0 : kept + 1);
+        EXPECT_TRUE(document->IsModified());
+    }
+}
+
+// In Unicode text mode the label typed in the key dialog reaches the key field as typed,
+// with characters no OEM code page has. They were read back as 8-bit text and lost.
+TEST_F(BlockManagerView, AKeyFieldLabelTypedInUnicodeModeIsStoredWide)
+{
+    CViewBlockDiagram* view = Open(std::filesystem::path("panels") / "keyfields.hna");
+    ASSERT_NE(view, nullptr);
+    ChooseLanguage(*GetMainFrame(), 1);
+    ASSERT_TRUE(document->GetProject()->IsUnicodeTextMode());
+    view = dynamic_cast<CViewBlockDiagram*>(GetActiveChildView());
+    ASSERT_NE(view, nullptr);
+    DBlock* source = Blocks().FindBlock(3);
+    ASSERT_NE(source, nullptr);
+    const std::u16string label = u"\u0412\u0445\u043e\u0434";
+    int32_t keyNo = 0;
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CDiaSelectFKeyLocal*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        // A key of the key field range, keys 2 to 7.
+        Item<QRadioButton>(*dialog, 735 + 2)->click();
+        auto* insert = Item<QCheckBox>(*dialog, CDiaSelectFKeyLocal::kInsertKeyField);
+        ASSERT_TRUE(insert->isEnabled());
+        if (!insert->isChecked())
+            insert->click();
+        auto* text = Item<CUniCodeEdit>(*dialog, CDiaSelectFKeyLocal::kKeyFieldText);
+        text->setFocus();
+        text->selectAll();
+        // Characters typed on a keyboard of their own: each key brings its character.
+        for (const QChar character : QString::fromStdU16String(label))
+            QTest::sendKeyEvent(QTest::Click, text, Qt::Key_unknown, QString(character), Qt::NoModifier);
+        dialog->accept();
+        keyNo = dialog->GetChosenKey();
+    });
+    Drag(*view, Center(*view, Node(*view, 3)), Center(*view, Node(*view, 0)));
+    ASSERT_GE(keyNo, 2);
+    ASSERT_LE(keyNo, 7);
+    EXPECT_EQ(source->GetKeyField().lower[size_t(keyNo - 2)].GetWideText(), label);
     EXPECT_TRUE(document->IsModified());
 }
 

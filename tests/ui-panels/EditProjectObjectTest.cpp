@@ -313,6 +313,8 @@ TEST_F(ProjectObjectEditing, SettingsObjectsReachTheirSetupCommand)
         {&ports.pbdp[1], 30087},
         {&ports.memory, 30087},
         {SetupObject().GetMember(DSetup::Modem), 30155},
+        // The port selection that the peripherals dialog arranges opened nothing.
+        {SetupObject().GetMember(DSetup::PortSel), 30161},
         {Project().GetPart(DProject::Part::Password), 30079},
         {connections.FindConnection(1), 30126},
         {connections.FindConnection(2), 30127},

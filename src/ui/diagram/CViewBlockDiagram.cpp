@@ -824,7 +824,8 @@ void CViewBlockDiagram::openSelected()
         return;
     for (const auto& reference : m_diagram->references) {
         if (reference->selected && reference->source && reference->object) {
-            EditProjectObject(reference->object, 1);
+            // The reference's object is edited in place: its block's editor stays closed.
+            EditProjectObject(reference->object, 0);
             return;
         }
     }

@@ -108,8 +108,10 @@ public:
     bool CreateJump(BlockNode& source, BlockNode& target);
     bool CreateFunctionKeyJump(BlockNode& source, BlockNode& target);
     bool CreateTouchKeyJump(BlockNode& source, BlockNode& target);
-    // The label is OEM text; on key field terminals it becomes the key's labels.
-    bool InsertKeyField(BlockNode& source, BlockNode& target, int32_t keyNo, const std::string& label);
+    // The label is OEM text, the wide label the text typed in Unicode text mode; on key field
+    // terminals it becomes the key's labels.
+    bool InsertKeyField(BlockNode& source, BlockNode& target, int32_t keyNo, const std::string& label,
+                        const std::u16string& wideLabel);
     GrRect FindFreePosition(DBlock& block, const GrRect& rect) const;
     bool CanDelete() const;
     void DeleteSelected();

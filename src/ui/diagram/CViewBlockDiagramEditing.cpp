@@ -208,6 +208,7 @@ bool CViewBlockDiagram::CreateFunctionKeyJump(BlockNode& source, BlockNode& targ
     int32_t keyNo = 0;
     bool insertKeyField = false;
     std::string label;
+    std::u16string wideLabel;
     if (global) {
         CDiaSelectFKeyGlobal dialog(*m_project, target.block, *terminal, GetMainFrame());
         if (dialog.exec() != QDialog::Accepted)
@@ -224,6 +225,7 @@ bool CViewBlockDiagram::CreateFunctionKeyJump(BlockNode& source, BlockNode& targ
         keyNo = dialog.GetChosenKey();
         insertKeyField = dialog.InsertKeyField() != 0;
         label = dialog.KeyFieldText();
+        wideLabel = dialog.KeyFieldTextWide();
     }
     DKey key;
     key.no.SetValue(uint32_t(keyNo));
@@ -241,7 +243,7 @@ bool CViewBlockDiagram::CreateFunctionKeyJump(BlockNode& source, BlockNode& targ
     }
     m_document.SetModifiedFlag(true);
     if (insertKeyField)
-        InsertKeyField(source, target, keyNo, label);
+        InsertKeyField(source, target, keyNo, label, wideLabel);
     return false;
 }
 
@@ -278,7 +280,8 @@ bool CViewBlockDiagram::CreateTouchKeyJump(BlockNode& source, BlockNode& target)
     return addAtHead(m_document, m_project, *block, std::move(group));
 }
 
-bool CViewBlockDiagram::InsertKeyField(BlockNode& source, BlockNode& target, int32_t keyNo, const std::string& label)
+bool CViewBlockDiagram::InsertKeyField(BlockNode& source, BlockNode& target, int32_t keyNo, const std::string& label,
+                                       const std::u16string& wideLabel)
 {
     DBlock* block = source.block;
     Terminal* terminal = m_project->GetTerminal();
@@ -291,14 +294,20 @@ bool CViewBlockDiagram::InsertKeyField(BlockNode& source, BlockNode& target, int
         const auto index = size_t(keyNo - range->GetFirstKeyNo());
         if (index >= field.lower.size())
             return false;
-        const KeyFieldLabel split = SplitKeyFieldLabel(label, int32_t(field.lower[index].GetMaxLength()));
-        if (!split.twoLines) {
-            field.lower[index].SetText(label);
-        } else {
-            field.size.SetValue(2);
-            field.upper[index].SetText(split.upper);
-            field.lower[index].SetText(split.lower);
-        }
+        // In Unicode text mode the label is the wide text typed, counted in wide characters.
+        const auto limit = int32_t(field.lower[index].GetMaxLength());
+        const auto store = [&](const auto& split, const auto& set) {
+            if (split.twoLines) {
+                field.size.SetValue(2);
+                set(field.upper[index], split.upper);
+            }
+            set(field.lower[index], split.lower);
+        };
+        if (m_project->IsUnicodeTextMode())
+            store(SplitKeyFieldLabel(wideLabel, limit),
+                  [](DMultiLangString& text, const std::u16string& wide) { text.SetWideText(wide, true); });
+        else
+            store(SplitKeyFieldLabel(label, limit), [](DMultiLangString& text, const std::string& oem) { text.SetText(oem); });
         m_document.SetModifiedFlag(true);
         return false;
     }
@@ -449,23 +458,26 @@ void CViewBlockDiagram::DeleteSelected()
             } else if (block && key) {
                 const auto keyNo = int32_t(key->no.GetValue());
                 TFKey* range = terminal ? terminal->GetKeyFieldKeys() : nullptr;
-                if (m_diagram->settings.editDelKeyField && terminal && terminal->GetTOKeyField() && range
-                    && keyNo >= range->GetFirstKeyNo() && keyNo < range->GetFirstKeyNo() + range->GetKeyCount()) {
-                    const auto index = size_t(keyNo - range->GetFirstKeyNo());
-                    DKeyField& field = block->GetKeyField();
-                    if (index < field.lower.size()) {
-                        field.upper[index].SetText("");
-                        field.lower[index].SetText("");
+                // The key's label goes with it only when the settings say so.
+                if (m_diagram->settings.editDelKeyField) {
+                    if (terminal && terminal->GetTOKeyField() && range && keyNo >= range->GetFirstKeyNo()
+                        && keyNo < range->GetFirstKeyNo() + range->GetKeyCount()) {
+                        const auto index = size_t(keyNo - range->GetFirstKeyNo());
+                        DKeyField& field = block->GetKeyField();
+                        if (index < field.lower.size()) {
+                            field.upper[index].SetText("");
+                            field.lower[index].SetText("");
+                        }
                     }
+                    const std::string name = FormatC(kLabelGroupFormat, keyNo);
+                    block->RemoveChildrenIf([&name](DBase& child) {
+                        auto* group = dynamic_cast<DGrGroup*>(&child);
+                        return child.GetTypeId() == DGrGroup::kTypeId && group
+                               && QString::fromStdString(group->name.Get()).compare(QString::fromStdString(name),
+                                                                                     Qt::CaseInsensitive)
+                                      == 0;
+                    });
                 }
-                const std::string name = FormatC(kLabelGroupFormat, keyNo);
-                block->RemoveChildrenIf([&name](DBase& child) {
-                    auto* group = dynamic_cast<DGrGroup*>(&child);
-                    return child.GetTypeId() == DGrGroup::kTypeId && group
-                           && QString::fromStdString(group->name.Get()).compare(QString::fromStdString(name),
-                                                                                 Qt::CaseInsensitive)
-                                  == 0;
-                });
                 deleted = block->GetKeyContainer().DeleteKey(keyNo);
             } else if (block) {
                 DContainer::Position at = block->Find(object);

@@ -4,18 +4,21 @@
 
 namespace td {
 
-KeyFieldLabel SplitKeyFieldLabel(const std::string& label, int32_t limit)
+namespace {
+
+template <typename Text>
+KeyFieldLabelOf<Text> split(const Text& label, int32_t limit)
 {
-    KeyFieldLabel result;
+    KeyFieldLabelOf<Text> result;
     const auto m = size_t(std::max(limit, 0));
     if (label.size() <= m) {
         result.lower = label;
         return result;
     }
     result.twoLines = true;
-    const std::string head = label.substr(0, m + 1);
-    const size_t blank = head.rfind(' ');
-    if (blank != std::string::npos) {
+    const Text head = label.substr(0, m + 1);
+    const size_t blank = head.rfind(typename Text::value_type(' '));
+    if (blank != Text::npos) {
         result.upper = label.substr(0, blank);
         result.lower = label.substr(blank + 1, m);
     } else {
@@ -23,6 +26,18 @@ KeyFieldLabel SplitKeyFieldLabel(const std::string& label, int32_t limit)
         result.lower = label.substr(m, m);
     }
     return result;
+}
+
+} // namespace
+
+KeyFieldLabel SplitKeyFieldLabel(const std::string& label, int32_t limit)
+{
+    return split(label, limit);
+}
+
+KeyFieldLabelOf<std::u16string> SplitKeyFieldLabel(const std::u16string& label, int32_t limit)
+{
+    return split(label, limit);
 }
 
 std::vector<std::string> BreakLabelLines(const std::string& label, int32_t maxLine)

@@ -8,16 +8,20 @@
 
 namespace td {
 
-struct KeyFieldLabel {
+template <typename Text>
+struct KeyFieldLabelOf {
     // False: the label fits one line and stands as the lower label alone.
     bool twoLines = false;
-    std::string upper;
-    std::string lower;
+    Text upper;
+    Text lower;
 };
+using KeyFieldLabel = KeyFieldLabelOf<std::string>;
 
 // A label longer than limit characters is split at the last blank among its first limit + 1
 // characters, else after limit characters; the lower label keeps at most limit characters.
+// The wide form counts wide characters.
 KeyFieldLabel SplitKeyFieldLabel(const std::string& label, int32_t limit);
+KeyFieldLabelOf<std::u16string> SplitKeyFieldLabel(const std::u16string& label, int32_t limit);
 // One line per word (blanks dropped); a word longer than maxLine goes on in further lines
 // of maxLine characters.
 std::vector<std::string> BreakLabelLines(const std::string& label, int32_t maxLine);

@@ -99,6 +99,7 @@ uint32_t settingsCommandOf(const DBase* object)
         {DSetup::UI, 30002},            {DSetup::NoProt, 30018},  {DSetup::Printer, 30008},
         {DSetup::DataBuffert, 30059},   {DSetup::Disk, 30073},    {DSetup::PLCPort, 30006},
         {DSetup::PTNPort, 30007},       {DSetup::NetPort, 30009}, {DSetup::Modem, 30155},
+        {DSetup::PortSel, 30161},
     };
     for (const auto& [member, command] : kMembers) {
         if (setup->GetMember(member) == object)
