@@ -7,7 +7,6 @@
 #include "core/TextArchive.h"
 #include "core/VerifySeam.h"
 #include "driverhost/CPLCDriver.h"
-#include "driverhost/TagbridgeUi.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
@@ -88,8 +87,6 @@ bool DDriverConfig::ReadFromDriver(CPLCDriver* driver)
         if (driver->GetConfigurationString(static_cast<short>(i), name, value))
             AddString(std::move(name), std::move(value));
     }
-    if (TagbridgeUi* ui = GetTagbridgeUi())
-        ui->UpdateAllViews(kReadFromDriverHint);
     return true;
 }
 
