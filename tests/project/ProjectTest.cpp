@@ -16,7 +16,10 @@
 #include "project/GenericProjectPart.h"
 #include "project/ProjectFile.h"
 #include "support/NestedRecords.h"
+#include "terminal/EditionTables.h"
 #include "terminal/TDisplay.h"
+#include "terminal/TerminalCatalogue.h"
+#include "driverhost/DriverCatalogue.h"
 #include "terminal/Terminal.h"
 
 #include <fstream>
@@ -98,6 +101,29 @@ TEST_F(NewProject, ModelTheEditionDoesNotOfferGivesTheFirstModelWithItsDefaultDr
     EXPECT_EQ(GetCurrentTerminal()->GetModelId(), kTaviro5);
     EXPECT_EQ(SelectionOf(*GetCurrentProject(), 1), kSample);
     EXPECT_EQ(settings.GetProfileString("General", "DefaultPLCDriverName"), "drv_second_plc");
+}
+
+TEST_F(NewProject, AModelOutsideTheCatalogueGivesTheFirstModelEvenWhenADriverServesIt)
+{
+    Install("drv_sample_plc");
+    Install("drv_second_plc");
+    const int32_t hidden = TerminalCatalogue::GetModelId("ZEVQ700_400");
+    ASSERT_NE(hidden, 0);
+    CatalogueEntry entry;
+    ASSERT_FALSE(IsModelInCatalogue(hidden, entry));
+    std::vector<std::string> drivers;
+    ASSERT_GT(GetDriverList(drivers, hidden), 0);
+    SettingsStore& settings = SettingsStore::Instance();
+    settings.WriteProfileString("General", "Terminal", "ZEVQ700_400");
+    settings.WriteProfileString("General", "DefaultPLCDriverName", "drv_second_plc");
+    settings.WriteProfileString("General", "DefaultPLCProtocol", "DEMO");
+    settings.WriteProfileString("General", "DefaultPLCModel", "DEMO");
+
+    // A driver serving the model kept it, and File > New made a project of a model the
+    // edition does not offer.
+    ASSERT_TRUE(m_main.NewProject());
+    EXPECT_EQ(GetCurrentTerminal()->GetModelId(), kTaviro5);
+    EXPECT_EQ(SelectionOf(*GetCurrentProject(), 1), kSample);
 }
 
 TEST_F(NewProject, OpeningAFileBindsItsOwnDriverWithoutTheDefaultsOfANewProject)
