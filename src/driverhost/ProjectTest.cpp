@@ -1,5 +1,7 @@
 #include "driverhost/ProjectTest.h"
 
+#include "core/DBase.h"
+
 #include "core/PrintContext.h"
 #include "core/PrintWalker.h"
 #include "core/TabStopsScope.h"
@@ -64,6 +66,14 @@ void StartProjectTest(bool on, bool quiet)
     } else if (test.added == 0 && test.view) {
         test.view->CloseFrame();
     }
+}
+
+bool CheckAsProjectTest(DBase& object)
+{
+    StartProjectTest(true, false);
+    const bool valid = object.Check(nullptr);
+    StartProjectTest(false, false);
+    return valid;
 }
 
 void ShowTestPoints()

@@ -45,6 +45,9 @@ ProjectTestView* SetProjectTestView(ProjectTestView* view);
 // list emptied too) and no point counted yet; with off, an open test view closes when the
 // test added no point.
 void StartProjectTest(bool on, bool quiet);
+// The object's check as the project test: a fresh list takes a point for every failure,
+// and an open test view closes when there is none. True when the object is valid.
+bool CheckAsProjectTest(DBase& object);
 // Hands every point in order to the open test view, then clears the list; nothing
 // without a view or a list.
 void ShowTestPoints();

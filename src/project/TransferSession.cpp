@@ -360,10 +360,9 @@ bool TransferSession::passesProjectTest()
 {
     m_view.ShowStatusText(kTestingProject);
     CurrentProjectScope current(&m_project);
-    StartProjectTest(true, false);
-    const bool valid = m_project.Check(nullptr);
-    ShowTestPoints();
-    StartProjectTest(false, false);
+    // The result is not shown: an open test view closes, whatever the test found.
+    const bool valid = CheckAsProjectTest(m_project);
+    CloseProjectTest();
     return valid || GetUserPrompt().Ask("The project is not valid. Do you still want to send it?",
                                         "Project is not valid", UserPrompt::Buttons::YesNo,
                                         UserPrompt::Icon::Warning, UserPrompt::Answer::No) == UserPrompt::Answer::Yes;

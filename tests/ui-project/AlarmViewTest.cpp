@@ -1403,12 +1403,13 @@ TEST_F(AlarmView, SignalsFollowTheirControllerWhileTwoIsTheDefault)
 
 class AlarmImport : public AlarmLanguages {
 protected:
-    // Name-list entries M0 to M9 of controller 1 (given sixteen bit devices); those of the
-    // indexes given have no comment.
-    void AddEntries(const std::vector<int>& uncommented, const std::string& longComment = {})
+    // Name-list entries M0 to M9 (or D0 to D9) of controller 1 (given sixteen bit and
+    // sixteen word devices); those of the indexes given have no comment.
+    void AddEntries(const std::vector<int>& uncommented, const std::string& longComment = {}, const char* device = "M")
     {
         DDriverConfig areas(1);
         areas.AddString("InternalMDevices", "16");
+        areas.AddString("InternalDDevices", "16");
         ASSERT_TRUE(areas.WriteToDriver(Project().GetPlcDriver(1)));
         IONamingDrvInt* naming = Project().GetControllerIONaming(1);
         ASSERT_NE(naming, nullptr);
@@ -1417,7 +1418,7 @@ protected:
         for (int i = 0; i < 10; ++i) {
             DIONaming entry(1);
             entry.SetIOName("N" + std::to_string(i));
-            entry.SetIOAddress("M" + std::to_string(i));
+            entry.SetIOAddress(device + std::to_string(i));
             const bool without = std::find(uncommented.begin(), uncommented.end(), i) != uncommented.end();
             entry.SetIOComment(without ? "" : (i == 0 && !longComment.empty() ? longComment : "Alarm " + std::to_string(i)));
             ASSERT_NE(names->AddNew(entry), nullptr);
@@ -1515,6 +1516,45 @@ TEST_F(AlarmImport, AlarmsOfControllerOneKeepItsNamesWhileTwoIsTheDefault)
     }
     EXPECT_EQ(Alarms().GetAlarmAt(0)->text.Get(), "Door open");
     ExpectReopensEqualAndResavesIdentical();
+}
+
+// The condition opens blank and an analog import without one is refused; the first
+// condition of the list stood chosen, and went into every alarm unseen.
+TEST_F(AlarmImport, TheConditionOpensBlankAndABlankConditionIsRefused)
+{
+    OpenFixture(kKeysProject);
+    AddEntries({}, {}, "D");
+    ASSERT_NE(Open(), nullptr);
+    const std::string before = SavedBytes();
+    std::string chosen;
+    RunImport([&](CDiaAlarmImport& dialog) {
+        auto* analog = Item<QRadioButton>(dialog, CDiaAlarmImport::kIdAnalog);
+        auto* condition = Item<QComboBox>(dialog, CDiaAlarmImport::kIdCondition);
+        ASSERT_TRUE(analog->isEnabled());
+        ASSERT_GT(condition->count(), 0);
+        EXPECT_EQ(condition->currentIndex(), -1);
+        EXPECT_EQ(condition->currentText(), "");
+        Range(dialog, "D0", "D1");
+        QTest::mouseClick(analog, Qt::LeftButton);
+        EXPECT_EQ(condition->currentIndex(), -1);
+        Type(Item<QLineEdit>(dialog, CDiaAlarmImport::kIdConditionValue), "5");
+        Click(dialog, CDiaAlarmImport::kIdImport);
+        EXPECT_EQ(LastMessage(), "Must not be blank");
+        EXPECT_EQ(dialog.focusWidget(), condition);
+        EXPECT_EQ(Alarms().GetCount(), 2);
+        EXPECT_FALSE(DocumentModified());
+        QTest::keyClick(condition, Qt::Key_Down);
+        ASSERT_EQ(condition->currentIndex(), 0);
+        chosen = condition->currentText().toStdString();
+        Click(dialog, CDiaAlarmImport::kIdImport);
+        EXPECT_EQ(LastMessage(), "2 alarm(s) imported.");
+        Click(dialog, CDiaAlarmImport::kIdExit);
+    });
+    ASSERT_EQ(Alarms().GetCount(), 4);
+    EXPECT_EQ(Alarms().GetAlarmAt(2)->condition.GetTextValue(), chosen);
+    EXPECT_EQ(Alarms().GetAlarmAt(3)->conditionValue.GetTextValue(), "5");
+    EXPECT_TRUE(DocumentModified());
+    EXPECT_NE(SavedBytes(), before);
 }
 
 TEST_F(AlarmImport, RangesAreCheckedAndExitAsksBeforeTheFirstImport)

@@ -3,6 +3,8 @@
 
 #include "objects/lists/Dib.h"
 #include "objects/lists/ImageDecoderSeam.h"
+#include "platform/LanguageFile.h"
+#include "platform/StringTable.h"
 #include "project/DMain.h"
 #include "project/DProject.h"
 #include "support/ClickButton.h"
@@ -110,6 +112,30 @@ TEST_F(PreviewFiles, PicturesAreReducedFittedAndMeasuredAndBrokenFilesShowDashes
     EXPECT_EQ(dialog.GetPreview(), nullptr);
     EXPECT_EQ(dialog.findChild<QLabel*>("previewWidth")->text(), "Width: -");
     EXPECT_EQ(dialog.findChild<QLabel*>("previewHeight")->text(), "Height: -");
+}
+
+// "Preview", "Width" and "Height" are the string table's texts, so that a language file
+// translates them; they were fixed English words.
+TEST_F(PreviewFiles, ALanguageFileTranslatesThePreviewsTexts)
+{
+    const std::filesystem::path file = m_temp / "preview.lng";
+    std::ofstream(file) << "; language file\n[Version]\nFileVersion=3.1.7.2\n[Strings]\n"
+                           "991=Vorschau\n808=Breite\n807=Hoehe\n";
+    std::shared_ptr<const LanguageFile> language = LanguageFile::Load(file);
+    ASSERT_NE(language, nullptr);
+    const std::shared_ptr<const LanguageFile> previous = SetResourceModule(language);
+    {
+        const QString path = WritePicture("plant.png", "PNG");
+        CPreviewFileDialog dialog(true, "png", "", "Pictures (*.png)");
+        dialog.show();
+        EXPECT_EQ(dialog.findChild<QCheckBox*>("6001")->text(), "Vorschau");
+        EXPECT_EQ(dialog.findChild<QLabel*>("previewWidth")->text(), "Breite: -");
+        EXPECT_EQ(dialog.findChild<QLabel*>("previewHeight")->text(), "Hoehe: -");
+        emit dialog.currentChanged(path);
+        EXPECT_EQ(dialog.findChild<QLabel*>("previewWidth")->text(), "Breite: 300");
+        EXPECT_EQ(dialog.findChild<QLabel*>("previewHeight")->text(), "Hoehe: 100");
+    }
+    SetResourceModule(previous);
 }
 
 // The preview reads as the symbol import reads: a PCX (written by ImageMagick's own writer)

@@ -35,6 +35,8 @@
 #include "ui/shell/CMainFrame.h"
 #include "ui/shell/DialogRegistry.h"
 #include "ui/shell/ShellAccessors.h"
+#include "ui/shell/ViewKind.h"
+#include "ui/shell/ViewOpening.h"
 #include "objects/blocks/DBlock.h"
 #include "objects/blocks/DBlockContainer.h"
 #include "objects/graphics/DGrAnaFill.h"
@@ -517,6 +519,39 @@ TEST_F(TransferDialogTest, AFailedSendLeavesTheProjectUnchanged)
     });
     App().GetMainFrame()->OnCommand(30051);
     EXPECT_TRUE(sent);
+    EXPECT_FALSE(document->IsModified());
+}
+
+// The test that Send runs shows nothing: an open test view of an earlier test closes, and
+// the send's own failures were once added to its rows and left there.
+TEST_F(TransferDialogTest, TheTestOfASendClosesAnOpenTestViewAndShowsNothing)
+{
+    CKDWinDoc* document = OpenProjectDocument(CopyTestProject("shell/small.hna"));
+    ASSERT_NE(document, nullptr);
+    auto* alarm = new DAlarm;
+    alarm->text.SetText("Pump");
+    alarm->groupName.SetText("NOSUCHGROUP");
+    ASSERT_TRUE(GetAlarmContainer()->AddTail(alarm));
+    document->SetModifiedFlag(false);
+    App().GetMainFrame()->OnCommand(30064);
+    QCoreApplication::processEvents();
+    ASSERT_NE(FindViewOfKind(kViewTest), nullptr);
+    m_prompt.ClearAsked();
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = dynamic_cast<CDiaTransfer*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        if (!isChecked(dialog->Item(CDiaTransfer::kTestOnSend)))
+            clickBox(dialog->Item(CDiaTransfer::kTestOnSend));
+        m_prompt.Script(UserPrompt::Answer::Yes);
+        m_prompt.Script(UserPrompt::Answer::No);
+        QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kSend)), Qt::LeftButton);
+        QTest::mouseClick(static_cast<QAbstractButton*>(dialog->Item(CDiaTransfer::kExit)), Qt::LeftButton);
+    });
+    App().GetMainFrame()->OnCommand(30051);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Send project to terminal?",
+                                                     "The project is not valid. Do you still want to send it?"}));
+    EXPECT_EQ(FindViewOfKind(kViewTest), nullptr);
     EXPECT_FALSE(document->IsModified());
 }
 

@@ -70,7 +70,8 @@ bool LdCharAccepted(LdCharTest test, unsigned char c)
 
 void LdInstallEditFilter(QLineEdit* edit, LdCharTest test)
 {
-    InstallCharInputFilter(edit, oemTest(test), test == LdCharTest::ValidSymbolNameCharInsensitive);
+    InstallCharInputFilter(edit, oemTest(test),
+                           test == LdCharTest::ValidSymbolNameCharInsensitive ? UpperAscii : nullptr);
 }
 
 bool LdInstallComboFilter(QComboBox* combo, LdCharTest test)

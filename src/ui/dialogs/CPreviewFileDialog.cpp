@@ -2,9 +2,11 @@
 
 #include "core/ProjectAccessors.h"
 #include "objects/lists/DibImage.h"
+#include "platform/StringTable.h"
 #include "render/FitRect.h"
 #include "terminal/TDisplay.h"
 #include "terminal/Terminal.h"
+#include "ui/shell/TextCodec.h"
 #include "widgets/DibPainting.h"
 
 #include <QApplication>
@@ -17,6 +19,14 @@
 #include <QVBoxLayout>
 
 namespace td {
+
+namespace {
+
+constexpr uint32_t kPreviewText = 991;
+constexpr uint32_t kWidthText = 808;
+constexpr uint32_t kHeightText = 807;
+
+} // namespace
 
 // The frame with the picture: a sunken edge, the picture fitted inside it 2 pixels in.
 class CPreviewFileDialog::PreviewPane : public QWidget {
@@ -58,7 +68,7 @@ private:
 
 CPreviewFileDialog::CPreviewFileDialog(bool open, const QString& defaultExtension, const QString& fileName,
                                        const QString& filter, QWidget* parent)
-    : QFileDialog(parent), m_pane(new PreviewPane(this)), m_check(new QCheckBox("Preview", this)),
+    : QFileDialog(parent), m_pane(new PreviewPane(this)), m_check(new QCheckBox(FromAnsi(LoadResString(kPreviewText)), this)),
       m_width(new QLabel(this)), m_height(new QLabel(this))
 {
     // The preview lives inside the dialog: the program's own file dialog, not the desktop's.
@@ -126,9 +136,12 @@ HDIB CPreviewFileDialog::LoadPreview(const QString& path)
 void CPreviewFileDialog::showPreview(HDIB preview)
 {
     m_preview = std::move(preview);
-    const auto number = [this](int32_t value) { return m_preview ? QString::number(value) : QString("-"); };
-    m_width->setText("Width: " + number(m_preview ? DibWidth(*m_preview) : 0));
-    m_height->setText("Height: " + number(m_preview ? DibHeight(*m_preview) : 0));
+    // "%s: %u" with the size, "%s: -" without a picture.
+    const auto line = [this](uint32_t caption, int32_t value) {
+        return FromAnsi(LoadResString(caption)) + ": " + (m_preview ? QString::number(value) : QString("-"));
+    };
+    m_width->setText(line(kWidthText, m_preview ? DibWidth(*m_preview) : 0));
+    m_height->setText(line(kHeightText, m_preview ? DibHeight(*m_preview) : 0));
     m_pane->update();
 }
 

@@ -99,6 +99,8 @@ CDiaAlarmImport::CDiaAlarmImport(QWidget* parent) : QDialog(parent)
         m_group->setEnabled(false);
     }
     FillComboFromChoices(m_template.condition, *m_condition);
+    // No condition is chosen until the user chooses one.
+    m_condition->setCurrentIndex(-1);
     m_condition->setEnabled(false);
     m_conditionValue->setEnabled(false);
     m_digital->setChecked(true);

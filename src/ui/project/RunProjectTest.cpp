@@ -1,6 +1,5 @@
 #include "ui/project/RunProjectTest.h"
 
-#include "core/DBase.h"
 #include "driverhost/ProjectTest.h"
 #include "platform/StringTable.h"
 #include "platform/UserPrompt.h"
@@ -27,9 +26,7 @@ bool RunProjectTest(DBase& object, bool showResult)
     const bool indexShown = frame && frame->GetShowLanguageIndex();
     if (indexShown)
         frame->ToggleShowLanguageIndex();
-    StartProjectTest(true, false);
-    const bool valid = object.Check(nullptr);
-    StartProjectTest(false, false);
+    const bool valid = CheckAsProjectTest(object);
     if (indexShown)
         frame->ToggleShowLanguageIndex();
 
