@@ -255,8 +255,9 @@ TEST_F(IconEditor, TheTextToolsCtrlKeysEmptyItsTextWindow)
         Paint().setFocus();
         QTest::keyClick(&Paint(), key, Qt::ControlModifier);
         EXPECT_TRUE(edit->toPlainText().isEmpty());
-        if (key != Qt::Key_Z)
+        if (key != Qt::Key_Z) {
             EXPECT_EQ(QApplication::clipboard()->text(), "Pump") << "the text window's text is taken first";
+        }
     }
 }
 

@@ -331,8 +331,9 @@ TEST_F(TouchKeys, TheLimitsAndTheScalingRefuseWhatTheConverterRefuses)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field->GetKeyword()) + " " + std::to_string(c.value));
         EXPECT_EQ(c.field->IsInRange(c.value), c.code == 0);
-        if (c.code != 0)
+        if (c.code != 0) {
             EXPECT_EQ(GetLastValidationCode(), c.code);
+        }
     }
 }
 
