@@ -229,23 +229,6 @@ TEST(EditFilters, CharactersAreJudgedInTheTerminalCodePage)
     EXPECT_EQ(text.text(), QString::fromUtf8("aä"));
 }
 
-// The upper-case filter upper-cases as the ANSI code page does, typed and pasted: the
-// small letters beyond a-z stayed small and were refused.
-TEST(EditFilters, UpperCaseNamesTakeTheAnsiCapitals)
-{
-    QLineEdit typed;
-    ASSERT_TRUE(SubclassEditFilter(&typed, IsUpperNameChar));
-    td::test::TypeKeys(&typed, QString::fromUtf8("äåöx1é"));
-    EXPECT_EQ(typed.text(), QString::fromUtf8("ÄÅÖX1"));
-
-    QLineEdit pasted;
-    ASSERT_TRUE(SubclassEditFilter(&pasted, IsUpperNameChar));
-    QApplication::clipboard()->setText(QString::fromUtf8("tank ä"));
-    pasted.setFocus();
-    QTest::keyClick(&pasted, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(pasted.text(), QString::fromUtf8("TANKÄ"));
-}
-
 TEST(EditFilters, PasteKeepsOnlyAcceptedCharacters)
 {
     QLineEdit edit;

@@ -6,10 +6,26 @@
 
 namespace {
 
+// The filters upper-case as the C library does: the letters a-z only. A small letter of
+// another alphabet stays small, and the upper-case classes, which leave it out, refuse it
+// rather than take its capital.
+QChar upperAscii(QChar c)
+{
+    return c >= u'a' && c <= u'z' ? QChar(c.unicode() - u'a' + u'A') : c;
+}
+
+QString upperAscii(const QString& text)
+{
+    QString upper = text;
+    for (QChar& c : upper)
+        c = upperAscii(c);
+    return upper;
+}
+
 class CharInputFilter : public QObject {
 public:
-    CharInputFilter(QLineEdit* edit, CharInputTest test, CharInputUpper upper)
-        : QObject(edit), m_edit(edit), m_test(std::move(test)), m_upper(upper)
+    CharInputFilter(QLineEdit* edit, CharInputTest test, bool upperCase)
+        : QObject(edit), m_edit(edit), m_test(std::move(test)), m_upperCase(upperCase)
     {
         edit->installEventFilter(this);
         // Pastes come by key, by the context menu and by dropping; every edit of the user
@@ -28,7 +44,7 @@ protected:
         // characters (backspace, return, escape) pass unchanged.
         if ((key->modifiers() & Qt::ControlModifier) || text.isEmpty() || text[0].unicode() < 32)
             return false;
-        const QString typed = upper(text);
+        const QString typed = m_upperCase ? upperAscii(text) : text;
         for (const QChar c : typed) {
             if (!m_test(c)) {
                 QApplication::beep();
@@ -43,22 +59,13 @@ protected:
     }
 
 private:
-    QString upper(const QString& text) const
-    {
-        QString upper = text;
-        if (m_upper) {
-            for (QChar& c : upper)
-                c = m_upper(c);
-        }
-        return upper;
-    }
     void Clean()
     {
         const QString text = m_edit->text();
         QString kept;
         int cursor = m_edit->cursorPosition();
         for (int i = 0; i < text.size(); ++i) {
-            const QChar c = m_upper ? m_upper(text[i]) : text[i];
+            const QChar c = m_upperCase ? upperAscii(text[i]) : text[i];
             if (m_test(c))
                 kept += c;
             else if (i < m_edit->cursorPosition())
@@ -72,17 +79,12 @@ private:
 
     QLineEdit* m_edit;
     CharInputTest m_test;
-    CharInputUpper m_upper;
+    bool m_upperCase;
 };
 
 } // namespace
 
-QChar UpperAscii(QChar c)
+void InstallCharInputFilter(QLineEdit* edit, CharInputTest test, bool upperCase)
 {
-    return c >= u'a' && c <= u'z' ? QChar(c.unicode() - u'a' + u'A') : c;
-}
-
-void InstallCharInputFilter(QLineEdit* edit, CharInputTest test, CharInputUpper upper)
-{
-    new CharInputFilter(edit, std::move(test), upper);
+    new CharInputFilter(edit, std::move(test), upperCase);
 }

@@ -12,13 +12,7 @@ class QLineEdit;
 
 // Whether a character may stand in the edit box.
 using CharInputTest = std::function<bool(QChar c)>;
-// The upper case of a character, by the rule of the filter's owner.
-using CharInputUpper = QChar (*)(QChar c);
 
-// The upper case as the C library gives it: the letters a-z only. A small letter of
-// another alphabet stays small.
-QChar UpperAscii(QChar c);
-
-// Installs the filter on the edit box (owned by it). With upper, typed and pasted
-// characters are upper-cased by it before the test.
-void InstallCharInputFilter(QLineEdit* edit, CharInputTest test, CharInputUpper upper = nullptr);
+// Installs the filter on the edit box (owned by it). With upperCase, typed and pasted
+// letters are upper-cased before the test.
+void InstallCharInputFilter(QLineEdit* edit, CharInputTest test, bool upperCase);

@@ -70,8 +70,7 @@ bool LdCharAccepted(LdCharTest test, unsigned char c)
 
 void LdInstallEditFilter(QLineEdit* edit, LdCharTest test)
 {
-    InstallCharInputFilter(edit, oemTest(test),
-                           test == LdCharTest::ValidSymbolNameCharInsensitive ? UpperAscii : nullptr);
+    InstallCharInputFilter(edit, oemTest(test), test == LdCharTest::ValidSymbolNameCharInsensitive);
 }
 
 bool LdInstallComboFilter(QComboBox* combo, LdCharTest test)

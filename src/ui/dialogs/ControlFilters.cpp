@@ -1,7 +1,6 @@
 #include "ui/dialogs/ControlFilters.h"
 
 #include "CharInputFilter.h"
-#include "core/DDataField.h"
 #include "platform/CodePage.h"
 
 #include <QComboBox>
@@ -28,17 +27,6 @@ bool isKnown(const std::array<CharFilter, N>& filters, CharFilter filter)
     return std::find(filters.begin(), filters.end(), filter) != filters.end();
 }
 
-// The upper case of the ANSI code page (a typed "ä" gives "Ä"); a character the terminal's
-// code page lacks stays as it is, for the filter to refuse.
-QChar upperAnsi(QChar c)
-{
-    const std::string oem = WideToOem(std::u16string(1, static_cast<char16_t>(c.unicode())));
-    if (oem.size() != 1 || (oem[0] == '?' && c != u'?'))
-        return c;
-    const std::u16string upper = OemToWide(UpperOemText(oem));
-    return upper.size() == 1 ? QChar(upper[0]) : c;
-}
-
 void install(QLineEdit& edit, CharFilter filter)
 {
     const auto test = [filter](QChar c) {
@@ -49,7 +37,7 @@ void install(QLineEdit& edit, CharFilter filter)
             return false;
         return filter(static_cast<unsigned char>(oem[0]));
     };
-    InstallCharInputFilter(&edit, test, filter == IsUpperNameChar ? upperAnsi : nullptr);
+    InstallCharInputFilter(&edit, test, filter == IsUpperNameChar);
 }
 
 } // namespace
