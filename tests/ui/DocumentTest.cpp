@@ -70,9 +70,9 @@ TEST_F(DocumentTest, NewProjectOffersTheChosenModelWhenADriverServesItAndElseThe
         const char* chosen;
         bool kept;
     };
-    // A model that no installed driver serves gives way to one that a driver serves, which
-    // the dialog shows before anything is made.
-    for (const Case c : {Case{"TAVIRO60_420", true}, Case{"NO_SUCH_MODEL", false}}) {
+    // A model that no installed driver serves, or that the catalogue does not offer, gives
+    // way to one that a driver serves, which the dialog shows before anything is made.
+    for (const Case c : {Case{"TAVIRO70_200", true}, Case{"TAVIRO60_420", false}, Case{"NO_SUCH_MODEL", false}}) {
         Settings().WriteProfileString("General", "Terminal", c.chosen);
         m_prompt.ClearAsked();
         std::string shown;

@@ -350,8 +350,9 @@ bool DBlock::Check(DBase* context)
     if (result || IsProjectTestActive())
         result = DContainer::Check(context) && result;
     // Last the header as the model's block converter knows it: the kind's converter checks
-    // only the header fields it knows itself, which leaves out the mail fields.
-    if (result || IsProjectTestActive()) {
+    // only the header fields it knows itself, which leaves out the mail fields. A block
+    // that failed already is not reported again for the same header field.
+    if (result) {
         if (TOBlock* converter = GetTOBlockForCurrentTerminal())
             result = ReportCheckResult(*this, CheckValidationCode(converter->CheckAll(*this, nullptr))) && result;
     }
