@@ -7,6 +7,7 @@
 #include "core/TextArchive.h"
 #include "core/VerifySeam.h"
 #include "driverhost/CPLCDriver.h"
+#include "driverhost/TagbridgeUi.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 #include "platform/StringTable.h"
@@ -78,6 +79,7 @@ void DDriverConfig::AddString(std::string name, std::string value)
 
 bool DDriverConfig::ReadFromDriver(CPLCDriver* driver)
 {
+    const std::vector<CConfigString> before = std::move(m_strings);
     m_strings.clear();
     if (driver == nullptr)
         return false;
@@ -87,6 +89,11 @@ bool DDriverConfig::ReadFromDriver(CPLCDriver* driver)
         if (driver->GetConfigurationString(static_cast<short>(i), name, value))
             AddString(std::move(name), std::move(value));
     }
+    // Every save reads the configuration: the views hear only of a configuration that the
+    // driver changed, so a save does not refresh (and ask about) every open list.
+    TagbridgeUi* ui = GetTagbridgeUi();
+    if (ui && m_strings != before)
+        ui->UpdateAllViews(kReadFromDriverHint);
     return true;
 }
 

@@ -52,8 +52,13 @@ public:
     const std::vector<CConfigString>& GetStrings() const { return m_strings; }
     void AddString(std::string name, std::string value);
 
+    // The hint with which the views of the active document hear that a controller's
+    // configuration was read: an open name list checks its controllers again.
+    static constexpr int32_t kReadFromDriverHint = 40;
+
     // Replaces the strings by the driver's present ones; false without a driver (the
-    // list is empty then). Strings the driver does not deliver are skipped.
+    // list is empty then). Strings the driver does not deliver are skipped. The views of
+    // the active document are told with kReadFromDriverHint when the strings changed.
     bool ReadFromDriver(CPLCDriver* driver);
     // Hands every string to the driver in list order; false without a driver.
     bool WriteToDriver(CPLCDriver* driver) const;

@@ -24,6 +24,7 @@
 #include "platform/UserPrompt.h"
 #include "support/FakeTagbridgeServer.h"
 #include "support/RecordingDocument.h"
+#include "support/RecordingTagbridgeUi.h"
 
 #include <gtest/gtest.h>
 
@@ -32,34 +33,6 @@
 
 namespace td::test {
 namespace {
-
-class RecordingTagbridgeUi : public TagbridgeUi {
-public:
-    RecordingTagbridgeUi() : m_previous(SetTagbridgeUi(this)) {}
-    ~RecordingTagbridgeUi() override { SetTagbridgeUi(m_previous); }
-    RecordingTagbridgeUi(const RecordingTagbridgeUi&) = delete;
-    RecordingTagbridgeUi& operator=(const RecordingTagbridgeUi&) = delete;
-
-    void UpdateAllViews(int32_t hint) override { hints.push_back(hint); }
-    void ShowWaitCursor(bool show) override { waitCursors += show ? 1 : 0; }
-    void ShowTagbridgeErrors(int32_t controller) override
-    {
-        errors.push_back(controller);
-        if (insideErrors)
-            insideErrors();
-    }
-    bool IsAlarmSyncOn() const override { return true; }
-    bool IsAlarmSyncManual() const override { return manual; }
-
-    std::vector<int32_t> hints;
-    std::vector<int32_t> errors;
-    int waitCursors = 0;
-    bool manual = false;
-    std::function<void()> insideErrors;
-
-private:
-    TagbridgeUi* m_previous;
-};
 
 TagbridgeChange change(uint16_t kind, uint32_t tagId, const std::string& name, const std::string& tagbridgeName,
                        const std::string& address, const std::string& comment = {}, uint32_t dataType = 0)

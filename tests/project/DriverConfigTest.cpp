@@ -4,6 +4,7 @@
 #include "ProjectFixture.h"
 
 #include "core/TextArchive.h"
+#include "support/RecordingTagbridgeUi.h"
 #include "support/VerifyPoints.h"
 #include "driverhost/DDriverConfig.h"
 
@@ -36,6 +37,20 @@ TEST_F(DriverConfig, ReadsTheDriversStringsAndWritesThemBack)
     std::string key, value;
     ASSERT_TRUE(m_driver->GetConfigurationString(0, key, value));
     EXPECT_EQ(value, "line 7");
+}
+
+// An open name list kept the controllers it showed before the configuration was read; a
+// read that changes nothing (every save reads) tells nobody.
+TEST_F(DriverConfig, ReadingAChangedConfigurationTellsTheViewsWithHint40)
+{
+    RecordingTagbridgeUi views;
+    DDriverConfig config(1);
+    EXPECT_FALSE(config.ReadFromDriver(nullptr));
+    EXPECT_TRUE(views.hints.empty());
+    ASSERT_TRUE(config.ReadFromDriver(m_driver.get()));
+    EXPECT_EQ(views.hints, std::vector<int32_t>{40});
+    ASSERT_TRUE(config.ReadFromDriver(m_driver.get()));
+    EXPECT_EQ(views.hints, std::vector<int32_t>{40});
 }
 
 TEST_F(DriverConfig, WithoutDriverNothingIsReadOrWritten)

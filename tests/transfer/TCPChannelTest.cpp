@@ -413,8 +413,9 @@ TEST_F(TCPChannel, StopEndsEveryWait)
             terminal.ScriptControlAnswer(Stage::Challenge, "", false);
         if (c.wait == Wait::DataPortRetry)
             terminal.RefuseDataPortUntilLogin(1h);
-        StopButton stop(message, c.pressAfter);
+        // The start is taken before the button's clock, so the button cannot press early.
         const auto start = Clock::now();
+        StopButton stop(message, c.pressAfter);
         EXPECT_EQ(message.OpenTCP("127.0.0.1", terminal.DataPort(), terminal.ControlPort(), c.wait != Wait::Connect,
                                   "admin", "secret"),
                   CTCPTransfer::kCancelled);
