@@ -28,7 +28,18 @@
 namespace td::test {
 namespace {
 
-class NewProject : public ProjectTest {};
+class NewProject : public ProjectTest {
+protected:
+    // The model and the driver of the user's last File > New, as the settings keep them.
+    static void StoreChoice(const char* terminal, const char* driver)
+    {
+        SettingsStore& settings = SettingsStore::Instance();
+        settings.WriteProfileString("General", "Terminal", terminal);
+        settings.WriteProfileString("General", "DefaultPLCDriverName", driver);
+        settings.WriteProfileString("General", "DefaultPLCProtocol", "DEMO");
+        settings.WriteProfileString("General", "DefaultPLCModel", "DEMO");
+    }
+};
 
 TEST_F(NewProject, EmptySettingsStoreGivesTheShippedDefaultDriver)
 {
@@ -50,11 +61,7 @@ TEST_F(NewProject, StoredTerminalAndDriverAreHonoured)
 {
     Install("drv_sample_plc");
     Install("drv_second_plc");
-    SettingsStore& settings = SettingsStore::Instance();
-    settings.WriteProfileString("General", "Terminal", "TAVIRO70_200");
-    settings.WriteProfileString("General", "DefaultPLCDriverName", "drv_second_plc");
-    settings.WriteProfileString("General", "DefaultPLCProtocol", "DEMO");
-    settings.WriteProfileString("General", "DefaultPLCModel", "DEMO");
+    StoreChoice("TAVIRO70_200", "drv_second_plc");
 
     ASSERT_TRUE(m_main.NewProject());
     EXPECT_EQ(GetCurrentTerminal()->GetModelId(), kTaviro70_200);
@@ -76,11 +83,7 @@ TEST_F(NewProject, WithoutStoredChoiceTheFirstModelStartsWithItsOwnDefaultDriver
 TEST_F(NewProject, StoredDriverThatCannotBeOpenedGivesTheModelsDefault)
 {
     Install("drv_sample_plc");
-    SettingsStore& settings = SettingsStore::Instance();
-    settings.WriteProfileString("General", "Terminal", "TAVIRO30_410");
-    settings.WriteProfileString("General", "DefaultPLCDriverName", "drv_not_installed");
-    settings.WriteProfileString("General", "DefaultPLCProtocol", "DEMO");
-    settings.WriteProfileString("General", "DefaultPLCModel", "DEMO");
+    StoreChoice("TAVIRO30_410", "drv_not_installed");
 
     ASSERT_TRUE(m_main.NewProject());
     EXPECT_EQ(SelectionOf(*GetCurrentProject(), 1), kSample);
@@ -91,16 +94,12 @@ TEST_F(NewProject, ModelTheEditionDoesNotOfferGivesTheFirstModelWithItsDefaultDr
 {
     Install("drv_sample_plc");
     Install("drv_second_plc");
-    SettingsStore& settings = SettingsStore::Instance();
-    settings.WriteProfileString("General", "Terminal", "ZEVQ700_110");
-    settings.WriteProfileString("General", "DefaultPLCDriverName", "drv_second_plc");
-    settings.WriteProfileString("General", "DefaultPLCProtocol", "DEMO");
-    settings.WriteProfileString("General", "DefaultPLCModel", "DEMO");
+    StoreChoice("ZEVQ700_110", "drv_second_plc");
 
     ASSERT_TRUE(m_main.NewProject());
     EXPECT_EQ(GetCurrentTerminal()->GetModelId(), kTaviro5);
     EXPECT_EQ(SelectionOf(*GetCurrentProject(), 1), kSample);
-    EXPECT_EQ(settings.GetProfileString("General", "DefaultPLCDriverName"), "drv_second_plc");
+    EXPECT_EQ(SettingsStore::Instance().GetProfileString("General", "DefaultPLCDriverName"), "drv_second_plc");
 }
 
 TEST_F(NewProject, AModelOutsideTheCatalogueGivesTheFirstModelEvenWhenADriverServesIt)
@@ -113,11 +112,7 @@ TEST_F(NewProject, AModelOutsideTheCatalogueGivesTheFirstModelEvenWhenADriverSer
     ASSERT_FALSE(IsModelInCatalogue(hidden, entry));
     std::vector<std::string> drivers;
     ASSERT_GT(GetDriverList(drivers, hidden), 0);
-    SettingsStore& settings = SettingsStore::Instance();
-    settings.WriteProfileString("General", "Terminal", "ZEVQ700_400");
-    settings.WriteProfileString("General", "DefaultPLCDriverName", "drv_second_plc");
-    settings.WriteProfileString("General", "DefaultPLCProtocol", "DEMO");
-    settings.WriteProfileString("General", "DefaultPLCModel", "DEMO");
+    StoreChoice("ZEVQ700_400", "drv_second_plc");
 
     // A driver serving the model kept it, and File > New made a project of a model the
     // edition does not offer.
@@ -131,11 +126,7 @@ TEST_F(NewProject, OpeningAFileBindsItsOwnDriverWithoutTheDefaultsOfANewProject)
     // The settings name a model whose default driver, like the stored one, is not
     // installed: a new project would ask which driver to take instead.
     Install("drv_second_plc");
-    SettingsStore& settings = SettingsStore::Instance();
-    settings.WriteProfileString("General", "Terminal", "TAVIRO30_410");
-    settings.WriteProfileString("General", "DefaultPLCDriverName", "drv_not_installed");
-    settings.WriteProfileString("General", "DefaultPLCProtocol", "DEMO");
-    settings.WriteProfileString("General", "DefaultPLCModel", "DEMO");
+    StoreChoice("TAVIRO30_410", "drv_not_installed");
     const auto path = m_temp / "second.tdp";
     {
         DProject written(kTaviro30_410, &kSecond);
@@ -151,7 +142,7 @@ TEST_F(NewProject, OpeningAFileBindsItsOwnDriverWithoutTheDefaultsOfANewProject)
     // Opening made a new project of the settings' choice first and asked about its
     // driver, although the file names an installed one.
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(settings.GetProfileString("General", "DefaultPLCDriverName"), "drv_not_installed");
+    EXPECT_EQ(SettingsStore::Instance().GetProfileString("General", "DefaultPLCDriverName"), "drv_not_installed");
 }
 
 class DriverBinding : public ProjectTest {};
